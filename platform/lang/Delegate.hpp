@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <functional>
+#include <utility>
+
+namespace platform::lang {
+
+// A callable that remembers what it was made from, so that it can be found again and removed:
+// one made from (object, member function) equals another made from the same pair; one made from
+// a plain function object has no identity and equals only its own copies' token, never a pair.
+template <class Signature>
+class Delegate;
+
+template <class R, class... Args>
+class Delegate<R(Args...)> {
+public:
+    Delegate() = default;
+
+    template <class F>
+        requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
+    Delegate(F&& function) : call_(std::forward<F>(function)) {}
+
+    template <class T, class Base>
+    Delegate(T* object, R (Base::*method)(Args...))
+        : call_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
+          object_(object) {
+        static_assert(sizeof(method) <= sizeof(Key));
+        std::memcpy(method_.data(), &method, sizeof(method));
+        methodSize_ = sizeof(method);
+    }
+
+    R operator()(Args... args) const { return call_(std::forward<Args>(args)...); }
+    explicit operator bool() const noexcept { return static_cast<bool>(call_); }
+
+    // True when both were made from the same (object, member function) pair.
+    bool hasIdentity() const noexcept { return methodSize_ != 0; }
+    bool sameTarget(const Delegate& other) const noexcept {
+        return hasIdentity() && object_ == other.object_ && methodSize_ == other.methodSize_ &&
+               std::memcmp(method_.data(), other.method_.data(), methodSize_) == 0;
+    }
+    const void* object() const noexcept { return object_; }
+
+private:
+    using Key = std::array<std::byte, 2 * sizeof(void*)>;
+
+    std::function<R(Args...)> call_;
+    const void* object_ = nullptr;
+    Key method_{};
+    std::size_t methodSize_ = 0;
+};
+
+}  // namespace platform::lang
