@@ -1,0 +1,184 @@
+#include "games/framework/Bridge.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "games/framework/Broker.hpp"
+#include "games/framework/server/DeliveryScope.hpp"
+
+namespace brx::corvid::games::framework {
+
+namespace {
+
+std::string describe(const interfaces::ISubscriber& subscriber) {
+    if (const auto* described = dynamic_cast<const base::ClassDescription*>(&subscriber)) {
+        return described->toString();
+    }
+    return "[object " + platform::lang::typeName(typeid(subscriber)) + "]";
+}
+
+bool matches(const server::SubscriberObject& subscription, const interfaces::ISubscriber& subscriber,
+             const server::Callback& callback) {
+    if (subscription.subscriber != &subscriber) {
+        return false;
+    }
+    // A callback made from a plain function object cannot be recognised again; the subscriber
+    // holds at most one subscription per pair, so the subscriber alone identifies it.
+    return !callback.hasIdentity() || !subscription.method.hasIdentity() || subscription.method.sameTarget(callback);
+}
+
+}  // namespace
+
+// Counts the deliveries running on a bridge; the last one to end puts the list straight.
+struct Bridge::Delivering {
+    explicit Delivering(Bridge& bridge) noexcept : bridge(bridge) { ++bridge.deliveries_; }
+    ~Delivering() {
+        if (--bridge.deliveries_ == 0 && bridge.untidy_) {
+            bridge.settle();
+        }
+    }
+    Delivering(const Delivering&) = delete;
+    Delivering& operator=(const Delivering&) = delete;
+    Bridge& bridge;
+};
+
+Bridge::Bridge(std::string_view publisher, std::string_view service) : publisher_(publisher), service_(service) {
+    setClassDescription(CLASS_DESCRIPTION);
+}
+
+void Bridge::forwardMessage(TransportLayer* record) {
+    if (record != nullptr) {
+        deliver(*record);
+        return;
+    }
+    TransportLayer fresh;
+    fresh.stamp(publisher_, service_);
+    deliver(fresh);
+}
+
+void Bridge::debugForwardMessage(TransportLayer* record) {
+    if (!Broker::instance().isPublisher(publisher_)) {
+        throw std::runtime_error("ERROR: null Publisher exception");
+    }
+    forwardMessage(record);
+}
+
+void Bridge::deliver(TransportLayer& record) {
+    // Declared first, so that it ends last: what the delivery lets go of stays alive until then.
+    server::DeliveryScope scope;
+    Delivering delivering(*this);
+    // Nothing is caught: an error ends the delivery and passes to whoever published.
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        if (slots_[i].live) {
+            slots_[i].subscription.method(record);
+        }
+    }
+}
+
+void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, int priority) {
+    if (hasSubscriber(subscriber)) {
+        throw std::runtime_error("ERROR: Duplicate subscriptions for service [" + std::string(service_) +
+                                 "] in Publisher [" + std::string(publisher_) + "]. From - " +
+                                 describe(subscriber));
+    }
+    Slot slot{server::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
+    if (deliveries_ > 0) {
+        waiting_.push_back(std::move(slot));
+        untidy_ = true;
+        return;
+    }
+    insertOrdered(std::move(slot));
+}
+
+void Bridge::unSubscribe(const interfaces::ISubscriber& subscriber, const Callback& callback) {
+    removeWhere([&](const server::SubscriberObject& s) { return matches(s, subscriber, callback); });
+}
+
+void Bridge::unSubscribeAll() {
+    removeWhere([](const server::SubscriberObject&) { return true; });
+}
+
+void Bridge::removeSubscriber(const interfaces::ISubscriber& subscriber) {
+    removeWhere([&](const server::SubscriberObject& s) { return s.subscriber == &subscriber; });
+}
+
+template <class Match>
+void Bridge::removeWhere(Match match) {
+    std::erase_if(waiting_, [&](const Slot& slot) { return match(slot.subscription); });
+    if (deliveries_ == 0) {
+        std::erase_if(slots_, [&](const Slot& slot) { return match(slot.subscription); });
+        return;
+    }
+    for (Slot& slot : slots_) {
+        if (slot.live && match(slot.subscription)) {
+            slot.live = false;
+            untidy_ = true;
+        }
+    }
+}
+
+void Bridge::settle() {
+    std::erase_if(slots_, [](const Slot& slot) { return !slot.live; });
+    std::vector<Slot> waiting;
+    waiting.swap(waiting_);
+    for (Slot& slot : waiting) {
+        insertOrdered(std::move(slot));
+    }
+    untidy_ = false;
+}
+
+void Bridge::insertOrdered(Slot slot) {
+    const auto at = std::upper_bound(slots_.begin(), slots_.end(), slot.subscription.priority,
+                                     [](int priority, const Slot& s) { return priority > s.subscription.priority; });
+    slots_.insert(at, std::move(slot));
+}
+
+bool Bridge::hasSubscriber(const interfaces::ISubscriber& subscriber) const noexcept {
+    const auto held = [&](const Slot& slot) { return slot.live && slot.subscription.subscriber == &subscriber; };
+    return std::ranges::any_of(slots_, held) || std::ranges::any_of(waiting_, held);
+}
+
+std::vector<server::SubscriberObject> Bridge::returnSubscribersAsList() const {
+    std::vector<server::SubscriberObject> list;
+    for (const Slot& slot : slots_) {
+        if (slot.live) {
+            list.push_back(slot.subscription);
+        }
+    }
+    for (const Slot& slot : waiting_) {
+        const auto at = std::upper_bound(list.begin(), list.end(), slot.subscription.priority,
+                                         [](int priority, const auto& s) { return priority > s.priority; });
+        list.insert(at, slot.subscription);
+    }
+    return list;
+}
+
+std::map<int, server::SubscriberObject> Bridge::returnSubscribers() const {
+    std::map<int, server::SubscriberObject> table;
+    for (const auto& subscription : returnSubscribersAsList()) {
+        table.emplace(subscription.id, subscription);
+    }
+    return table;
+}
+
+int Bridge::numberSubscribers() const {
+    const auto live = std::ranges::count_if(slots_, [](const Slot& slot) { return slot.live; });
+    return static_cast<int>(live + static_cast<std::ptrdiff_t>(waiting_.size()));
+}
+
+std::string Bridge::printSubscribers() const {
+    std::string listing = "  [" + std::string(publisher_) + "].[" + std::string(service_) + "] " +
+                          std::to_string(numberSubscribers()) + " subscriber(s)\n";
+    for (const auto& subscription : returnSubscribersAsList()) {
+        listing += "    " + describe(*subscription.subscriber) + " priority " +
+                   std::to_string(subscription.priority) + " id " + std::to_string(subscription.id) + "\n";
+    }
+    return listing;
+}
+
+void Bridge::dispose() {
+    unSubscribeAll();
+    BaseClass::dispose();
+}
+
+}  // namespace brx::corvid::games::framework

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "games/base/BaseClass.hpp"
+#include "games/framework/server/TransportLayer.hpp"
+#include "games/interfaces/IBridge.hpp"
+
+namespace brx::corvid::games::framework {
+
+// The subscriptions of one pair, in delivery order (largest priority first, equal priorities in the
+// order they subscribed).
+//
+// A delivery walks the live list by index. While one runs on this bridge, nothing is erased from the
+// list or added to it: a removed subscription is only marked, so that it is not called afterwards,
+// and a new one waits beside the list (it is not called by the running delivery). The list is put
+// straight when the bridge's last delivery ends.
+class Bridge final : public base::BaseClass, public interfaces::IBridge {
+public:
+    static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.framework.Bridge";
+
+    Bridge(std::string_view publisher, std::string_view service);
+
+    void forwardMessage(TransportLayer* record = nullptr) override;
+    // The delivery used while the broker's debug switch is on: the publisher must still be registered.
+    void debugForwardMessage(TransportLayer* record = nullptr);
+    void subscribe(interfaces::ISubscriber& subscriber, Callback callback, int priority = 0) override;
+    void unSubscribe(const interfaces::ISubscriber& subscriber, const Callback& callback) override;
+    void unSubscribeAll() override;
+    // Removes every subscription that `subscriber` holds here.
+    void removeSubscriber(const interfaces::ISubscriber& subscriber);
+    std::string printSubscribers() const override;
+    std::map<int, server::SubscriberObject> returnSubscribers() const override;
+    std::vector<server::SubscriberObject> returnSubscribersAsList() const;
+    int numberSubscribers() const override;
+    bool hasSubscriber(const interfaces::ISubscriber& subscriber) const noexcept;
+    std::string_view publisher() const override { return publisher_; }
+    std::string_view service() const override { return service_; }
+    void dispose() override;
+
+private:
+    struct Slot {
+        server::SubscriberObject subscription;
+        bool live = true;
+    };
+    struct Delivering;
+
+    template <class Match>
+    void removeWhere(Match match);
+    void deliver(TransportLayer& record);
+    void settle();
+    void insertOrdered(Slot slot);
+
+    std::string_view publisher_;
+    std::string_view service_;
+    std::vector<Slot> slots_;
+    std::vector<Slot> waiting_;
+    int deliveries_ = 0;
+    bool untidy_ = false;
+};
+
+}  // namespace brx::corvid::games::framework

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "games/framework/server/ServiceMap.hpp"
+#include "games/framework/server/TransportLayer.hpp"
+#include "games/interfaces/IPublisher.hpp"
+#include "games/interfaces/ISubscriber.hpp"
+
+namespace brx::corvid::games::framework {
+class Broker;
+}
+
+namespace brx::corvid::games::framework::server {
+
+// Base of every component that owns services. Concrete publishers supply defineServices().
+class Publisher : public ServiceMap, public interfaces::ISubscriber, public interfaces::IPublisher {
+public:
+    static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.framework.server.Publisher";
+
+    explicit Publisher(std::string_view name);
+
+    std::string_view name() const override { return publisherName_; }
+    int internalID() const override { return internalID_; }
+
+    // Publishes through the broker; a publisher passes itself as the first argument.
+    void syndicate(Publisher& publisher, std::string_view service, TransportLayer* record = nullptr);
+
+    // True once any list of ready components has named this publisher, and for good after that.
+    bool testView(std::span<const std::string> componentNames);
+
+    // The broker this publisher is registered with, or null.
+    const Broker* registeredWith() const noexcept { return registeredWith_; }
+
+protected:
+    using ServiceMap::registerService;
+    // A service carrying any payload, or only payloads of type Payload.
+    ServiceLayer& registerService(std::string_view name) { return addService(name, nullptr); }
+    template <class Payload>
+    ServiceLayer& registerService(std::string_view name) {
+        return addService(name, &typeid(Payload));
+    }
+
+private:
+    friend class framework::Broker;
+
+    ServiceLayer& addService(std::string_view name, const std::type_info* payloadType);
+
+    int internalID_;
+    bool viewLatch_ = false;
+    const Broker* registeredWith_ = nullptr;
+};
+
+}  // namespace brx::corvid::games::framework::server
