@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "games/framework/Broker.hpp"
-#include "games/framework/server/DeliveryScope.hpp"
 
 namespace brx::corvid::games::framework {
 
@@ -29,28 +28,11 @@ bool matches(const server::SubscriberObject& subscription, const interfaces::ISu
 
 }  // namespace
 
-// Counts the deliveries running on a bridge; the last one to end puts the list straight.
-struct Bridge::Delivering {
-    explicit Delivering(Bridge& bridge) noexcept : bridge(bridge) { ++bridge.deliveries_; }
-    ~Delivering() {
-        if (--bridge.deliveries_ == 0 && bridge.untidy_) {
-            bridge.settle();
-        }
-    }
-    Delivering(const Delivering&) = delete;
-    Delivering& operator=(const Delivering&) = delete;
-    Bridge& bridge;
-};
-
 Bridge::Bridge(std::string_view publisher, std::string_view service) : publisher_(publisher), service_(service) {
     setClassDescription(CLASS_DESCRIPTION);
 }
 
-void Bridge::forwardMessage(TransportLayer* record) {
-    if (record != nullptr) {
-        deliver(*record);
-        return;
-    }
+void Bridge::forwardFresh() {
     TransportLayer fresh;
     fresh.stamp(publisher_, service_);
     deliver(fresh);
@@ -61,18 +43,6 @@ void Bridge::debugForwardMessage(TransportLayer* record) {
         throw std::runtime_error("ERROR: null Publisher exception");
     }
     forwardMessage(record);
-}
-
-void Bridge::deliver(TransportLayer& record) {
-    // Declared first, so that it ends last: what the delivery lets go of stays alive until then.
-    server::DeliveryScope scope;
-    Delivering delivering(*this);
-    // Nothing is caught: an error ends the delivery and passes to whoever published.
-    for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].live) {
-            slots_[i].subscription.method(record);
-        }
-    }
 }
 
 void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, int priority) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "games/base/BaseClass.hpp"
+#include "games/framework/server/DeliveryScope.hpp"
 #include "games/framework/server/TransportLayer.hpp"
 #include "games/interfaces/IBridge.hpp"
 
@@ -22,7 +23,13 @@ public:
 
     Bridge(std::string_view publisher, std::string_view service);
 
-    void forwardMessage(TransportLayer* record = nullptr) override;
+    void forwardMessage(TransportLayer* record = nullptr) override {
+        if (record == nullptr) [[unlikely]] {
+            forwardFresh();
+            return;
+        }
+        deliver(*record);
+    }
     // The delivery used while the broker's debug switch is on: the publisher must still be registered.
     void debugForwardMessage(TransportLayer* record = nullptr);
     void subscribe(interfaces::ISubscriber& subscriber, Callback callback, int priority = 0) override;
@@ -40,15 +47,39 @@ public:
     void dispose() override;
 
 private:
+    friend class Broker;
+
     struct Slot {
         server::SubscriberObject subscription;
         bool live = true;
     };
-    struct Delivering;
+    // Counts the deliveries running on this bridge; the last one to end puts the list straight.
+    struct Delivering {
+        explicit Delivering(Bridge& bridge) noexcept : bridge(bridge) { ++bridge.deliveries_; }
+        ~Delivering() {
+            if (--bridge.deliveries_ == 0 && bridge.untidy_) [[unlikely]] {
+                bridge.settle();
+            }
+        }
+        Delivering(const Delivering&) = delete;
+        Delivering& operator=(const Delivering&) = delete;
+        Bridge& bridge;
+    };
 
     template <class Match>
     void removeWhere(Match match);
-    void deliver(TransportLayer& record);
+    void forwardFresh();
+    [[gnu::always_inline]] void deliver(TransportLayer& record) {
+        // Declared first, so that it ends last: what the delivery lets go of stays alive until then.
+        server::DeliveryScope scope;
+        Delivering delivering(*this);
+        // Nothing is caught: an error ends the delivery and passes to whoever published.
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].live) {
+                slots_[i].subscription.method(record);
+            }
+        }
+    }
     void settle();
     void insertOrdered(Slot slot);
 

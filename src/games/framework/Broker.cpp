@@ -21,12 +21,9 @@ Broker::Broker() {
     clientList_ = std::make_unique<server::ClientList>(*this);
 }
 
-Broker& Broker::instance() {
-    if (!slot_) {
-        constructing_ = true;
-        slot_ = std::make_unique<Broker>();
-    }
-    return *slot_;
+void Broker::create() {
+    constructing_ = true;
+    slot_ = std::make_unique<Broker>();
 }
 
 void Broker::registerPublisher(std::shared_ptr<Publisher> publisher) {
@@ -129,44 +126,59 @@ bool Broker::isRegistered(const Publisher& publisher) const noexcept {
 }
 
 void Broker::checkPayload(const ServiceLayer& service, const TransportLayer& record) {
-    const std::type_info* declared = service.payloadType();
-    if (declared == nullptr || !record.data().hasValue() || record.data().type() == *declared) {
+    const std::type_info& declared = *service.payloadType();
+    if (!record.data().hasValue() || record.data().type() == declared) {
         return;
     }
     throw std::runtime_error("ERROR: Service [" + std::string(service.name()) + "] of Publisher [" +
-                             std::string(record.publisher()) + "] carries " + platform::lang::typeName(*declared) +
+                             std::string(record.publisher()) + "] carries " + platform::lang::typeName(declared) +
                              ", not " + record.data().typeText());
 }
 
 Bridge& Broker::bridgeFor(const Publisher& publisher, const ServiceLayer& service) {
-    const auto generation = server::ClientList::generation();
-    if (Bridge* cached = service.cachedBridge(generation)) {
-        return *cached;
-    }
     Bridge& bridge = clientList_->getBridge(publisher.name(), service.name());
-    service.cacheBridge(&bridge, generation);
+    service.cacheBridge(&bridge, server::ClientList::generation());
     return bridge;
 }
 
 void Broker::syndicate(Publisher& publisher, std::string_view service, TransportLayer* record) {
+    if (record != nullptr) {
+        publish(publisher, service, *record);
+        return;
+    }
     TransportLayer fresh;
-    TransportLayer& stamped = record != nullptr ? *record : fresh;
+    publish(publisher, service, fresh);
+}
+
+// The way of every publication: one look-up of the service, the bridge remembered by the service.
+void Broker::publish(Publisher& publisher, std::string_view service, TransportLayer& record) {
+    const ServiceLayer* found = publisher.findService(service);
+    if (found == nullptr || !isRegistered(publisher)) [[unlikely]] {
+        refuse(publisher, service, record);
+    }
+    record.stamp(publisher.name(), found->name());
+    if (found->payloadType() != nullptr) [[unlikely]] {
+        checkPayload(*found, record);
+    }
+    Bridge* bridge = found->cachedBridge(server::ClientList::generation());
+    if (bridge == nullptr) [[unlikely]] {
+        bridge = &bridgeFor(publisher, *found);
+    }
+    if (debug) [[unlikely]] {
+        bridge->debugForwardMessage(&record);
+        return;
+    }
+    bridge->deliver(record);
+}
+
+void Broker::refuse(const Publisher& publisher, std::string_view service, TransportLayer& record) const {
     const ServiceLayer* found = publisher.findService(service);
     // Kept names only: the record may outlive the caller's text.
-    stamped.stamp(publisher.name(), found != nullptr ? found->name() : server::internName(service));
+    record.stamp(publisher.name(), found != nullptr ? found->name() : server::internName(service));
     if (!isRegistered(publisher)) {
         throw std::runtime_error("ERROR: Publisher [" + std::string(publisher.name()) + "] not registered.");
     }
-    if (found == nullptr) {
-        throw std::runtime_error("ERROR: Service [" + std::string(service) + "] not found - " + publisher.toString());
-    }
-    checkPayload(*found, stamped);
-    Bridge& bridge = bridgeFor(publisher, *found);
-    if (debug) {
-        bridge.debugForwardMessage(&stamped);
-    } else {
-        bridge.forwardMessage(&stamped);
-    }
+    throw std::runtime_error("ERROR: Service [" + std::string(service) + "] not found - " + publisher.toString());
 }
 
 bool Broker::integrityCheck() const {

@@ -24,7 +24,12 @@ public:
     Broker();
 
     // The broker; the first access, and the first after a disposal, makes a fresh, empty one.
-    static Broker& instance();
+    static Broker& instance() {
+        if (!slot_) [[unlikely]] {
+            create();
+        }
+        return *slot_;
+    }
     // The next id of the one counter that publishers, services and subscriptions share. Never reset.
     static int internalID() noexcept { return ++idCounter_; }
 
@@ -63,6 +68,10 @@ public:
     server::Publisher* findPublisher(std::string_view name) const noexcept;
 
 private:
+    static void create();
+    void publish(server::Publisher& publisher, std::string_view service, server::TransportLayer& record);
+    [[noreturn]] void refuse(const server::Publisher& publisher, std::string_view service,
+                             server::TransportLayer& record) const;
     bool isRegistered(const server::Publisher& publisher) const noexcept;
     Bridge& bridgeFor(const server::Publisher& publisher, const server::ServiceLayer& service);
     static void checkPayload(const server::ServiceLayer& service, const server::TransportLayer& record);

@@ -23,8 +23,8 @@ public:
 
     explicit Publisher(std::string_view name);
 
-    std::string_view name() const override { return publisherName_; }
-    int internalID() const override { return internalID_; }
+    std::string_view name() const final { return publisherName_; }
+    int internalID() const final { return internalID_; }
 
     // Publishes through the broker; a publisher passes itself as the first argument.
     void syndicate(Publisher& publisher, std::string_view service, TransportLayer* record = nullptr);

@@ -41,10 +41,7 @@ ServiceLayer& ServiceMap::getService(std::string_view name) const {
     throw std::runtime_error("ERROR: Service [" + std::string(name) + "] not found - " + toString());
 }
 
-ServiceLayer* ServiceMap::findService(std::string_view name) const noexcept {
-    if (lastFound_ != nullptr && lastFound_->name() == name) {
-        return lastFound_;
-    }
+ServiceLayer* ServiceMap::searchService(std::string_view name) const noexcept {
     const auto found = services_.find(name);
     if (found == services_.end()) {
         return nullptr;
