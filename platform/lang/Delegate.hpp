@@ -26,7 +26,8 @@ public:
     template <class T, class Base>
     Delegate(T* object, R (Base::*method)(Args...))
         : call_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
-          object_(object) {
+          // As the class that declares the method: one object named through different bases is one target.
+          object_(static_cast<Base*>(object)) {
         static_assert(sizeof(method) <= sizeof(Key));
         std::memcpy(method_.data(), &method, sizeof(method));
         methodSize_ = sizeof(method);

@@ -23,4 +23,12 @@ void ClassDescription::registerMethod(std::string_view name, Operation operation
     operations_.insert_or_assign(std::string(name), std::move(operation));
 }
 
+void ClassDescription::registerCommonOperations(interfaces::IDisposable& self) {
+    registerMethod("dispose", [&self](Arguments&) {
+        self.dispose();
+        return platform::lang::Any{};
+    });
+    registerMethod("toString", [this](Arguments&) { return platform::lang::Any{toString()}; });
+}
+
 }  // namespace brx::corvid::games::base

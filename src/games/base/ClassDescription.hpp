@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "games/interfaces/IDisposable.hpp"
 #include "platform/lang/Any.hpp"
 
 namespace brx::corvid::games::base {
@@ -35,6 +36,8 @@ protected:
     void setClassDescription(std::string_view description) { description_ = description; }
     void clearClassDescription() noexcept { description_.clear(); }
     void registerMethod(std::string_view name, Operation operation);
+    // "dispose" and "toString", which every base object answers.
+    void registerCommonOperations(interfaces::IDisposable& self);
 
 private:
     std::string description_;

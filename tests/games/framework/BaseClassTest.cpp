@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/BaseEventDispatcherClass.hpp"
 #include "games/errors/PageServerError.hpp"
 #include "support/ErrorText.hpp"
 
@@ -55,6 +56,29 @@ TEST(Errors, PageServerErrorIsAGameEngineErrorWithMessageAndId) {
     }
     EXPECT_STREQ(GameEngineError().what(), "");
     EXPECT_EQ(GameEngineError().errorID(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using brx::corvid::games::base::BaseEventDispatcherClass;
+
+class Announcer : public BaseEventDispatcherClass {
+public:
+    Announcer() { setClassDescription("brx.corvid.games.utils.Announcer"); }
+};
+
+TEST(BaseEventDispatcherClass, DispatchesEventsAndKeepsTheSameDescriptionRules) {
+    Announcer announcer;
+    int heard = 0;
+    announcer.addEventListener(platform::events::Event::CHANGE, [&](platform::events::Event&) { ++heard; });
+    platform::events::Event change(platform::events::Event::CHANGE);
+    announcer.dispatchEvent(change);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(announcer.className(), "Announcer");
+    announcer.callMethod("dispose");
+    EXPECT_EQ(announcer.toString(), "[]");
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/events/Event.hpp"
+#include "platform/lang/Delegate.hpp"
+
+namespace platform::events {
+
+// Keeps listeners by event type and calls them when an event is dispatched to this object.
+//
+// Order: larger priority first, equal priorities in the order they were added. A listener made from
+// an (object, member function) pair is added once per type and capture flag; adding it again returns
+// the first token and keeps the first priority. Lambdas have no identity: each add is a new listener,
+// removed by its token.
+//
+// Propagation: propagationPath() names the ancestors an event travels through (none by default).
+// The ancestors' capture listeners run from the root down, then the target's own non-capture
+// listeners, then, if the event bubbles, the ancestors' non-capture listeners from the parent up.
+// Capture listeners run in no other phase, not even on the target. stopPropagation() lets the current
+// object's listeners finish; stopImmediatePropagation() stops at once.
+//
+// Re-entrancy: a dispatch takes its path and the listeners of every object on it before the first
+// listener runs, and holds them until it returns. A listener added meanwhile waits for the next
+// dispatch; one removed meanwhile is not called; destroying a dispatcher removes all of its listeners.
+// So listeners may add, remove, dispatch, detach and release anything, this object included. Without
+// ancestors a dispatch allocates nothing.
+//
+// An event that already has a target (it is being dispatched, or was before) is cloned and the clone
+// dispatched, leaving the target and currentTarget the first dispatch sees as they are.
+//
+// Nothing is caught: an exception from a listener ends the dispatch and reaches the caller, the event
+// is left outside any phase and the dispatcher is as usable as before.
+class EventDispatcher {
+public:
+    using Listener = lang::Delegate<void(Event&)>;
+    // Names one added listener; 0 names none. Unique across all dispatchers.
+    using ListenerToken = std::uint64_t;
+
+    EventDispatcher() = default;
+    virtual ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    // Throws std::invalid_argument for an empty listener or one made from a null object.
+    ListenerToken addEventListener(std::string_view type, Listener listener, bool useCapture = false,
+                                   int priority = 0);
+
+    template <class T, class Base>
+    ListenerToken addEventListener(std::string_view type, T* object, void (Base::*handler)(Event&),
+                                   bool useCapture = false, int priority = 0) {
+        return addEventListener(type, pairListener(object, handler), useCapture, priority);
+    }
+
+    // False when no listener has that token (any more).
+    bool removeEventListener(ListenerToken token);
+    // Removes the listener made from the same (object, member function) pair; false when there is none.
+    bool removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
+
+    template <class T, class Base>
+    bool removeEventListener(std::string_view type, T* object, void (Base::*handler)(Event&),
+                             bool useCapture = false) {
+        return removeEventListener(type, pairListener(object, handler), useCapture);
+    }
+
+    bool hasEventListener(std::string_view type) const;
+    // True when this object or an ancestor on its propagation path has a listener for `type`.
+    bool willTrigger(std::string_view type) const;
+
+    // Runs the listeners; false when one of them prevented the default.
+    bool dispatchEvent(Event& event);
+
+protected:
+    struct PropagationPath {
+        // Nearest first, none null.
+        std::vector<std::shared_ptr<EventDispatcher>> ancestors;
+        // This object itself when it is shared-owned, so that it outlives a listener releasing it and
+        // event.target() stays valid up to the root.
+        std::shared_ptr<const void> self;
+    };
+
+    // What a dispatch to this object travels through; asked once per dispatch and by willTrigger().
+    // The dispatch holds the references until it returns.
+    virtual PropagationPath propagationPath() const { return {}; }
+
+private:
+    struct Registration {
+        Listener listener;
+        ListenerToken token;
+        int priority;
+        bool useCapture;
+        bool removed = false;
+    };
+    using Registrations = std::vector<std::shared_ptr<Registration>>;
+    // What a dispatch iterates: the list as it was when the dispatch began.
+    using Snapshot = std::shared_ptr<const Registrations>;
+
+    struct TypeHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view type) const noexcept {
+            return std::hash<std::string_view>{}(type);
+        }
+    };
+    // Lists are shared with running dispatches and copied before a change while they are.
+    using ListenerMap =
+        std::unordered_map<std::string, std::shared_ptr<Registrations>, TypeHash, std::equal_to<>>;
+
+    class DispatchScope;
+
+    // Identity by the object the handler is called on, whatever pointer type it is given as.
+    template <class T, class Base>
+    static Listener pairListener(T* object, void (Base::*handler)(Event&)) {
+        return Listener(static_cast<Base*>(object), handler);
+    }
+
+    Snapshot snapshot(std::string_view type) const;
+    void unregister(ListenerMap::iterator slot, std::size_t index);
+    // The list itself when no dispatch holds it, else a copy put in its place.
+    static Registrations& writable(std::shared_ptr<Registrations>& list);
+    static Registrations::const_iterator findPair(const Registrations& list, const Listener& listener,
+                                                  bool useCapture);
+    static void requireCallable(std::string_view type, const Listener& listener);
+    static std::unique_ptr<Event> freshCopy(const Event& event);
+    static void notify(const Snapshot& listeners, Event& event, EventDispatcher* node, Event::Phase phase);
+
+    ListenerMap listeners_;
+};
+
+}  // namespace platform::events
