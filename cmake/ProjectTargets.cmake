@@ -3,8 +3,8 @@
 set(PP_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 
 if(PP_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # pp_library(<name> SOURCES ... [DEPS ...])
