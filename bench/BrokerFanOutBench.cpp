@@ -3,6 +3,7 @@
 // figure is printed as a ratio to the floor of the same fan-out, measured in the same run.
 
 #include <benchmark/benchmark.h>
+#include <sigc++/sigc++.h>
 
 #include <algorithm>
 #include <boost/signals2/signal.hpp>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sigc++/sigc++.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +36,9 @@ public:
 
 // What every subscriber does: as little as the compiler cannot remove.
 struct Counter : brx::corvid::games::interfaces::ISubscriber {
-    void onTick(TransportLayer& record) { benchmark::DoNotOptimize(hits += record.data().hasValue() ? 2 : 1); }
+    void onTick(TransportLayer& record) {
+        benchmark::DoNotOptimize(hits += record.data().hasValue() ? 2 : 1);
+    }
     long hits = 0;
 };
 

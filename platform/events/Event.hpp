@@ -69,13 +69,10 @@ public:
 
     // This event as the subclass a listener expects; an error naming both types when it is not one.
     template <class E>
-        requires std::derived_from<E, Event>
-    E& as() {
-        return const_cast<E&>(std::as_const(*this).as<E>());
-    }
+    requires std::derived_from<E, Event> E& as() { return const_cast<E&>(std::as_const(*this).as<E>()); }
 
     template <class E>
-        requires std::derived_from<E, Event>
+    requires std::derived_from<E, Event>
     const E& as() const {
         if (const auto* event = dynamic_cast<const E*>(this)) {
             return *event;

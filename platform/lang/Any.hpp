@@ -21,8 +21,7 @@ public:
     Any() = default;
 
     template <class T>
-        requires(!std::is_same_v<std::decay_t<T>, Any>)
-    Any(T&& value) : value_(std::forward<T>(value)) {}
+    requires(!std::is_same_v<std::decay_t<T>, Any>) Any(T&& value) : value_(std::forward<T>(value)) {}
 
     bool hasValue() const noexcept { return value_.has_value(); }
     const std::type_info& type() const noexcept { return value_.type(); }

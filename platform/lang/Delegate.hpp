@@ -20,12 +20,14 @@ public:
     Delegate() = default;
 
     template <class F>
-        requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F&& function) : call_(std::forward<F>(function)) {}
+    requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
+        Delegate(F&& function)
+        : call_(std::forward<F>(function)) {}
 
     template <class T, class Base>
     Delegate(T* object, R (Base::*method)(Args...))
-        : call_([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
+        : call_(
+              [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
           // As the class that declares the method: one object named through different bases is one target.
           object_(static_cast<Base*>(object)) {
         static_assert(sizeof(method) <= sizeof(Key));

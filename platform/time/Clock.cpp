@@ -14,13 +14,13 @@ namespace {
 
 // Raises a flag for the life of a scope, lowering it again if a callback throws.
 class ScopedFlag {
-  public:
+public:
     explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
     ~ScopedFlag() { flag_ = false; }
     ScopedFlag(const ScopedFlag&) = delete;
     ScopedFlag& operator=(const ScopedFlag&) = delete;
 
-  private:
+private:
     bool& flag_;
 };
 

@@ -32,7 +32,7 @@ class Timer;
 //
 // Timers bound to a clock that is destroyed stop and can no longer start.
 class Clock {
-  public:
+public:
     using Callback = std::function<void()>;
     using ListenerToken = std::uint64_t;
 
@@ -40,12 +40,12 @@ class Clock {
 
     // Names one delayed call for cancel(); a default-constructed id names none.
     class CallId {
-      public:
+    public:
         CallId() = default;
         explicit operator bool() const noexcept { return sequence_ != 0; }
         auto operator<=>(const CallId&) const = default;
 
-      private:
+    private:
         friend class Clock;
         CallId(double due, std::uint64_t sequence) : due_(due), sequence_(sequence) {}
 
@@ -85,7 +85,7 @@ class Clock {
     // False when the call already ran, was cancelled or never existed.
     bool cancel(CallId id);
 
-  private:
+private:
     friend class Timer;
 
     struct FrameListener {

@@ -20,7 +20,7 @@ namespace platform::time {
 //   begins afresh and onComplete is not called.
 // - Destroying a timer, even from inside its own callback, cancels everything it scheduled.
 class Timer {
-  public:
+public:
     using Callback = std::function<void()>;
 
     // The delay is a finite number of ms >= 0 and the repeat count >= 0.
@@ -45,7 +45,7 @@ class Timer {
     void onTimer(Callback callback) { onTimer_ = std::move(callback); }
     void onComplete(Callback callback) { onComplete_ = std::move(callback); }
 
-  private:
+private:
     friend class Clock;
 
     void schedule();

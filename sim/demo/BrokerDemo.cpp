@@ -57,39 +57,54 @@ private:
 };
 
 void run() {
-    auto console = std::make_shared<SimplePublisher>("AGENT_CONSOLE", std::initializer_list<std::string_view>{"CLICK_DEAL"});
-    auto director = std::make_shared<SimplePublisher>("AGENT_DIRECTOR",
-                                                      std::initializer_list<std::string_view>{"DEAL_REQUEST", "ROUND_SHOWN"});
-    auto packets = std::make_shared<SimplePublisher>("AGENT_PACKETS", std::initializer_list<std::string_view>{"RESPONSE"});
-    auto system = std::make_shared<SimplePublisher>("AGENT_SYSTEM",
-                                                    std::initializer_list<std::string_view>{"EXIT_REQUEST", "EXIT"});
+    auto console = std::make_shared<SimplePublisher>("AGENT_CONSOLE",
+                                                     std::initializer_list<std::string_view>{"CLICK_DEAL"});
+    auto director = std::make_shared<SimplePublisher>(
+        "AGENT_DIRECTOR", std::initializer_list<std::string_view>{"DEAL_REQUEST", "ROUND_SHOWN"});
+    auto packets = std::make_shared<SimplePublisher>("AGENT_PACKETS",
+                                                     std::initializer_list<std::string_view>{"RESPONSE"});
+    auto system = std::make_shared<SimplePublisher>(
+        "AGENT_SYSTEM", std::initializer_list<std::string_view>{"EXIT_REQUEST", "EXIT"});
     SimplePublisher kickstart("KICKSTART", {});
 
     long balance = 1000;
-    Diplomat::subscribe(*director, traced("director: debit the bet, ask for cards", [&](TransportLayer& record) {
-        balance -= record.dataAs<long>();
-        TransportLayer request(std::string("<Request verb=\"Start\"/>"));
-        Diplomat::syndicate(*director, "DEAL_REQUEST", &request);
-    }), "AGENT_CONSOLE", "CLICK_DEAL", 1000);
-    Diplomat::subscribe(*console, traced("console: disable the buttons", [](TransportLayer&) {}), "AGENT_CONSOLE",
-                        "CLICK_DEAL", 0);
-    Diplomat::subscribe(*packets, traced("packets: send to the server, answer", [&](TransportLayer&) {
-        TransportLayer answer(std::string("<Response verb=\"Start\" win=\"40\"/>"));
-        Diplomat::syndicate(*packets, "RESPONSE", &answer);
-    }), "AGENT_DIRECTOR", "DEAL_REQUEST");
-    Diplomat::subscribe(*director, traced("director: show the round, pay out", [&](TransportLayer&) {
-        balance += 40;
-        TransportLayer shown(balance);
-        Diplomat::syndicate(*director, "ROUND_SHOWN", &shown);
-    }), "AGENT_PACKETS", "RESPONSE");
-    Diplomat::subscribe(*console, traced("console: show the balance, enable the buttons", [](TransportLayer&) {}),
+    Diplomat::subscribe(*director,
+                        traced("director: debit the bet, ask for cards",
+                               [&](TransportLayer& record) {
+                                   balance -= record.dataAs<long>();
+                                   TransportLayer request(std::string("<Request verb=\"Start\"/>"));
+                                   Diplomat::syndicate(*director, "DEAL_REQUEST", &request);
+                               }),
+                        "AGENT_CONSOLE", "CLICK_DEAL", 1000);
+    Diplomat::subscribe(*console, traced("console: disable the buttons", [](TransportLayer&) {}),
+                        "AGENT_CONSOLE", "CLICK_DEAL", 0);
+    Diplomat::subscribe(
+        *packets,
+        traced("packets: send to the server, answer",
+               [&](TransportLayer&) {
+                   TransportLayer answer(std::string("<Response verb=\"Start\" win=\"40\"/>"));
+                   Diplomat::syndicate(*packets, "RESPONSE", &answer);
+               }),
+        "AGENT_DIRECTOR", "DEAL_REQUEST");
+    Diplomat::subscribe(*director,
+                        traced("director: show the round, pay out",
+                               [&](TransportLayer&) {
+                                   balance += 40;
+                                   TransportLayer shown(balance);
+                                   Diplomat::syndicate(*director, "ROUND_SHOWN", &shown);
+                               }),
+                        "AGENT_PACKETS", "RESPONSE");
+    Diplomat::subscribe(*console,
+                        traced("console: show the balance, enable the buttons", [](TransportLayer&) {}),
                         "AGENT_DIRECTOR", "ROUND_SHOWN");
-    Diplomat::subscribe(*system, traced("system: answer with the exit service", [&](TransportLayer&) {
-        Diplomat::syndicate(*system, "EXIT");
-    }), "AGENT_SYSTEM", "EXIT_REQUEST");
-    Diplomat::subscribe(kickstart, traced("start-up object: dispose the broker", [](TransportLayer&) {
-        Broker::instance().dispose();
-    }), "AGENT_SYSTEM", "EXIT", 10000);
+    Diplomat::subscribe(*system,
+                        traced("system: answer with the exit service",
+                               [&](TransportLayer&) { Diplomat::syndicate(*system, "EXIT"); }),
+                        "AGENT_SYSTEM", "EXIT_REQUEST");
+    Diplomat::subscribe(
+        kickstart,
+        traced("start-up object: dispose the broker", [](TransportLayer&) { Broker::instance().dispose(); }),
+        "AGENT_SYSTEM", "EXIT", 10000);
 
     for (const auto& publisher : {console, director, packets, system}) {
         Broker::instance().registerPublisher(publisher);

@@ -23,12 +23,14 @@ bool matches(const server::SubscriberObject& subscription, const interfaces::ISu
     }
     // A callback made from a plain function object cannot be recognised again; the subscriber
     // holds at most one subscription per pair, so the subscriber alone identifies it.
-    return !callback.hasIdentity() || !subscription.method.hasIdentity() || subscription.method.sameTarget(callback);
+    return !callback.hasIdentity() || !subscription.method.hasIdentity() ||
+           subscription.method.sameTarget(callback);
 }
 
 }  // namespace
 
-Bridge::Bridge(std::string_view publisher, std::string_view service) : publisher_(publisher), service_(service) {
+Bridge::Bridge(std::string_view publisher, std::string_view service)
+    : publisher_(publisher), service_(service) {
     setClassDescription(CLASS_DESCRIPTION);
 }
 
@@ -98,13 +100,16 @@ void Bridge::settle() {
 }
 
 void Bridge::insertOrdered(Slot slot) {
-    const auto at = std::upper_bound(slots_.begin(), slots_.end(), slot.subscription.priority,
-                                     [](int priority, const Slot& s) { return priority > s.subscription.priority; });
+    const auto at =
+        std::upper_bound(slots_.begin(), slots_.end(), slot.subscription.priority,
+                         [](int priority, const Slot& s) { return priority > s.subscription.priority; });
     slots_.insert(at, std::move(slot));
 }
 
 bool Bridge::hasSubscriber(const interfaces::ISubscriber& subscriber) const noexcept {
-    const auto held = [&](const Slot& slot) { return slot.live && slot.subscription.subscriber == &subscriber; };
+    const auto held = [&](const Slot& slot) {
+        return slot.live && slot.subscription.subscriber == &subscriber;
+    };
     return std::ranges::any_of(slots_, held) || std::ranges::any_of(waiting_, held);
 }
 

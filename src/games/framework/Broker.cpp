@@ -92,14 +92,16 @@ std::shared_ptr<Publisher> Broker::publisherByName(std::string_view name) const 
     return found->second;
 }
 
-int Broker::publisherID(std::string_view name) const { return publisherByName(name)->internalID(); }
+int Broker::publisherID(std::string_view name) const {
+    return publisherByName(name)->internalID();
+}
 
 void Broker::addServicesToPublisher(Publisher& publisher, std::unique_ptr<ServiceLayer> service) {
     publisher.registerService(std::move(service));
 }
 
-void Broker::subscribe(interfaces::ISubscriber& subscriber, server::Callback callback, std::string_view publisher,
-                       std::string_view service, int priority) {
+void Broker::subscribe(interfaces::ISubscriber& subscriber, server::Callback callback,
+                       std::string_view publisher, std::string_view service, int priority) {
     clientList_->getBridge(publisher, service).subscribe(subscriber, std::move(callback), priority);
 }
 
@@ -113,13 +115,17 @@ void Broker::unSubscribe(const interfaces::ISubscriber& subscriber, const server
     }
 }
 
-void Broker::unSubscribeAllFromPublisher(std::string_view name) { clientList_->unSubscribeAllFromPublisher(name); }
+void Broker::unSubscribeAllFromPublisher(std::string_view name) {
+    clientList_->unSubscribeAllFromPublisher(name);
+}
 
 void Broker::unSubscribeAllFromService(std::string_view publisher, std::string_view service) {
     clientList_->unSubscribeAllFromService(publisher, service);
 }
 
-void Broker::unSubscribeAll() { clientList_->unSubscribeAll(); }
+void Broker::unSubscribeAll() {
+    clientList_->unSubscribeAll();
+}
 
 bool Broker::isRegistered(const Publisher& publisher) const noexcept {
     return publisher.registeredWith_ == this || isPublisher(publisher.name());
@@ -131,8 +137,8 @@ void Broker::checkPayload(const ServiceLayer& service, const TransportLayer& rec
         return;
     }
     throw std::runtime_error("ERROR: Service [" + std::string(service.name()) + "] of Publisher [" +
-                             std::string(record.publisher()) + "] carries " + platform::lang::typeName(declared) +
-                             ", not " + record.data().typeText());
+                             std::string(record.publisher()) + "] carries " +
+                             platform::lang::typeName(declared) + ", not " + record.data().typeText());
 }
 
 Bridge& Broker::bridgeFor(const Publisher& publisher, const ServiceLayer& service) {
@@ -178,7 +184,8 @@ void Broker::refuse(const Publisher& publisher, std::string_view service, Transp
     if (!isRegistered(publisher)) {
         throw std::runtime_error("ERROR: Publisher [" + std::string(publisher.name()) + "] not registered.");
     }
-    throw std::runtime_error("ERROR: Service [" + std::string(service) + "] not found - " + publisher.toString());
+    throw std::runtime_error("ERROR: Service [" + std::string(service) + "] not found - " +
+                             publisher.toString());
 }
 
 bool Broker::integrityCheck() const {
@@ -205,7 +212,9 @@ std::string Broker::printPublishers() const {
     return listing;
 }
 
-std::string Broker::printServices(std::string_view name) const { return publisherByName(name)->printServices(); }
+std::string Broker::printServices(std::string_view name) const {
+    return publisherByName(name)->printServices();
+}
 
 std::string Broker::printAllPublisherObjects() const {
     std::string listing;

@@ -43,7 +43,8 @@ public:
     void unRegisterPublisher(std::string_view name) override;
     std::string printPublishers() const override;
     std::string printServices(std::string_view name) const override;
-    void addServicesToPublisher(server::Publisher& publisher, std::unique_ptr<server::ServiceLayer> service) override;
+    void addServicesToPublisher(server::Publisher& publisher,
+                                std::unique_ptr<server::ServiceLayer> service) override;
     std::string printAll() const override;
     std::string printAllPublisherObjects() const override;
     int publisherID(std::string_view name) const override;

@@ -19,7 +19,8 @@ public:
     // Never instantiated.
     Diplomat();
 
-    static void syndicate(server::Publisher& publisher, std::string_view service, TransportLayer* record = nullptr) {
+    static void syndicate(server::Publisher& publisher, std::string_view service,
+                          TransportLayer* record = nullptr) {
         Broker::instance().syndicate(publisher, service, record);
     }
 

@@ -36,12 +36,13 @@ public:
     virtual bool integrityCheck() const = 0;
     virtual void subscribe(ISubscriber& subscriber, Callback callback, std::string_view publisher,
                            std::string_view service, int priority = 0) = 0;
-    virtual void unSubscribe(const ISubscriber& subscriber, const Callback& callback, std::string_view publisher,
-                             std::string_view service) = 0;
+    virtual void unSubscribe(const ISubscriber& subscriber, const Callback& callback,
+                             std::string_view publisher, std::string_view service) = 0;
     virtual void unSubscribeAllFromPublisher(std::string_view name) = 0;
     virtual void unSubscribeAllFromService(std::string_view publisher, std::string_view service) = 0;
     virtual void unSubscribeAll() = 0;
-    virtual void syndicate(Publisher& publisher, std::string_view service, TransportLayer* record = nullptr) = 0;
+    virtual void syndicate(Publisher& publisher, std::string_view service,
+                           TransportLayer* record = nullptr) = 0;
 };
 
 }  // namespace brx::corvid::games::interfaces

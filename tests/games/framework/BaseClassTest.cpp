@@ -42,7 +42,8 @@ TEST(BaseClass, CallMethodReachesOnlyTheOperationsInTheTable) {
     EXPECT_EQ(counter.callMethod("toString").as<std::string>("result"), "[brx.corvid.games.utils.Counter]");
     counter.callMethod("dispose");
     EXPECT_TRUE(counter.disposed);
-    EXPECT_EQ(test_support::errorText([&] { counter.callMethod("total"); }), "ERROR: No operation [total] in []");
+    EXPECT_EQ(test_support::errorText([&] { counter.callMethod("total"); }),
+              "ERROR: No operation [total] in []");
 }
 
 TEST(Errors, PageServerErrorIsAGameEngineErrorWithMessageAndId) {

@@ -59,7 +59,8 @@ private:
 };
 
 // A plain subscriber that writes its name into a shared log on every call.
-class Listener : public brx::corvid::games::interfaces::ISubscriber, public brx::corvid::games::base::BaseClass {
+class Listener : public brx::corvid::games::interfaces::ISubscriber,
+                 public brx::corvid::games::base::BaseClass {
 public:
     Listener(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(&log) {
         setClassDescription("brx.corvid.test." + name_);

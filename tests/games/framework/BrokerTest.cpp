@@ -27,7 +27,8 @@ TEST_F(BrokerTest, RegistrationDefinesServicesOnceAndMakesTheirBridges) {
 TEST_F(BrokerTest, APublisherMayPublishAndBeLookedUpFromInsideDefineServices) {
     Listener early("early", log);
     early.listen("AGENT_TEST", "READY");
-    auto publisher = std::make_shared<TestPublisher>("AGENT_TEST", std::initializer_list<std::string>{"READY"});
+    auto publisher =
+        std::make_shared<TestPublisher>("AGENT_TEST", std::initializer_list<std::string>{"READY"});
     publisher->onDefine = [&](TestPublisher& self) {
         EXPECT_TRUE(Diplomat::isPublisher("AGENT_TEST"));
         Diplomat::syndicate(self, "READY");
@@ -164,7 +165,8 @@ TEST_F(BrokerTest, UnsubscribingMatchesTheSubscriberAndItsCallback) {
     auto publisher = registered("AGENT_TEST", {"GO"});
     Listener a("a", log), b("b", log);
     a.listen("AGENT_TEST", "GO");
-    Diplomat::subscribe(b, [&](TransportLayer&) { log.push_back("b.lambda"); }, "AGENT_TEST", "GO");
+    Diplomat::subscribe(
+        b, [&](TransportLayer&) { log.push_back("b.lambda"); }, "AGENT_TEST", "GO");
 
     Diplomat::unSubscribe(&a, &Listener::onOther, "AGENT_TEST", "GO");  // not the callback a subscribed
     Diplomat::syndicate(*publisher, "GO");
@@ -173,7 +175,8 @@ TEST_F(BrokerTest, UnsubscribingMatchesTheSubscriberAndItsCallback) {
     log.clear();
     Diplomat::unSubscribe(&a, &Listener::onMessage, "AGENT_TEST", "GO");
     // A function object cannot be recognised again; its subscriber identifies it.
-    Diplomat::unSubscribe(b, [](TransportLayer&) {}, "AGENT_TEST", "GO");
+    Diplomat::unSubscribe(
+        b, [](TransportLayer&) {}, "AGENT_TEST", "GO");
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_TRUE(log.empty());
 }
@@ -202,7 +205,8 @@ TEST_F(BrokerTest, ChangesDuringADeliveryTakeEffectForTheNextOne) {
 TEST_F(BrokerTest, UnregisteringRemovesThePublishersOwnSubscriptionsOnly) {
     auto watcher = registered("AGENT_WATCHER", {"SEEN"});
     auto other = registered("AGENT_OTHER", {"GO"});
-    Diplomat::subscribe(*watcher, [&](TransportLayer&) { log.push_back("watcher"); }, "AGENT_OTHER", "GO");
+    Diplomat::subscribe(
+        *watcher, [&](TransportLayer&) { log.push_back("watcher"); }, "AGENT_OTHER", "GO");
     Listener fan("fan", log);
     fan.listen("AGENT_WATCHER", "SEEN");
 
@@ -269,15 +273,21 @@ TEST_F(BrokerTest, RemovedBridgesAreNotReusedByLaterPublications) {
 TEST_F(BrokerTest, DisposingTheBrokerFromInsideTwoNestedDeliveriesEndsCleanly) {
     auto system = registered("AGENT_SYSTEM", {"EXIT_REQUEST", "EXIT"});
     auto kickstart = registered("KICKSTART", {"UNUSED"});
-    Diplomat::subscribe(*system, [&](TransportLayer&) {
-        log.push_back("system");
-        Diplomat::syndicate(*system, "EXIT");
-        log.push_back("system after exit");
-    }, "AGENT_SYSTEM", "EXIT_REQUEST");
-    Diplomat::subscribe(*kickstart, [&](TransportLayer&) {
-        log.push_back("kickstart");
-        Broker::instance().dispose();
-    }, "AGENT_SYSTEM", "EXIT", 10000);
+    Diplomat::subscribe(
+        *system,
+        [&](TransportLayer&) {
+            log.push_back("system");
+            Diplomat::syndicate(*system, "EXIT");
+            log.push_back("system after exit");
+        },
+        "AGENT_SYSTEM", "EXIT_REQUEST");
+    Diplomat::subscribe(
+        *kickstart,
+        [&](TransportLayer&) {
+            log.push_back("kickstart");
+            Broker::instance().dispose();
+        },
+        "AGENT_SYSTEM", "EXIT", 10000);
     Listener lateExit("lateExit", log), lateRequest("lateRequest", log);
     lateExit.listen("AGENT_SYSTEM", "EXIT", 0);
     lateRequest.listen("AGENT_SYSTEM", "EXIT_REQUEST", -1);
@@ -358,13 +368,15 @@ TEST_F(BrokerTest, WithDebugOnADeliveryChecksItsPublisherAgain) {
 
 TEST_F(BrokerTest, FailuresCarryTheirExactTexts) {
     auto publisher = registered("AGENT_TEST", {"GO"});
-    auto stranger = std::make_shared<TestPublisher>("AGENT_STRANGER", std::initializer_list<std::string>{"GO"});
+    auto stranger =
+        std::make_shared<TestPublisher>("AGENT_STRANGER", std::initializer_list<std::string>{"GO"});
     const std::string clientList = "[brx.corvid.games.framework.server.ClientList]";
     Listener a("a", log);
     a.listen("AGENT_TEST", "GO");
 
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
-        {[&] { registered("AGENT_TEST", {}); }, "ERROR: Duplicate Publishers Names exist - [brx.corvid.test.TestPublisher]"},
+        {[&] { registered("AGENT_TEST", {}); },
+         "ERROR: Duplicate Publishers Names exist - [brx.corvid.test.TestPublisher]"},
         {[&] { Diplomat::publisherByName("AGENT_NONE"); }, "ERROR: No Publisher named [AGENT_NONE]"},
         {[&] { Diplomat::unSubscribe(&a, &Listener::onMessage, "AGENT_NONE", "GO"); },
          "ERROR: No Publisher named [AGENT_NONE]"},
@@ -372,7 +384,8 @@ TEST_F(BrokerTest, FailuresCarryTheirExactTexts) {
         {[&] { Diplomat::syndicate(*stranger, "GO"); }, "ERROR: Publisher [AGENT_STRANGER] not registered."},
         {[&] { Diplomat::syndicate(*publisher, "NOPE"); },
          "ERROR: Service [NOPE] not found - [brx.corvid.test.TestPublisher]"},
-        {[&] { publisher->getService("NOPE"); }, "ERROR: Service [NOPE] not found - [brx.corvid.test.TestPublisher]"},
+        {[&] { publisher->getService("NOPE"); },
+         "ERROR: Service [NOPE] not found - [brx.corvid.test.TestPublisher]"},
         {[&] { publisher->addTyped<int>("GO"); },
          "ERROR: Service [GO] could not be registered. Name already taken. - "
          "[brx.corvid.games.framework.server.ServiceLayer]"},
@@ -440,8 +453,9 @@ TEST_F(BrokerTest, DiagnosticListingsNameWhatIsRegistered) {
     EXPECT_NE(Diplomat::printServices("AGENT_TEST").find("GO"), std::string::npos);
     EXPECT_NE(Diplomat::printPublishers().find("AGENT_TEST"), std::string::npos);
     EXPECT_EQ(Diplomat::publisherByName<TestPublisher>("AGENT_TEST"), publisher);
-    EXPECT_NE(errorText([] { Diplomat::publisherByName<Listener>("AGENT_TEST"); }).find("is [brx.corvid.test"),
-              std::string::npos);
+    EXPECT_NE(
+        errorText([] { Diplomat::publisherByName<Listener>("AGENT_TEST"); }).find("is [brx.corvid.test"),
+        std::string::npos);
 }
 
 }  // namespace

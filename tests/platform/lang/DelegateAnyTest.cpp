@@ -55,7 +55,8 @@ TEST(Any, ReadsBackOnlyItsOwnTypeAndNamesBothOnAMismatch) {
     EXPECT_TRUE(text.is<std::string>());
     EXPECT_EQ(text.as<std::string>("the text"), "seven");
     EXPECT_EQ(text.tryAs<int>(), nullptr);
-    EXPECT_EQ(test_support::errorText([&] { (void)none.as<int>("the count"); }), "the count is none, not int");
+    EXPECT_EQ(test_support::errorText([&] { (void)none.as<int>("the count"); }),
+              "the count is none, not int");
     EXPECT_EQ(test_support::errorText([&] { (void)Any(2.5).as<int>("the count"); }),
               "the count is double, not int");
 }

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 class ClockReentrancyTest : public testing::Test {
-  protected:
+protected:
     Clock clock;
     TimeLog log{clock};
 };
@@ -114,7 +114,7 @@ TEST_F(ClockReentrancyTest, ACallbackMayCancelAnotherCallDueAtTheSameMoment) {
 // The first listener removes one listener and adds many while it runs. Capturing only `this`, its
 // callable sits inside the listener list, so a list that moved it while it ran would show under ASan.
 class ListenersChangedDuringATickTest : public ClockReentrancyTest {
-  protected:
+protected:
     void changeListeners() {
         firstTick = false;
         clock.removeFrameListener(removedByFirst);

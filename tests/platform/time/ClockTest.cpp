@@ -24,7 +24,7 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
 class ClockTest : public testing::Test {
-  protected:
+protected:
     Clock clock;
     TimeLog log{clock};
 };

@@ -11,7 +11,7 @@ namespace time_test {
 
 // Records what ran and at which moment of the clock, so that a test compares whole sequences.
 class TimeLog {
-  public:
+public:
     explicit TimeLog(const platform::time::Clock& clock) : clock_(clock) {}
 
     void add(const std::string& what) {
@@ -26,7 +26,7 @@ class TimeLog {
 
     std::vector<std::string> entries;
 
-  private:
+private:
     const platform::time::Clock& clock_;
 };
 

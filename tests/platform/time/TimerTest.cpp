@@ -21,7 +21,7 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 class TimerTest : public testing::Test {
-  protected:
+protected:
     // A timer on the test's clock that logs its ticks and completion.
     std::unique_ptr<Timer> loggedTimer(double delayMs, int repeatCount = 0) {
         auto timer = std::make_unique<Timer>(delayMs, repeatCount, clock);

@@ -8,7 +8,9 @@
 
 namespace brx::corvid::games::framework::server {
 
-ClientList::ClientList(const Broker& broker) : broker_(&broker) { setClassDescription(CLASS_DESCRIPTION); }
+ClientList::ClientList(const Broker& broker) : broker_(&broker) {
+    setClassDescription(CLASS_DESCRIPTION);
+}
 
 Bridge& ClientList::getBridge(std::string_view publisher, std::string_view service) {
     if (Bridge* bridge = findBridge(publisher, service)) {

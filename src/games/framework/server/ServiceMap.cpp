@@ -4,7 +4,9 @@
 
 namespace brx::corvid::games::framework::server {
 
-ServiceMap::ServiceMap() { setClassDescription(CLASS_DESCRIPTION); }
+ServiceMap::ServiceMap() {
+    setClassDescription(CLASS_DESCRIPTION);
+}
 
 void ServiceMap::registerService(std::unique_ptr<ServiceLayer> service) {
     if (services_.contains(service->name())) {

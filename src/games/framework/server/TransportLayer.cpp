@@ -3,8 +3,8 @@
 namespace brx::corvid::games::framework::server {
 
 std::string TransportLayer::describe() const {
-    return "ERROR: Payload of service [" + std::string(service_) + "] of publisher [" + std::string(publisher_) +
-           "]";
+    return "ERROR: Payload of service [" + std::string(service_) + "] of publisher [" +
+           std::string(publisher_) + "]";
 }
 
 }  // namespace brx::corvid::games::framework::server
