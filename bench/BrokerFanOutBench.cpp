@@ -125,11 +125,15 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nratio to the floor (vector of std::function), same fan-out:\n");
         for (const char* fanOut : {"1", "4", "16"}) {
-            const double floor = times_["floorFanOut/" + std::string(fanOut)];
+            const auto floor = times_.find("floorFanOut/" + std::string(fanOut));
             std::printf("  %2s subscriber(s):", fanOut);
             for (const char* kind : {"broker", "signals2", "sigc"}) {
-                const double time = times_[std::string(kind) + "FanOut/" + fanOut];
-                std::printf("  %s %.2fx", kind, floor > 0 ? time / floor : 0.0);
+                const auto time = times_.find(std::string(kind) + "FanOut/" + fanOut);
+                if (floor == times_.end() || time == times_.end()) {
+                    std::printf("  %s n/a", kind);
+                } else {
+                    std::printf("  %s %.2fx", kind, time->second / floor->second);
+                }
             }
             std::printf("\n");
         }
@@ -142,15 +146,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Five repetitions and their medians unless the command line says otherwise.
+    // Nine repetitions, interleaved at random so that a slow spell of the machine does not fall on one
+    // kind alone, reported as medians, unless the command line says otherwise.
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
     const bool chosen = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
         return std::string_view(arg).starts_with("--benchmark_repetitions");
     });
     if (!chosen) {
-        args.insert(args.begin() + 1, {repetitions.data(), aggregates.data()});
+        args.insert(args.begin() + 1, {repetitions.data(), aggregates.data(), interleaving.data()});
     }
     argc = static_cast<int>(args.size());
     argv = args.data();

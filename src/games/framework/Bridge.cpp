@@ -47,6 +47,16 @@ void Bridge::debugForwardMessage(TransportLayer* record) {
     forwardMessage(record);
 }
 
+void Bridge::finish(Bridge& bridge, bool settle, bool release) noexcept {
+    if (settle) {
+        bridge.settle();
+    }
+    // Last: it may release this very bridge.
+    if (release) {
+        server::DeliveryScope::releaseRetired();
+    }
+}
+
 void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, int priority) {
     if (hasSubscriber(subscriber)) {
         throw std::runtime_error("ERROR: Duplicate subscriptions for service [" + std::string(service_) +

@@ -53,12 +53,18 @@ private:
         server::SubscriberObject subscription;
         bool live = true;
     };
-    // Counts the deliveries running on this bridge; the last one to end puts the list straight.
+    // Counts the deliveries running on this bridge and in the module. When the bridge's last one ends
+    // its list is put straight; when the module's outermost one ends, what was let go is released.
     struct Delivering {
-        explicit Delivering(Bridge& bridge) noexcept : bridge(bridge) { ++bridge.deliveries_; }
-        ~Delivering() {
-            if (--bridge.deliveries_ == 0 && bridge.untidy_) [[unlikely]] {
-                bridge.settle();
+        [[gnu::always_inline]] explicit Delivering(Bridge& bridge) noexcept : bridge(bridge) {
+            ++bridge.deliveries_;
+            server::DeliveryScope::enter();
+        }
+        [[gnu::always_inline]] ~Delivering() {
+            const bool bridgeDone = --bridge.deliveries_ == 0 && bridge.untidy_;
+            const bool moduleDone = server::DeliveryScope::leave();
+            if (bridgeDone || moduleDone) [[unlikely]] {
+                finish(bridge, bridgeDone, moduleDone);
             }
         }
         Delivering(const Delivering&) = delete;
@@ -66,12 +72,11 @@ private:
         Bridge& bridge;
     };
 
+    static void finish(Bridge& bridge, bool settle, bool release) noexcept;
     template <class Match>
     void removeWhere(Match match);
     void forwardFresh();
     [[gnu::always_inline]] void deliver(TransportLayer& record) {
-        // Declared first, so that it ends last: what the delivery lets go of stays alive until then.
-        server::DeliveryScope scope;
         Delivering delivering(*this);
         // Nothing is caught: an error ends the delivery and passes to whoever published.
         for (std::size_t i = 0; i < slots_.size(); ++i) {

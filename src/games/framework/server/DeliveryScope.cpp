@@ -5,6 +5,7 @@ namespace brx::corvid::games::framework::server {
 void DeliveryScope::retire(std::shared_ptr<void> object) {
     if (active()) {
         retired_.push_back(std::move(object));
+        pending_ = true;
     }
 }
 
@@ -12,6 +13,7 @@ void DeliveryScope::releaseRetired() noexcept {
     // Destructors never publish, but swap first so that the list is whole whatever they do.
     std::vector<std::shared_ptr<void>> released;
     released.swap(retired_);
+    pending_ = false;
 }
 
 }  // namespace brx::corvid::games::framework::server

@@ -5,29 +5,26 @@
 
 namespace brx::corvid::games::framework::server {
 
-// Marks a delivery in progress, module-wide. Whatever the broker lets go of while any delivery runs
-// (publishers, bridges, the broker itself, as at exit, when a subscriber disposes the whole broker
-// from inside two nested deliveries) is kept alive until the outermost delivery has unwound.
+// Counts the deliveries in progress, module-wide. Whatever the broker lets go of while any delivery
+// runs (publishers, bridges, the broker itself, as at exit, when a subscriber disposes the whole
+// broker from inside two nested deliveries) is kept alive until the outermost delivery has unwound.
 class DeliveryScope {
 public:
-    DeliveryScope() noexcept { ++depth_; }
-    ~DeliveryScope() {
-        if (--depth_ == 0 && !retired_.empty()) {
-            releaseRetired();
-        }
-    }
-    DeliveryScope(const DeliveryScope&) = delete;
-    DeliveryScope& operator=(const DeliveryScope&) = delete;
+    DeliveryScope() = delete;
 
+    static void enter() noexcept { ++depth_; }
+    // True when the outermost delivery has just ended and something waits to be released.
+    [[nodiscard]] static bool leave() noexcept { return --depth_ == 0 && pending_; }
     static bool active() noexcept { return depth_ > 0; }
 
     // Drops `object` now, or when the outermost delivery ends if one is running.
     static void retire(std::shared_ptr<void> object);
-
-private:
+    // Drops what was kept; called once the outermost delivery has ended.
     static void releaseRetired() noexcept;
 
+private:
     static inline int depth_ = 0;
+    static inline bool pending_ = false;
     static inline std::vector<std::shared_ptr<void>> retired_;
 };
 
