@@ -1,0 +1,198 @@
+#include "platform/art/PackageReader.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/art/ArtError.hpp"
+#include "platform/art/AssetReader.hpp"
+#include "platform/art/ElementReader.hpp"
+#include "platform/art/InstanceCycles.hpp"
+#include "platform/art/PackageFolder.hpp"
+#include "platform/art/SymbolIndex.hpp"
+#include "platform/art/TimelineReader.hpp"
+#include "platform/xml/Document.hpp"
+#include "platform/xml/XmlError.hpp"
+
+namespace platform::art {
+
+namespace {
+
+using detail::ElementReader;
+using Kind = SymbolModel::Kind;
+
+constexpr std::string_view kFormat = "1";
+
+std::optional<Kind> symbolKind(std::string_view element) {
+    for (Kind kind : {Kind::clip, Kind::sprite, Kind::bitmap, Kind::sound, Kind::document}) {
+        if (detail::SymbolIndex::nameOf(kind) == element) {
+            return kind;
+        }
+    }
+    return std::nullopt;
+}
+
+xml::Node parseRoot(std::string_view text, const std::string& source) {
+    try {
+        return xml::Document::parse(text).root();
+    } catch (const xml::XmlError& error) {
+        throw ArtError("art package \"" + source + "\": " + error.what());
+    }
+}
+
+// The root element, checked, under the package's own name from here on.
+ElementReader openPackage(std::string_view text, const std::string& source) {
+    const ElementReader root(parseRoot(text, source), source);
+    if (root.kind() != "artPackage") {
+        root.fail("the root element is <" + std::string(root.kind()) + ">, not <artPackage>");
+    }
+    root.allowAttributes({"format", "name", "version"});
+    if (const std::string format = root.text("format"); format != kFormat) {
+        root.fail("format \"" + format + "\" is not known; this reader reads format \"" +
+                  std::string(kFormat) + "\"");
+    }
+    return ElementReader(root.node(), root.text("name"));
+}
+
+// Kept apart by what the package says: its symbols and, at most once each, the main timeline
+// and the load information.
+struct PackageParts {
+    std::vector<std::pair<ElementReader, Kind>> symbols;
+    std::optional<ElementReader> timeline;
+    std::optional<ElementReader> loadInfo;
+};
+
+void keepOnce(std::optional<ElementReader>& part, const ElementReader& element,
+              const ElementReader& package) {
+    if (part) {
+        package.fail("<" + std::string(element.kind()) + "> is given twice");
+    }
+    part = element;
+}
+
+PackageParts partsOf(const ElementReader& package) {
+    PackageParts parts;
+    for (const ElementReader& element : package.children()) {
+        if (element.kind() == "timeline") {
+            keepOnce(parts.timeline, element, package);
+        } else if (element.kind() == "loadInfo") {
+            keepOnce(parts.loadInfo, element, package);
+        } else if (std::optional<Kind> kind = symbolKind(element.kind())) {
+            parts.symbols.emplace_back(element, *kind);
+        } else {
+            package.fail("unknown element <" + std::string(element.kind()) + ">");
+        }
+    }
+    return parts;
+}
+
+void readLoadEntry(const ElementReader& entry, const detail::SymbolIndex& index, LoadInfoModel& loadInfo) {
+    entry.allowNoChildren();
+    if (entry.kind() == "sound") {
+        entry.allowAttributes({"symbol"});
+        std::string id = entry.text("symbol");
+        index.expect(entry, id, {Kind::sound});
+        if (std::ranges::find(loadInfo.soundIds, id) != loadInfo.soundIds.end()) {
+            entry.fail("lists the sound a second time");
+        }
+        loadInfo.soundIds.push_back(std::move(id));
+    } else if (entry.kind() == "entry") {
+        entry.allowAttributes({"key", "value"});
+        if (!loadInfo.values.emplace(entry.text("key"), entry.textOr("value", "")).second) {
+            entry.fail("the key is given twice");
+        }
+    } else {
+        entry.fail("unknown element <" + std::string(entry.kind()) + "> in <loadInfo>");
+    }
+}
+
+LoadInfoModel readLoadInfo(const std::optional<ElementReader>& element, const detail::SymbolIndex& index) {
+    LoadInfoModel loadInfo;
+    if (element) {
+        element->allowAttributes({});
+        for (const ElementReader& entry : element->children()) {
+            readLoadEntry(entry, index, loadInfo);
+        }
+    }
+    return loadInfo;
+}
+
+SymbolModel readSymbol(const ElementReader& element, Kind kind, const detail::TimelineReader& timelines,
+                       const detail::AssetReader& assets) {
+    SymbolModel symbol{.id = element.text("id"), .exportName = element.classNameOr("export")};
+    switch (kind) {
+        case Kind::clip:
+            symbol.content = timelines.readClip(element);
+            break;
+        case Kind::sprite:
+            symbol.content = timelines.readSprite(element);
+            break;
+        case Kind::bitmap:
+            symbol.content = assets.readBitmap(element);
+            break;
+        case Kind::sound:
+            symbol.content = assets.readSound(element);
+            break;
+        case Kind::document:
+            symbol.content = detail::AssetReader::readDocument(element);
+            break;
+    }
+    return symbol;
+}
+
+void checkNoCycle(const ElementReader& package, const std::vector<SymbolModel>& symbols) {
+    const std::vector<std::string> cycle = detail::InstanceCycles::find(symbols);
+    if (cycle.empty()) {
+        return;
+    }
+    std::string path;
+    for (const std::string& id : cycle) {
+        path += (path.empty() ? "" : " > ") + id;
+    }
+    package.fail("symbol \"" + cycle.front() + "\" contains itself: " + path);
+}
+
+PackageModel read(std::string_view text, const std::filesystem::path& folder, const std::string& source) {
+    const ElementReader package = openPackage(text, source);
+    const PackageParts parts = partsOf(package);
+    detail::SymbolIndex index;
+    for (const auto& [element, kind] : parts.symbols) {
+        index.add(element, kind);
+    }
+    const detail::PackageFolder files(folder);
+    const detail::TimelineReader timelines(index);
+    const detail::AssetReader assets(files);
+    PackageModel model{.name = package.text("name"),
+                       .version = package.textOr("version", ""),
+                       .folder = files.path(),
+                       .loadInfo = readLoadInfo(parts.loadInfo, index)};
+    for (const auto& [element, kind] : parts.symbols) {
+        model.symbols.push_back(readSymbol(element, kind, timelines, assets));
+    }
+    if (parts.timeline) {
+        model.root = timelines.readMainTimeline(*parts.timeline);
+    }
+    checkNoCycle(package, model.symbols);
+    return model;
+}
+
+}  // namespace
+
+PackageModel PackageReader::readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw ArtError("art package \"" + file.filename().string() + "\": cannot read " + file.string());
+    }
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    return read(text, file.parent_path(), file.filename().string());
+}
+
+PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder) {
+    return read(text, baseFolder, "(text)");
+}
+
+}  // namespace platform::art

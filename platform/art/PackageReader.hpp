@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/art/ArtError.hpp"
+#include "platform/art/PackageModel.hpp"
+
+namespace platform::art {
+
+// Reads an art package: one XML file, its bitmaps beside it or embedded, into a checked
+// PackageModel. FORMAT.md beside this header gives the whole format; in short:
+//
+//     <artPackage format="1" name="blackjack_table" version="38.0.0.2-en">
+//       <loadInfo> <sound symbol="Deal"/> <entry key="group" value="BlackJack"/> </loadInfo>
+//       <bitmap id="Chip" export="ChipFace" file="chip.png" smoothing="true"/>
+//       <sound id="Deal" export="SND_Deal" file="deal.wav" duration="120"/>
+//       <document id="Rules"> <rules min="1"/> </document>
+//       <sprite id="Plaque">
+//         <shape name="bg"> <fill color="0x003300"/> <rect width="80" height="30"/> </shape>
+//         <text name="minVal" width="72" height="18">Min</text>
+//       </sprite>
+//       <clip id="Scores" export="brx.corvid.Scores" class="brx.corvid.ScoreClip" frames="3">
+//         <instance name="plaque" symbol="Plaque"/>     <!-- the children the clip can show -->
+//         <frame index="2" label="Bust"> <place name="plaque" alpha="0.5"/> </frame>
+//       </clip>
+//       <timeline frames="1"> ...as a clip... </timeline>
+//     </artPackage>
+//
+// Symbols are exported by class name; children name other symbols by id ("symbol") or by class
+// name ("export"). A keyframe places the clip's children by name and holds until the next one.
+// Everything is checked as it is read, and the first fault is an ArtError naming the package, the
+// element and why: malformed XML, an unknown element or attribute, a duplicate id, a reference to
+// no symbol or to one of the wrong kind, a symbol that contains itself, a bad number, a file missing
+// or outside the package's folder, and PNG data that does not decode. Until its name is read, a
+// package is named by its file name, or "(text)".
+class PackageReader {
+public:
+    // The package's files are looked for in the file's folder.
+    static PackageModel readFile(const std::filesystem::path& file);
+    static PackageModel readText(std::string_view text, const std::filesystem::path& baseFolder);
+};
+
+}  // namespace platform::art

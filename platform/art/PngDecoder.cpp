@@ -1,0 +1,80 @@
+#include "platform/art/PngDecoder.hpp"
+
+#include <png.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/art/ArtError.hpp"
+
+namespace platform::art {
+
+namespace {
+
+// libpng's simplified reader keeps its longjmp inside libpng, so only this guard's release is
+// needed on every way out.
+class ImageGuard {
+public:
+    explicit ImageGuard(png_image& image) : image_(image) {}
+    ImageGuard(const ImageGuard&) = delete;
+    ImageGuard& operator=(const ImageGuard&) = delete;
+    ~ImageGuard() { png_image_free(&image_); }
+
+private:
+    png_image& image_;
+};
+
+[[noreturn]] void refuse(std::string_view why, const png_image& image) {
+    throw ArtError(std::string(why) + " (" + image.message + ")");
+}
+
+void checkSize(const png_image& image) {
+    const std::uint64_t pixels = std::uint64_t{image.width} * image.height;
+    if (image.width > PngDecoder::maxSide || image.height > PngDecoder::maxSide ||
+        pixels > PngDecoder::maxPixels) {
+        throw ArtError("PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+                       " pixels is too large; at most " + std::to_string(PngDecoder::maxSide) +
+                       " a side and " + std::to_string(PngDecoder::maxPixels) + " in all");
+    }
+}
+
+// Rounded to nearest, so that opaque pixels keep their colours exactly.
+std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
+    return (channel * alpha + 127) / 255;
+}
+
+// Turns each word, decoded as the bytes R, G, B, A, into premultiplied ARGB32.
+void toPremultipliedArgb(std::vector<std::uint32_t>& pixels) {
+    for (std::uint32_t& pixel : pixels) {
+        std::uint8_t rgba[4];
+        std::memcpy(rgba, &pixel, sizeof rgba);
+        const std::uint32_t alpha = rgba[3];
+        pixel = alpha << 24 | premultiplied(rgba[0], alpha) << 16 | premultiplied(rgba[1], alpha) << 8 |
+                premultiplied(rgba[2], alpha);
+    }
+}
+
+}  // namespace
+
+PixelBuffer PngDecoder::decode(std::span<const std::uint8_t> png) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ImageGuard guard(image);
+    if (png.empty()) {
+        throw ArtError("PNG data is empty");
+    }
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+        refuse("not readable PNG data", image);
+    }
+    checkSize(image);
+    image.format = PNG_FORMAT_RGBA;
+    PixelBuffer buffer{image.width, image.height,
+                       std::vector<std::uint32_t>(std::size_t{image.width} * image.height)};
+    if (!png_image_finish_read(&image, nullptr, buffer.pixels.data(), 0, nullptr)) {
+        refuse("corrupt or truncated PNG data", image);
+    }
+    toPremultipliedArgb(buffer.pixels);
+    return buffer;
+}
+
+}  // namespace platform::art

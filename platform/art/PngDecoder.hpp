@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "platform/art/PixelBuffer.hpp"
+
+namespace platform::art {
+
+// Decodes PNG data of any colour type and depth into premultiplied ARGB32, colours in sRGB.
+class PngDecoder {
+public:
+    // The largest bitmap the display layer takes.
+    static constexpr std::uint32_t maxSide = 8191;
+    static constexpr std::uint32_t maxPixels = 16'777'215;
+
+    // Refuses with an ArtError, giving the reason: data that is not PNG, a bitmap over the limits
+    // (before its pixels are decoded) and corrupt data or data cut short of its last pixel. Data
+    // after the pixels, the end chunk included, is not needed.
+    static PixelBuffer decode(std::span<const std::uint8_t> png);
+};
+
+}  // namespace platform::art

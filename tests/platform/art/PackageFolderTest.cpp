@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/art/PackageReader.hpp"
+
+namespace platform::art {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A package folder with a file outside it and links pointing in and out:
+//     outside.wav
+//     package/inside.wav  package/sub/nested.wav
+//     package/link_in.wav -> inside.wav  package/link_out.wav -> ../outside.wav  package/up -> ..
+class PackageFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("pp_art_" + std::to_string(::getpid()) + "_" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ = root_ / "package";
+        fs::create_directories(folder_ / "sub");
+        for (const fs::path& file :
+             {root_ / "outside.wav", folder_ / "inside.wav", folder_ / "sub" / "nested.wav"}) {
+            std::ofstream(file) << "RIFF";
+        }
+        fs::create_symlink("inside.wav", folder_ / "link_in.wav");
+        fs::create_symlink("../outside.wav", folder_ / "link_out.wav");
+        fs::create_directory_symlink("..", folder_ / "up");
+    }
+
+    void TearDown() override { fs::remove_all(root_); }
+
+    // Reads a package of one sound with the given file name.
+    PackageModel readSound(const std::string& fileName) const {
+        return PackageReader::readText("<artPackage format='1' name='p'><sound id='s' file='" + fileName +
+                                           "' duration='1'/></artPackage>",
+                                       folder_);
+    }
+
+    std::string soundError(const std::string& fileName) const {
+        try {
+            readSound(fileName);
+        } catch (const ArtError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    fs::path root_;
+    fs::path folder_;
+};
+
+TEST_F(PackageFolderTest, RefusesNamesThatLeaveThePackagesFolder) {
+    const std::string at = "art package \"p\": sound \"s\": file ";
+    const std::string absoluteInside = (folder_ / "inside.wav").string();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"../outside.wav", "\"../outside.wav\" steps out of the package's folder with \"..\""},
+        {"sub/../../outside.wav", "\"sub/../../outside.wav\" steps out of the package's folder with \"..\""},
+        // Refused by the name alone, even where the steps would come back inside.
+        {"sub/../inside.wav", "\"sub/../inside.wav\" steps out of the package's folder with \"..\""},
+        {"/etc/passwd", "\"/etc/passwd\" is an absolute path; name it relative to the package's folder"},
+        {absoluteInside,
+         "\"" + absoluteInside + "\" is an absolute path; name it relative to the package's folder"},
+        {"sub\\nested.wav", "\"sub\\nested.wav\" uses a backslash; folders are separated by \"/\""},
+        {"link_out.wav", "\"link_out.wav\" links to a place outside the package's folder"},
+        {"up/outside.wav", "\"up/outside.wav\" links to a place outside the package's folder"},
+        {"sub", "\"sub\" is not a regular file"},
+        {"missing.wav", "\"missing.wav\" is not in the package's folder " + fs::canonical(folder_).string()},
+    };
+    for (const auto& [fileName, why] : cases) {
+        EXPECT_EQ(soundError(fileName), at + why) << fileName;
+    }
+}
+
+TEST_F(PackageFolderTest, ResolvesNamesInsideTheFolderToTheFileItself) {
+    const fs::path inside = fs::canonical(folder_ / "inside.wav");
+    EXPECT_EQ(readSound("inside.wav").symbols[0].sound()->path, inside);
+    EXPECT_EQ(readSound("./inside.wav").symbols[0].sound()->path, inside);
+    EXPECT_EQ(readSound("link_in.wav").symbols[0].sound()->path, inside);
+    EXPECT_EQ(readSound("sub/nested.wav").symbols[0].sound()->path,
+              fs::canonical(folder_ / "sub" / "nested.wav"));
+    EXPECT_EQ(readSound("sub/nested.wav").symbols[0].sound()->fileName, "sub/nested.wav");
+}
+
+}  // namespace
+}  // namespace platform::art
