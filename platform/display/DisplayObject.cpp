@@ -1,0 +1,373 @@
+#include "platform/display/DisplayObject.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/ExclusiveLink.hpp"
+#include "platform/display/Stage.hpp"
+
+namespace platform::display {
+
+namespace {
+
+using events::Event;
+
+// Every live node by the number it was made with. Never destroyed, so that a node outliving the
+// static objects can still leave it.
+std::map<std::uint64_t, DisplayObject*>& liveNodes() {
+    static auto* nodes = new std::map<std::uint64_t, DisplayObject*>;
+    return *nodes;
+}
+
+std::uint64_t lastSerial = 0;
+
+// Lowers a flag however the scope ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) noexcept : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+double normalisedDegrees(double degrees) {
+    degrees = std::fmod(degrees, 360.0);
+    if (degrees > 180) {
+        return degrees - 360;
+    }
+    return degrees < -180 ? degrees + 360 : degrees;
+}
+
+struct Turn {
+    double cos;
+    double sin;
+};
+
+// Exact for quarter turns, where cos(pi / 2) would leave a trace of 6e-17.
+Turn turnOf(double degrees) {
+    const double quarters = degrees / 90;
+    if (quarters == std::round(quarters)) {
+        // Degrees are within -180..180, so this is a small integer; & 3 counts quarters modulo 4.
+        switch (static_cast<int>(quarters) & 3) {
+            case 0:
+                return {1, 0};
+            case 1:
+                return {0, 1};
+            case 2:
+                return {-1, 0};
+            default:
+                return {0, -1};
+        }
+    }
+    const double radians = degrees * std::numbers::pi / 180;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+double degreesOf(double y, double x) {
+    return std::atan2(y, x) * 180 / std::numbers::pi;
+}
+
+void dispatchNew(DisplayObject& node, std::string_view type) {
+    Event event(type);
+    node.dispatchEvent(event);
+}
+
+}  // namespace
+
+DisplayObject::DisplayObject() : serial_(++lastSerial), name_("instance" + std::to_string(serial_)) {
+    liveNodes().emplace(serial_, this);
+}
+
+DisplayObject::~DisplayObject() {
+    liveNodes().erase(serial_);
+}
+
+void DisplayObject::setX(double x) noexcept {
+    if (std::isfinite(x)) {
+        x_ = x;
+    }
+}
+
+void DisplayObject::setY(double y) noexcept {
+    if (std::isfinite(y)) {
+        y_ = y;
+    }
+}
+
+void DisplayObject::setScaleX(double scale) noexcept {
+    if (std::isfinite(scale)) {
+        scaleX_ = scale;
+    }
+}
+
+void DisplayObject::setScaleY(double scale) noexcept {
+    if (std::isfinite(scale)) {
+        scaleY_ = scale;
+    }
+}
+
+void DisplayObject::setRotation(double degrees) noexcept {
+    if (!std::isfinite(degrees)) {
+        return;
+    }
+    const double rotation = normalisedDegrees(degrees);
+    skewX_ = normalisedDegrees(skewX_ + rotation - skewY_);
+    skewY_ = rotation;
+}
+
+Matrix DisplayObject::matrix() const noexcept {
+    // skewY_ turns the x axis (it is the rotation), skewX_ the y axis.
+    const Turn xAxis = turnOf(skewY_), yAxis = turnOf(skewX_);
+    return {scaleX_ * xAxis.cos, scaleX_ * xAxis.sin, -scaleY_ * yAxis.sin, scaleY_ * yAxis.cos, x_, y_};
+}
+
+void DisplayObject::setMatrix(const Matrix& m) noexcept {
+    if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) {
+        return;
+    }
+    x_ = m.tx;
+    y_ = m.ty;
+    scaleX_ = std::hypot(m.a, m.b);
+    scaleY_ = std::hypot(m.c, m.d);
+    skewY_ = degreesOf(m.b, m.a);
+    skewX_ = degreesOf(-m.c, m.d);
+}
+
+Matrix DisplayObject::concatenatedMatrix() const noexcept {
+    Matrix toRoot = matrix();
+    for (auto node = parent_.lock(); node; node = node->parent_.lock()) {
+        toRoot = toRoot.concat(node->matrix());
+    }
+    return toRoot;
+}
+
+void DisplayObject::setAlpha(double alpha) noexcept {
+    if (!std::isnan(alpha)) {
+        alpha_ = std::clamp(alpha, 0.0, 1.0);
+    }
+}
+
+void DisplayObject::setFilters(const Filters& filters) {
+    if (std::any_of(filters.begin(), filters.end(), [](const auto& filter) { return !filter; })) {
+        throw std::invalid_argument("DisplayObject::setFilters: \"" + name_ + "\" was given a null filter");
+    }
+    Filters copies;
+    copies.reserve(filters.size());
+    for (const auto& filter : filters) {
+        copies.push_back(filter->clone());
+    }
+    filters_ = std::move(copies);
+}
+
+void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
+    for (const DisplayObject* node = mask.get(); node != nullptr; node = node->mask_.get()) {
+        if (node == this) {
+            throw std::invalid_argument("DisplayObject::setMask: \"" + mask->name_ + "\" cannot mask \"" +
+                                        name_ + "\": it is the node or masked by it");
+        }
+    }
+    linkExclusively(*this, &DisplayObject::mask_, &DisplayObject::maskedNode_, std::move(mask),
+                    weak_from_this());
+}
+
+double DisplayObject::width() const {
+    return boundsUnder(matrix(), Extent::withStrokes).value_or(Rectangle{}).width;
+}
+
+void DisplayObject::setWidth(double width) {
+    resize(width, true);
+}
+
+double DisplayObject::height() const {
+    return boundsUnder(matrix(), Extent::withStrokes).value_or(Rectangle{}).height;
+}
+
+void DisplayObject::setHeight(double height) {
+    resize(height, false);
+}
+
+Rectangle DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+    return boundsIn(targetSpace, Extent::withStrokes);
+}
+
+Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const {
+    return boundsIn(targetSpace, Extent::withoutStrokes);
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const noexcept {
+    return concatenatedMatrix().transformPoint(local);
+}
+
+Point DisplayObject::globalToLocal(const Point& global) const noexcept {
+    return concatenatedMatrix().inverted().transformPoint(global);
+}
+
+std::shared_ptr<Stage> DisplayObject::stage() const {
+    return std::dynamic_pointer_cast<Stage>(root());
+}
+
+std::shared_ptr<DisplayObject> DisplayObject::root() const {
+    auto top = std::const_pointer_cast<DisplayObject>(weak_from_this().lock());
+    for (auto node = parent_.lock(); node; node = node->parent_.lock()) {
+        top = node;
+    }
+    return top;
+}
+
+bool DisplayObject::hitTestPoint(double x, double y, bool shapeFlag) const {
+    const Point global{x, y};
+    const Matrix toRoot = concatenatedMatrix();
+    if (!shapeFlag) {
+        return boundsUnder(toRoot, Extent::withStrokes).value_or(Rectangle{}).contains(global);
+    }
+    bool invertible = false;
+    const Point local = toRoot.inverted(&invertible).transformPoint(global);
+    return invertible && maskAdmits(global) && hitsContent(local, global);
+}
+
+std::optional<Rectangle> DisplayObject::ownBounds(Extent) const {
+    return std::nullopt;
+}
+
+bool DisplayObject::hitsOwnContent(const Point&) const {
+    return false;
+}
+
+std::optional<Rectangle> DisplayObject::boundsUnder(const Matrix& toTarget, Extent extent) const {
+    const auto own = ownBounds(extent);
+    return own ? std::optional(toTarget.transformRect(*own)) : std::nullopt;
+}
+
+bool DisplayObject::hitsContent(const Point& local, const Point&) const {
+    return hitsOwnContent(local);
+}
+
+bool DisplayObject::hitsShape(const Point& parentPoint, const Point& global) const {
+    if (!visible_ || isMask() || !maskAdmits(global)) {
+        return false;
+    }
+    const auto local = fromParent(parentPoint);
+    return local && hitsContent(*local, global);
+}
+
+bool DisplayObject::maskAdmits(const Point& global) const {
+    if (!mask_) {
+        return true;
+    }
+    // Met again while its own mask is being tested: the mask contains this node and cannot be resolved.
+    if (testingMask_) {
+        return false;
+    }
+    const FlagScope testing(testingMask_);
+    return mask_->hitTestPoint(global.x, global.y, true);
+}
+
+std::optional<Point> DisplayObject::fromParent(const Point& parentPoint) const noexcept {
+    bool invertible = false;
+    const Point local = matrix().inverted(&invertible).transformPoint(parentPoint);
+    return invertible ? std::optional(local) : std::nullopt;
+}
+
+DisplayObject::PropagationPath DisplayObject::propagationPath() const {
+    PropagationPath path{.ancestors = {}, .self = weak_from_this().lock()};
+    if (std::exchange(nextDispatchToSelf_, false)) {
+        return path;
+    }
+    for (auto node = parent_.lock(); node; node = node->parent_.lock()) {
+        path.ancestors.push_back(node);
+    }
+    return path;
+}
+
+std::vector<std::weak_ptr<DisplayObject>> DisplayObject::nodesListeningFor(std::string_view type) {
+    std::vector<std::weak_ptr<DisplayObject>> listening;
+    for (const auto& [serial, node] : liveNodes()) {
+        if (node->hasEventListener(type)) {
+            listening.push_back(node->weak_from_this());
+        }
+    }
+    return listening;
+}
+
+void DisplayObject::dispatchToSelf(Event& event) {
+    // The dispatch asks for the path once, before any listener runs; the flag lasts until then.
+    nextDispatchToSelf_ = true;
+    const FlagScope spent(nextDispatchToSelf_);
+    dispatchEvent(event);
+}
+
+void DisplayObject::announceStage(const DisplayObjectContainer* leaving) {
+    std::vector<std::shared_ptr<DisplayObject>> subtree;
+    collectSubtree(subtree);
+    for (const auto& node : subtree) {
+        // A handler that moved this subtree, or a node out of it, has told the nodes it moved itself.
+        if (leaving != nullptr && parent_.lock().get() != leaving) {
+            return;
+        }
+        if (!node->isWithin(*this)) {
+            continue;
+        }
+        const std::shared_ptr<const Stage> now = leaving != nullptr ? nullptr : node->stage();
+        const std::shared_ptr<const Stage> before = node->announcedStage_.lock();
+        if (now == before) {
+            continue;
+        }
+        node->announcedStage_ = now;
+        if (before) {
+            dispatchNew(*node, Event::REMOVED_FROM_STAGE);
+        }
+        if (now) {
+            dispatchNew(*node, Event::ADDED_TO_STAGE);
+        }
+    }
+}
+
+void DisplayObject::collectSubtree(std::vector<std::shared_ptr<DisplayObject>>& into) {
+    into.push_back(shared_from_this());
+}
+
+bool DisplayObject::isWithin(const DisplayObject& ancestor) const noexcept {
+    if (this == &ancestor) {
+        return true;
+    }
+    for (auto node = parent_.lock(); node; node = node->parent_.lock()) {
+        if (node.get() == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rectangle DisplayObject::boundsIn(const DisplayObject* targetSpace, Extent extent) const {
+    const Matrix toTarget = targetSpace == nullptr || targetSpace == this
+                                ? Matrix{}
+                                : concatenatedMatrix().concat(targetSpace->concatenatedMatrix().inverted());
+    return boundsUnder(toTarget, extent).value_or(Rectangle{});
+}
+
+void DisplayObject::resize(double size, bool horizontal) {
+    const auto content = boundsUnder(Matrix{}, Extent::withStrokes);
+    if (!std::isfinite(size) || size < 0 || !content) {
+        return;
+    }
+    // In the parent's space the content measures |a| W + |c| H across and |b| W + |d| H down.
+    const Matrix m = matrix();
+    const double own = horizontal ? content->width : content->height;
+    const double taken = horizontal ? std::abs(m.c) * content->height : std::abs(m.b) * content->width;
+    const double axisShare = std::abs(horizontal ? turnOf(skewY_).cos : turnOf(skewX_).cos);
+    if (own == 0 || axisShare == 0 || size < taken) {
+        return;
+    }
+    double& scale = horizontal ? scaleX_ : scaleY_;
+    scale = std::copysign((size - taken) / (own * axisShare), scale);
+}
+
+}  // namespace platform::display
