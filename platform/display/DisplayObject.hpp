@@ -101,9 +101,9 @@ public:
     // scale does that (empty content, a quarter turn, a size below what the other axis already takes) nothing
     // changes. Negative sizes are ignored.
     double width() const;
-    void setWidth(double width);
+    virtual void setWidth(double width);
     double height() const;
-    void setHeight(double height);
+    virtual void setHeight(double height);
 
     // The content of this node and its descendants, in `targetSpace`'s coordinates (its own when null).
     // Invisible nodes and masks count; an empty node gives an empty rectangle at (0, 0).

@@ -22,10 +22,10 @@ enum class TextFieldAutoSize : std::uint8_t { none, left, center, right };
 // is font "_sans", 12 px, black, left aligned, no leading, neither bold, italic nor underlined.
 //
 // Width and height: reading them gives the bounds in the parent's space, as for every node; setting
-// them sizes the box so that the bounds get that size, leaving the scale alone. Call them on the
-// TextField: DisplayObject::setWidth scales. With autoSize the box is text width + 2 gutters wide
-// (the set width stays when wordWrap is on) and text height + 2 gutters high, and follows every change
-// to the field; a field made before another engine is installed refits at its next change.
+// them sizes the box so that the bounds get that size, leaving the scale alone. With autoSize the box is text
+// width + 2 gutters wide (the set width stays when wordWrap is on) and text height + 2 gutters high, and
+// follows every change to the field; a field made before another engine is installed refits at its next
+// change.
 //
 // Metrics are measured afresh on every query, so they always come from the engine installed now.
 // Texts keep "\r" and "\n" as given; both break lines. Sizes are not rounded to pixels.
@@ -50,8 +50,8 @@ public:
     std::uint32_t textColor() const noexcept { return *format_.color; }
     void setTextColor(std::uint32_t color) noexcept;
 
-    void setWidth(double width);
-    void setHeight(double height);
+    void setWidth(double width) override;
+    void setHeight(double height) override;
 
     TextFieldAutoSize autoSize() const noexcept { return autoSize_; }
     void setAutoSize(TextFieldAutoSize mode);

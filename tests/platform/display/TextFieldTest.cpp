@@ -140,6 +140,12 @@ TEST_F(TextFieldTest, WidthAndHeightSetTheBoxNotTheScale) {
 
     field->setWidth(-1);
     EXPECT_DOUBLE_EQ(field->width(), 100);
+
+    // Code that holds the field as a plain node sizes the box too.
+    DisplayObject& node = *field;
+    node.setWidth(120);
+    EXPECT_EQ(field->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(field->width(), 120);
 }
 
 TEST_F(TextFieldTest, TakesThePointerAnywhereInItsBox) {
