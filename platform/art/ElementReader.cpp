@@ -38,19 +38,6 @@ bool isIdentifier(std::string_view part) {
            std::ranges::all_of(part, [](char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9'); });
 }
 
-bool isClassName(std::string_view name) {
-    for (std::size_t start = 0;;) {
-        const std::size_t dot = name.find('.', start);
-        if (!isIdentifier(name.substr(start, dot - start))) {
-            return false;
-        }
-        if (dot == std::string_view::npos) {
-            return true;
-        }
-        start = dot + 1;
-    }
-}
-
 std::string_view trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -111,6 +98,19 @@ std::string ElementReader::text(std::string_view name) const {
 
 std::string ElementReader::textOr(std::string_view name, std::string_view fallback) const {
     return std::string(node_.attributeOr(name, fallback));
+}
+
+bool ElementReader::isClassName(std::string_view name) {
+    for (std::size_t start = 0;;) {
+        const std::size_t dot = name.find('.', start);
+        if (!isIdentifier(name.substr(start, dot - start))) {
+            return false;
+        }
+        if (dot == std::string_view::npos) {
+            return true;
+        }
+        start = dot + 1;
+    }
 }
 
 std::string ElementReader::classNameOr(std::string_view name) const {

@@ -43,6 +43,7 @@ public:
     std::string textOr(std::string_view name, std::string_view fallback) const;
     // Dotted class names ("brx.corvid.Card", "ChipStack"); empty when the attribute is absent.
     std::string classNameOr(std::string_view name) const;
+    static bool isClassName(std::string_view name);
 
     double number(std::string_view name, NumberRule rule = kAnyNumber) const;
     double numberOr(std::string_view name, double fallback, NumberRule rule = kAnyNumber) const;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/events/Event.hpp"
@@ -321,8 +322,9 @@ std::shared_ptr<DisplayObject> MovieClip::ownChild(std::size_t keyframe, std::si
             return node;
         }
     }
-    auto node = keyframes_[keyframe].placements[index].create();
-    // The factory is code of the game's: it may have changed the clip.
+    // A copy, as the factory may replace the timeline that holds it.
+    const ChildFactory factory = keyframes_[keyframe].placements[index].create;
+    auto node = factory();
     if (entry != entries_) {
         return nullptr;
     }
@@ -363,13 +365,13 @@ void MovieClip::onFrameTick(Event&) {
         firstScriptDue_ = false;
         updateTicking();
         runScript(currentFrame_);
-    } else if (playing_ && totalFrames_ > 1) {
+    } else if (movesOnTick()) {
         enter(currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1);
     }
 }
 
 void MovieClip::updateTicking() {
-    const bool wanted = firstScriptDue_ || (playing_ && totalFrames_ > 1);
+    const bool wanted = firstScriptDue_ || movesOnTick();
     if (wanted == ticking_) {
         return;
     }

@@ -20,9 +20,9 @@ namespace platform::display {
 //
 // Playhead: frame numbers outside 1..totalFrames() are clamped to it; a label that the clip does not
 // have is a std::invalid_argument. A new clip plays. While it plays it moves one frame per frame tick,
-// from the last frame back to the first, on a stage or not (the ticks come from the stages, as
-// "enterFrame" does; see Stage). A clip of one frame has nowhere to move. nextFrame() and prevFrame()
-// stop the clip and go no further than the last or first frame.
+// from the last frame back to the first, on a stage or not: the ticks reach it as "enterFrame" does
+// (see Stage), so with no stage alive nothing plays. A clip of one frame has nowhere to move.
+// nextFrame() and prevFrame() stop the clip and go no further than the last or first frame.
 //
 // Entering a frame, by a goto or by playback: the content of the frame's keyframe is applied, then
 // the frame's script runs, as part of the call that entered it. A goto to the frame the clip is on
@@ -137,15 +137,20 @@ private:
     // The content of the current frame's keyframe, unless it is already shown. Each step that can run
     // a handler checks `entry` against entries_ and gives up when a handler has entered a frame since.
     void applyContent(std::uint64_t entry);
+    // Takes off the timeline children that `keyframe` does not continue, and forgets those that code
+    // took away; false when a handler has entered a frame meanwhile.
     bool removeLeaving(const std::optional<std::size_t>& keyframe, std::uint64_t entry);
-    // Puts a keyframe's child in place above `previous`, the timeline child below it (or none).
+    // Puts a keyframe's child in place above `previous`, the timeline child below it (or none); null
+    // when a handler has entered a frame meanwhile, as for ownChild().
     std::shared_ptr<DisplayObject> place(std::size_t keyframe, std::size_t index,
                                          const std::shared_ptr<DisplayObject>& previous, std::uint64_t entry);
     // The child a placement shows: the one of its run still on the clip, else a new one.
     std::shared_ptr<DisplayObject> ownChild(std::size_t keyframe, std::size_t index, std::uint64_t entry);
+    // Takes those of the nodes still on the clip off it; false as removeLeaving().
     bool detach(const std::vector<std::shared_ptr<DisplayObject>>& nodes, std::uint64_t entry);
     void runScript(int frame);
     void onFrameTick(events::Event& event);
+    bool movesOnTick() const noexcept { return playing_ && totalFrames_ > 1; }
     // Listens for the frame event exactly while a tick has something to do.
     void updateTicking();
 

@@ -398,6 +398,21 @@ TEST_F(TimelineContentTest, AHandlerMayReleaseTheClipWhileItsContentChanges) {
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(TimelineContentTest, AFactoryMayReplaceTheTimelineItBelongsTo) {
+    auto timeline = scene();
+    timeline.keyframes[1].placements[2].create = [&] {
+        clip->setTimeline({.totalFrames = 2, .keyframes = {{.frame = 1, .placements = {at("new", 0)}}}});
+        log.push_back("replaced");
+        return Sprite::create();
+    };
+    clip->setTimeline(std::move(timeline));
+    clip->gotoAndStop(3);
+    EXPECT_EQ(clip->totalFrames(), 2);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_THAT(childNames(*clip), ElementsAre("new"));
+    EXPECT_THAT(log, ElementsAre("replaced"));
+}
+
 TEST_F(TimelineContentTest, ChildrenFollowTheOrderOfTheirKeyframe) {
     clip->setTimeline({.totalFrames = 2,
                        .keyframes = {{.frame = 1, .placements = {at("a", 0), at("b", 0)}},
