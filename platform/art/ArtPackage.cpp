@@ -123,16 +123,12 @@ void ArtPackage::failClass(std::string_view className, std::string_view why) con
                    std::string(why));
 }
 
-// Runs each clip's frame 1 script now rather than on the next frame tick: a clip whose script is due
-// runs it on its next "enterFrame" in place of moving on. A clip that has left frame 1 is left alone.
+// Runs each clip's frame 1 script now rather than on the next frame tick.
 void ArtPackage::runFirstFrame(const std::shared_ptr<MovieClip>& root) {
     std::vector<std::shared_ptr<MovieClip>> clips;
     collectClips(root, clips);
     for (const auto& clip : clips) {
-        if (clip->currentFrame() == 1) {
-            events::Event enterFrame(events::Event::ENTER_FRAME);
-            clip->dispatchEvent(enterFrame);
-        }
+        clip->runDueFrameScript();
     }
 }
 

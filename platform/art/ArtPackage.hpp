@@ -56,9 +56,7 @@ public:
     SoundEntry soundEntry(std::string_view name) const;
 
     // A new node of the main timeline after its first frame has run: frame 1 entered and the frame 1
-    // scripts of the clips it shows run, each once, parents first. Those scripts are run by sending
-    // each clip still on frame 1 one "enterFrame" of its own, which its other "enterFrame" listeners
-    // hear too.
+    // scripts of the clips it shows run, each once, parents first.
     std::shared_ptr<display::MovieClip> createRoot();
 
     // Whether the package made the node from a symbol of that id, class name or registered class.

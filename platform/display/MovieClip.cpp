@@ -360,12 +360,21 @@ void MovieClip::runScript(int frame) {
     script();
 }
 
+bool MovieClip::runDueFrameScript() {
+    if (!firstScriptDue_) {
+        return false;
+    }
+    firstScriptDue_ = false;
+    updateTicking();
+    runScript(currentFrame_);
+    return true;
+}
+
 void MovieClip::onFrameTick(Event&) {
-    if (firstScriptDue_) {
-        firstScriptDue_ = false;
-        updateTicking();
-        runScript(currentFrame_);
-    } else if (movesOnTick()) {
+    if (runDueFrameScript()) {
+        return;
+    }
+    if (movesOnTick()) {
         enter(currentFrame_ == totalFrames_ ? 1 : currentFrame_ + 1);
     }
 }

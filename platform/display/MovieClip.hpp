@@ -121,6 +121,8 @@ public:
     // One script per frame: a new one replaces the old, an empty one removes it. Adding does not run
     // it. A frame outside 1..totalFrames() is a std::out_of_range.
     void addFrameScript(int frame, FrameScript script);
+    // Runs the frame 1 script now if it is still due (it would run on the next tick); false when none was.
+    bool runDueFrameScript();
 
 private:
     // A timeline child on the clip, and the keyframe that first placed it in its run of keyframes.

@@ -211,6 +211,15 @@ TEST_F(FrameScriptTest, AGotoBeforeTheFirstTickTakesThePlaceOfFrameOnesScript) {
     EXPECT_THAT(log, ElementsAre("1", "2"));
 }
 
+TEST_F(FrameScriptTest, ADueFrameOneScriptCanBeRunAtOnceAndThenNotAgain) {
+    auto clip = MovieClip::create({.totalFrames = 3});
+    logEveryFrame(*clip);
+    EXPECT_TRUE(clip->runDueFrameScript());
+    EXPECT_FALSE(clip->runDueFrameScript());
+    tick();
+    EXPECT_THAT(log, ElementsAre("1", "2"));  // the tick moves on instead of running frame 1 again
+}
+
 TEST_F(FrameScriptTest, AScriptCanBeReplacedOrRemoved) {
     auto clip = MovieClip::create({.totalFrames = 3});
     clip->addFrameScript(2, [&] { log.push_back("first"); });
