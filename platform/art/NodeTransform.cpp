@@ -1,31 +1,11 @@
 #include "platform/art/NodeTransform.hpp"
 
-#include <cmath>
-#include <numbers>
+#include "platform/display/Turn.hpp"
 
 namespace platform::art {
 
-namespace {
-
-struct Turn {
-    double cos;
-    double sin;
-};
-
-Turn turnOf(double degrees) {
-    const double quarters = degrees / 90;
-    if (quarters == std::round(quarters)) {
-        constexpr Turn quarterTurns[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-        return quarterTurns[static_cast<int>(std::fmod(quarters, 4) + 4) % 4];
-    }
-    const double radians = degrees * std::numbers::pi / 180;
-    return {std::cos(radians), std::sin(radians)};
-}
-
-}  // namespace
-
 display::Matrix NodeTransform::matrixOf(const TransformModel& t) {
-    const Turn turn = turnOf(t.rotation);
+    const auto turn = display::Turn::of(t.rotation);
     return {t.scaleX * turn.cos, t.scaleX * turn.sin, -t.scaleY * turn.sin, t.scaleY * turn.cos, t.x, t.y};
 }
 

@@ -10,7 +10,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/ExclusiveLink.hpp"
 #include "platform/display/Stage.hpp"
-
+#include "platform/display/Turn.hpp"
 namespace platform::display {
 
 namespace {
@@ -44,31 +44,6 @@ double normalisedDegrees(double degrees) {
         return degrees - 360;
     }
     return degrees < -180 ? degrees + 360 : degrees;
-}
-
-struct Turn {
-    double cos;
-    double sin;
-};
-
-// Exact for quarter turns, where cos(pi / 2) would leave a trace of 6e-17.
-Turn turnOf(double degrees) {
-    const double quarters = degrees / 90;
-    if (quarters == std::round(quarters)) {
-        // Degrees are within -180..180, so this is a small integer; & 3 counts quarters modulo 4.
-        switch (static_cast<int>(quarters) & 3) {
-            case 0:
-                return {1, 0};
-            case 1:
-                return {0, 1};
-            case 2:
-                return {-1, 0};
-            default:
-                return {0, -1};
-        }
-    }
-    const double radians = degrees * std::numbers::pi / 180;
-    return {std::cos(radians), std::sin(radians)};
 }
 
 double degreesOf(double y, double x) {
@@ -125,7 +100,7 @@ void DisplayObject::setRotation(double degrees) noexcept {
 
 Matrix DisplayObject::matrix() const noexcept {
     // skewY_ turns the x axis (it is the rotation), skewX_ the y axis.
-    const Turn xAxis = turnOf(skewY_), yAxis = turnOf(skewX_);
+    const Turn xAxis = Turn::of(skewY_), yAxis = Turn::of(skewX_);
     return {scaleX_ * xAxis.cos, scaleX_ * xAxis.sin, -scaleY_ * yAxis.sin, scaleY_ * yAxis.cos, x_, y_};
 }
 
@@ -362,7 +337,7 @@ void DisplayObject::resize(double size, bool horizontal) {
     const Matrix m = matrix();
     const double own = horizontal ? content->width : content->height;
     const double taken = horizontal ? std::abs(m.c) * content->height : std::abs(m.b) * content->width;
-    const double axisShare = std::abs(horizontal ? turnOf(skewY_).cos : turnOf(skewX_).cos);
+    const double axisShare = std::abs(horizontal ? Turn::of(skewY_).cos : Turn::of(skewX_).cos);
     if (own == 0 || axisShare == 0 || size < taken) {
         return;
     }
