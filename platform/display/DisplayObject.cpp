@@ -185,6 +185,11 @@ Point DisplayObject::globalToLocal(const Point& global) const noexcept {
     return concatenatedMatrix().inverted().transformPoint(global);
 }
 
+Point DisplayObject::pointerInLocal() const {
+    const auto onStage = stage();
+    return globalToLocal(onStage ? onStage->pointerPosition() : Point{});
+}
+
 std::shared_ptr<Stage> DisplayObject::stage() const {
     return std::dynamic_pointer_cast<Stage>(root());
 }

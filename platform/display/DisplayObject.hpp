@@ -113,6 +113,10 @@ public:
 
     // Between this node's space and the space of the root of its tree (the stage's, on a stage).
     // A node scaled to nothing maps global points as if it were not transformed.
+    // The stage's pointer in this node's space (the stage's origin when the node is on no stage).
+    double mouseX() const { return pointerInLocal().x; }
+    double mouseY() const { return pointerInLocal().y; }
+
     Point localToGlobal(const Point& local) const noexcept;
     Point globalToLocal(const Point& global) const noexcept;
 
@@ -148,6 +152,7 @@ protected:
     std::optional<Point> fromParent(const Point& parentPoint) const noexcept;
 
     PropagationPath propagationPath() const override;
+    Point pointerInLocal() const;
 
     template <class T>
     std::shared_ptr<T> self() {

@@ -103,7 +103,7 @@ void InputRouter::pointerUp(const Point& stagePoint) {
 }
 
 void InputRouter::pointerLeave() {
-    sendCrossing<MouseEvent>(mouseTypes, mouse_.moveOver(nullptr, stage_), position_,
+    sendCrossing<MouseEvent>(mouseTypes, mouse_.moveOver(nullptr, stage_), stage_.pointerPosition(),
                              MouseFields{buttonDown_});
 }
 
@@ -173,6 +173,10 @@ void InputRouter::zoom(TransformGestureEvent::GesturePhase phase, double scale, 
     sendGesture(event, stagePoint);
 }
 
+Point InputRouter::pointerPosition() const noexcept {
+    return stage_.pointerPosition();
+}
+
 void InputRouter::swipe(double offsetX, double offsetY, const Point& stagePoint) {
     TransformGestureEvent event(TransformGestureEvent::GESTURE_SWIPE);
     event.phase = TransformGestureEvent::GesturePhase::all;
@@ -182,7 +186,7 @@ void InputRouter::swipe(double offsetX, double offsetY, const Point& stagePoint)
 }
 
 Node InputRouter::mouseOnto(const Point& stagePoint) {
-    position_ = stagePoint;
+    stage_.setPointerPosition(stagePoint);
     auto target = stage_.topmostTargetAt(stagePoint);
     sendCrossing<MouseEvent>(mouseTypes, mouse_.moveOver(target, stage_), stagePoint,
                              MouseFields{buttonDown_});

@@ -59,7 +59,7 @@ public:
 
     Stage& stage() const noexcept { return stage_; }
     // Where the pointer was last reported, and whether it is pressed.
-    Point pointerPosition() const noexcept { return position_; }
+    Point pointerPosition() const noexcept;
     bool buttonDown() const noexcept { return buttonDown_; }
 
     void pointerDown(const Point& stagePoint);
@@ -107,7 +107,6 @@ private:
 
     Stage& stage_;
     PointerTrack mouse_;
-    Point position_;
     bool buttonDown_ = false;
     // Shared, so that a touch point a listener ends stays valid for the call handling it.
     std::map<int, std::shared_ptr<TouchPoint>> touches_;

@@ -70,6 +70,10 @@ public:
     void setInputMode(InputMode mode) noexcept { inputMode_ = mode; }
 
     // The node that has key focus while it is on this stage, else null.
+    // Where the primary pointer was last seen, in stage coordinates; the input layer keeps it.
+    Point pointerPosition() const noexcept { return pointerPosition_; }
+    void setPointerPosition(const Point& stagePoint) noexcept { pointerPosition_ = stagePoint; }
+
     std::shared_ptr<InteractiveObject> focus() const;
     // Null clears the focus; a node that is not on this stage is a std::invalid_argument.
     void setFocus(std::shared_ptr<InteractiveObject> node);
@@ -95,6 +99,7 @@ private:
     StageScaleMode scaleMode_ = StageScaleMode::showAll;
     InputMode inputMode_ = InputMode::gesture;
     std::weak_ptr<InteractiveObject> focus_;
+    Point pointerPosition_;
 };
 
 }  // namespace platform::display

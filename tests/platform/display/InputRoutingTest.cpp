@@ -249,6 +249,23 @@ TEST_F(CrossingTest, CrossingsBeforeAPressComeWithTheButtonUpAndADragHoldsItDown
                                  "mouseMove b down", "mouseUp b up"));
     EXPECT_FALSE(router.buttonDown());
     EXPECT_EQ(router.pointerPosition(), onB);
+    EXPECT_EQ(stage->pointerPosition(), onB);
+}
+
+TEST_F(CrossingTest, EveryNodeReadsThePointerInItsOwnSpace) {
+    auto scaled = sprite("scaled");
+    scaled->setX(100);
+    scaled->setY(50);
+    scaled->setScaleX(2);
+    stage->addChild(scaled);
+    auto offStage = sprite("offStage");
+
+    input.move({140, 90});
+
+    EXPECT_DOUBLE_EQ(stage->mouseX(), 140);
+    EXPECT_DOUBLE_EQ(scaled->mouseX(), 20);
+    EXPECT_DOUBLE_EQ(scaled->mouseY(), 40);
+    EXPECT_DOUBLE_EQ(offStage->mouseX(), 0);
 }
 
 TEST_F(CrossingTest, AFingerEntersEverythingUnderItWhenItTouchesAndLeavesItAllWhenItLifts) {
