@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cairo.h>
+#include <pango/pango.h>
+
+#include <memory>
+#include <mutex>
+#include <string_view>
+
+#include "platform/display/TextEngine.hpp"
+
+namespace platform::render {
+
+// Lays text out with pango on the installed fonts (found through fontconfig). Glyph positions are
+// not rounded and metrics are not hinted, so the numbers are fractional and depend only on the
+// fonts, not on the machine or the scale the text is later drawn at.
+//
+// Families "_sans", "_serif" and "_typewriter" stand for DejaVu Sans, Serif and Sans Mono; any
+// other family is asked of fontconfig, with DejaVu Sans behind it where it is missing.
+class PangoTextEngine final : public display::TextEngine {
+public:
+    PangoTextEngine();
+    ~PangoTextEngine() override;
+    PangoTextEngine(const PangoTextEngine&) = delete;
+    PangoTextEngine& operator=(const PangoTextEngine&) = delete;
+
+    display::TextMetrics measure(std::string_view text, const display::TextFormat& format,
+                                 double wrapWidth) const override;
+
+    // Draws the layout measure() measures, in the format's colour, with the top left of a box
+    // `boxWidth` wide at the user-space origin of `cr`; each line sits in the box as the format
+    // aligns it. The state of `cr` is left as it was.
+    void draw(cairo_t* cr, std::string_view text, const display::TextFormat& format, double wrapWidth,
+              double boxWidth) const;
+
+private:
+    struct LayoutDeleter {
+        void operator()(PangoLayout* layout) const noexcept;
+    };
+    using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
+
+    // Callers hold mutex_: pango contexts and font maps are not safe across threads.
+    Layout layout(std::string_view text, const display::TextFormat& format, double wrapWidth) const;
+
+    PangoFontMap* fontMap_;
+    PangoContext* context_;
+    mutable std::mutex mutex_;
+};
+
+}  // namespace platform::render
