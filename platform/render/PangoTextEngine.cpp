@@ -173,4 +173,20 @@ void PangoTextEngine::draw(cairo_t* cr, std::string_view text, const TextFormat&
     cairo_restore(cr);
 }
 
+Rasteriser::TextPainter PangoTextEngine::painter() const {
+    return [this](cairo_t* cr, const display::TextField& field) {
+        using display::TextField;
+        const display::Rectangle box = field.getBounds(&field);
+        const double inner = std::max(box.width - 2 * TextField::GUTTER, 1.0);
+        // The same wrap width the field measures with, so the ink matches its metrics.
+        const double wrapWidth = field.wordWrap() ? inner : 0;
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, box.width, box.height);
+        cairo_clip(cr);
+        cairo_translate(cr, TextField::GUTTER, TextField::GUTTER);
+        draw(cr, field.text(), field.getTextFormat(), wrapWidth, inner);
+        cairo_restore(cr);
+    };
+}
+
 }  // namespace platform::render

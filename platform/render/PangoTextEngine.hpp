@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/display/TextEngine.hpp"
+#include "platform/render/Rasteriser.hpp"
 
 namespace platform::render {
 
@@ -32,6 +33,11 @@ public:
     // aligns it. The state of `cr` is left as it was.
     void draw(cairo_t* cr, std::string_view text, const display::TextFormat& format, double wrapWidth,
               double boxWidth) const;
+
+    // A Rasteriser text painter drawing each field's text in its format inside the field's gutters,
+    // wrapped as the field measures it and clipped to its box. It refers to this engine, which must
+    // outlive it.
+    Rasteriser::TextPainter painter() const;
 
 private:
     struct LayoutDeleter {

@@ -12,6 +12,7 @@
 #include "platform/display/SimpleButton.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/render/BitmapSurface.hpp"
+#include "platform/render/FilterRenderer.hpp"
 #include "platform/render/GraphicsPainter.hpp"
 #include "platform/render/PngWriter.hpp"
 
@@ -81,6 +82,40 @@ void transformGroup(cairo_pattern_t* group, const ColourTransform& colour) {
     cairo_surface_mark_dirty(surface);
 }
 
+// Runs the node's filters, in order, over a group's pixels in place. They work in device pixels.
+void filterGroup(cairo_pattern_t* group, const display::DisplayObject::Filters& filters) {
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return;
+    }
+    cairo_surface_flush(surface);
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    if (width < 1 || height < 1 || width > display::BitmapData::MAX_SIDE ||
+        height > display::BitmapData::MAX_SIDE ||
+        static_cast<long long>(width) * height > display::BitmapData::MAX_PIXELS) {
+        return;
+    }
+    unsigned char* rows = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    display::BitmapData picture(width, height, true, 0);
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+    };
+    for (int y = 0; y < height; ++y) {
+        std::copy(row(y), row(y) + width, picture.data() + static_cast<std::ptrdiff_t>(y) * width);
+    }
+    for (const auto& filter : filters) {
+        FilterRenderer::apply(picture, *filter);
+    }
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* from = picture.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::copy(from, from + width, row(y));
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
 }  // namespace
 
 Rasteriser::Rasteriser(TextPainter textPainter) : textPainter_(std::move(textPainter)) {}
@@ -135,7 +170,8 @@ void Rasteriser::drawNode(const Pass& pass, const display::DisplayObject& node) 
     const cairo_matrix_t m = toCairo(node.matrix());
     cairo_transform(cr, &m);
     const auto& mask = node.mask();
-    const bool grouped = node.alpha() < 1 || node.blendMode() != BlendMode::normal || mask;
+    const bool filtered = !node.filters().empty();
+    const bool grouped = node.alpha() < 1 || node.blendMode() != BlendMode::normal || mask || filtered;
     if (!grouped) {
         drawContent(pass, node);
         cairo_restore(cr);
@@ -154,7 +190,12 @@ void Rasteriser::drawNode(const Pass& pass, const display::DisplayObject& node) 
     } else {
         drawContent(pass, node);
     }
-    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    if (filtered) {
+        filterGroup(picture, node.filters());
+    }
+    cairo_set_source(cr, picture);
+    cairo_pattern_destroy(picture);
     cairo_set_operator(cr, operatorOf(node.blendMode()));
     cairo_paint_with_alpha(cr, node.alpha());
     cairo_restore(cr);

@@ -25,6 +25,8 @@ namespace platform::render {
 // included, through a group) and blend mode; hidden nodes and nodes that serve as masks are skipped.
 // A masked node shows where its mask's picture has alpha, the mask placed where it sits in its own
 // tree. Blend modes cairo lacks (subtract, invert) draw as normal.
+// A node's filters run in order over its picture (children, mask and all) in target pixels, before
+// its alpha and blend mode; what a filter moves outside the target or the clip is cut.
 //
 // Hairlines (thickness 0) and strokes that do not scale are as wide in device pixels as their
 // thickness, whatever the transform.

@@ -1,0 +1,231 @@
+// What a frame of the client costs the rasteriser: the table's felt drawn at twice its size into a
+// 1600x960 bitmap, and a whole 1280x800 stage with bitmaps and text. Each is printed at the end as a
+// ratio to a plain copy of as many pixels, measured in the same run, so the figures travel between
+// machines better than raw times.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Matrix.hpp"
+#include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/PangoTextEngine.hpp"
+#include "platform/render/Rasteriser.hpp"
+
+namespace {
+
+using platform::display::Bitmap;
+using platform::display::BitmapData;
+using platform::display::Matrix;
+using platform::display::PixelSnapping;
+using platform::display::Point;
+using platform::display::Rectangle;
+using platform::display::Sprite;
+using platform::display::Stage;
+using platform::display::TextField;
+using platform::render::PangoTextEngine;
+using platform::render::Rasteriser;
+
+constexpr int FELT_WIDTH = 1600;
+constexpr int FELT_HEIGHT = 960;
+constexpr int STAGE_WIDTH = 1280;
+constexpr int STAGE_HEIGHT = 800;
+
+// A table's felt in its own 800x480 space: a rounded green cloth, a few hundred lines of weave and
+// circles of chip spots, placed by a fixed sequence so that every run draws the same picture.
+std::shared_ptr<Sprite> felt() {
+    auto sprite = Sprite::create();
+    auto& g = sprite->graphics();
+    g.beginFill(0x1E6B34);
+    g.drawRoundRect(0, 0, 800, 480, 60, 60);
+    g.endFill();
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](double range) {
+        seed = seed * 1664525 + 1013904223;
+        return range * static_cast<double>(seed >> 8) / static_cast<double>(1 << 24);
+    };
+    g.lineStyle(1, 0x2A8044, 0.6);
+    for (int i = 0; i < 300; ++i) {
+        g.moveTo(next(800), next(480));
+        g.lineTo(next(800), next(480));
+    }
+    g.lineStyle(2, 0xE8D8A0, 0.8);
+    for (int i = 0; i < 200; ++i) {
+        g.beginFill(0x145A28, 0.5);
+        g.drawCircle(next(800), next(480), 4 + next(20));
+        g.endFill();
+    }
+    return sprite;
+}
+
+std::shared_ptr<BitmapData> feltBitmap(const Rasteriser& rasteriser) {
+    auto data = std::make_shared<BitmapData>(FELT_WIDTH, FELT_HEIGHT, false, 0xFF000000);
+    rasteriser.draw(*felt(), *data, Matrix::createBox(2, 2), {}, true);
+    return data;
+}
+
+// A plain copy of width x height pixels, the floor every figure is divided by.
+void copyFloor(benchmark::State& state, int width, int height) {
+    const BitmapData source(width, height, false, 0xFF336699);
+    BitmapData target(width, height, false, 0xFF000000);
+    const Rectangle all{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    for (auto _ : state) {
+        target.copyPixels(source, all, Point{});
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * width * height);
+}
+
+void copyFelt(benchmark::State& state) {
+    copyFloor(state, FELT_WIDTH, FELT_HEIGHT);
+}
+
+void copyStage(benchmark::State& state) {
+    copyFloor(state, STAGE_WIDTH, STAGE_HEIGHT);
+}
+
+void drawFelt(benchmark::State& state) {
+    const Rasteriser rasteriser;
+    const auto sprite = felt();
+    BitmapData target(FELT_WIDTH, FELT_HEIGHT, false, 0xFF000000);
+    const Matrix twice = Matrix::createBox(2, 2);
+    for (auto _ : state) {
+        rasteriser.draw(*sprite, target, twice, {}, true);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * FELT_WIDTH * FELT_HEIGHT);
+}
+
+void renderStage(benchmark::State& state) {
+    const auto engine = std::make_shared<PangoTextEngine>();
+    platform::display::TextEngine::install(engine);
+    const Rasteriser rasteriser(engine->painter());
+
+    const auto stage = Stage::create();
+    stage->setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
+    // The table, scaled down to the stage's width.
+    auto table = stage->addChild(Bitmap::create(feltBitmap(rasteriser), PixelSnapping::automatic, true));
+    table->setScaleX(0.8);
+    table->setScaleY(0.8);
+    // A wheel, turning.
+    auto wheelData = std::make_shared<BitmapData>(370, 370, true, 0);
+    auto wheelArt = Sprite::create();
+    wheelArt->graphics().beginFill(0x8B1A1A);
+    wheelArt->graphics().drawCircle(185, 185, 184);
+    wheelArt->graphics().endFill();
+    wheelArt->graphics().lineStyle(3, 0xD4AF37);
+    for (int spoke = 0; spoke < 37; ++spoke) {
+        const double angle = spoke * 2 * std::numbers::pi / 37;
+        wheelArt->graphics().moveTo(185, 185);
+        wheelArt->graphics().lineTo(185 + 180 * std::cos(angle), 185 + 180 * std::sin(angle));
+    }
+    rasteriser.draw(*wheelArt, *wheelData, {}, {}, true);
+    auto wheel = stage->addChild(Bitmap::create(wheelData, PixelSnapping::automatic, true));
+    wheel->setX(900);
+    wheel->setY(120);
+    wheel->setRotation(17);
+    // Labels and balances.
+    for (int i = 0; i < 20; ++i) {
+        auto label = stage->addChild(TextField::create());
+        label->setText("Seat " + std::to_string(i + 1) + "  balance 1,250.00");
+        platform::display::TextFormat format;
+        format.size = 14 + i % 4 * 2;
+        format.color = 0xFFFFFF;
+        format.bold = i % 3 == 0;
+        label->setTextFormat(format);
+        label->setWidth(260);
+        label->setHeight(28);
+        label->setX(20 + i % 4 * 300);
+        label->setY(560 + i / 4 * 44);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rasteriser.renderStage(*stage));
+    }
+    state.SetItemsProcessed(state.iterations() * STAGE_WIDTH * STAGE_HEIGHT);
+    stage->removeChildren();
+    platform::display::TextEngine::install(nullptr);
+}
+
+BENCHMARK(copyFelt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawFelt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(copyStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(renderStage)->Unit(benchmark::kMicrosecond);
+
+// Prints the usual table, then each drawing as a ratio to the copy of as many pixels.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    // With repetitions the median stands for the run; a single run stands for itself.
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.error_occurred) {
+                continue;
+            }
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median || (run.run_type == Run::RT_Iteration && !times_.contains(run.run_name.str()))) {
+                times_[run.run_name.str()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nratio to a plain copy of as many pixels:\n");
+        const auto ratio = [this](const char* name, const char* floor) {
+            const auto time = times_.find(name);
+            const auto base = times_.find(floor);
+            if (time == times_.end() || base == times_.end()) {
+                std::printf("  %-12s n/a\n", name);
+            } else {
+                std::printf("  %-12s %.1fx (%s)\n", name, time->second / base->second, floor);
+            }
+        };
+        ratio("drawFelt", "copyFelt");
+        ratio("renderStage", "copyStage");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Five repetitions, interleaved at random so that a slow spell of the machine does not fall on one
+    // kind alone, reported as medians, unless the command line says otherwise.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=5";
+    std::string aggregates = "--benchmark_report_aggregates_only=true";
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    const bool chosen = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
+        return std::string_view(arg).starts_with("--benchmark_repetitions");
+    });
+    if (!chosen) {
+        args.insert(args.begin() + 1, {repetitions.data(), aggregates.data(), interleaving.data()});
+    }
+    argc = static_cast<int>(args.size());
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
