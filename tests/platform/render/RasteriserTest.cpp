@@ -448,6 +448,60 @@ TEST(RasteriserFill, GradientStopsSitAtTheirRatios) {
     expectGolden(target, "gradient-ratios");
 }
 
+TEST(RasteriserGolden, RoundedRectangleWithOutline) {
+    auto shape = Shape::create();
+    shape->graphics().lineStyle(2, 0x202080, 1);
+    shape->graphics().beginFill(0x40C040, 0.8);
+    shape->graphics().drawRoundRect(4, 6, 40, 24, 16, 10);
+    shape->graphics().endFill();
+    auto root = Sprite::create();
+    root->addChild(shape);
+    BitmapData target(48, 36, true, 0);
+    Rasteriser().draw(*root, target);
+    expectGolden(target, "round-rect");
+}
+
+TEST(RasteriserGolden, RotatedSmoothedBitmap) {
+    // A 4x4 checker of red and blue, scaled 6 and turned 30 degrees about its centre.
+    auto data = std::make_shared<BitmapData>(4, 4, true, 0);
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            data->setPixel32(x, y, (x + y) % 2 == 0 ? 0xFFE02020 : 0xFF2020E0);
+        }
+    }
+    auto bitmap = display::Bitmap::create(data, display::PixelSnapping::never, true);
+    Matrix placed = Matrix{}.translate(-2, -2);
+    placed.scale(6, 6);
+    placed.rotate(30 * 3.14159265358979323846 / 180);
+    placed.translate(24, 24);
+    bitmap->setMatrix(placed);
+    auto root = Sprite::create();
+    root->addChild(bitmap);
+    BitmapData target(48, 48, true, 0);
+    Rasteriser().draw(*root, target, {}, {}, true);
+    expectGolden(target, "rotated-smoothed-bitmap");
+}
+
+TEST(RasteriserGolden, CircleMaskOverStripes) {
+    auto stripes = Shape::create();
+    for (int i = 0; i < 4; ++i) {
+        stripes->graphics().beginFill(i % 2 == 0 ? 0xF0A020 : 0x2060F0, 1);
+        stripes->graphics().drawRect(0, i * 10.0, 40, 10);
+        stripes->graphics().endFill();
+    }
+    auto mask = Shape::create();
+    mask->graphics().beginFill(0, 1);
+    mask->graphics().drawCircle(20, 20, 14);
+    mask->graphics().endFill();
+    auto root = Sprite::create();
+    root->addChild(stripes);
+    root->addChild(mask);
+    stripes->setMask(mask);
+    BitmapData target(40, 40, true, 0);
+    Rasteriser().draw(*root, target);
+    expectGolden(target, "circle-mask");
+}
+
 struct BlendCase {
     const char* name;
     BlendMode mode;
