@@ -18,12 +18,14 @@
 
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/DisplacementMapFilter.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/render/FilterRenderer.hpp"
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/Rasteriser.hpp"
 
@@ -99,6 +101,31 @@ void copyStage(benchmark::State& state) {
     copyFloor(state, STAGE_WIDTH, STAGE_HEIGHT);
 }
 
+constexpr int WINDOW_WIDTH = 185;
+constexpr int WINDOW_HEIGHT = 65;
+
+void copyWindow(benchmark::State& state) {
+    copyFloor(state, WINDOW_WIDTH, WINDOW_HEIGHT);
+}
+
+// The carousel's bend: a red ramp across the window shifts each column sideways.
+void displaceWindow(benchmark::State& state) {
+    auto map = std::make_shared<BitmapData>(WINDOW_WIDTH, WINDOW_HEIGHT, false, 0xFF000000);
+    for (int x = 0; x < WINDOW_WIDTH; ++x) {
+        const auto red = static_cast<std::uint32_t>(x * 255 / (WINDOW_WIDTH - 1));
+        map->fillRect({static_cast<double>(x), 0, 1, WINDOW_HEIGHT}, 0xFF000000 | (red << 16));
+    }
+    const platform::display::DisplacementMapFilter bend(
+        map, Point{}, platform::display::BitmapDataChannel::red, platform::display::BitmapDataChannel::red,
+        70, 0, platform::display::DisplacementMapFilterMode::color);
+    BitmapData window(WINDOW_WIDTH, WINDOW_HEIGHT, true, 0xFF336699);
+    for (auto _ : state) {
+        platform::render::FilterRenderer::apply(window, bend);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * WINDOW_WIDTH * WINDOW_HEIGHT);
+}
+
 void drawFelt(benchmark::State& state) {
     const Rasteriser rasteriser;
     const auto sprite = felt();
@@ -165,6 +192,8 @@ BENCHMARK(copyFelt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(drawFelt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(copyStage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(renderStage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(copyWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(displaceWindow)->Unit(benchmark::kMicrosecond);
 
 // Prints the usual table, then each drawing as a ratio to the copy of as many pixels.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -197,6 +226,7 @@ public:
         };
         ratio("drawFelt", "copyFelt");
         ratio("renderStage", "copyStage");
+        ratio("displaceWindow", "copyWindow");
     }
 
 private:
