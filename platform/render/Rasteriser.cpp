@@ -171,7 +171,9 @@ void Rasteriser::drawNode(const Pass& pass, const display::DisplayObject& node) 
     cairo_transform(cr, &m);
     const auto& mask = node.mask();
     const bool filtered = !node.filters().empty();
-    const bool grouped = node.alpha() < 1 || node.blendMode() != BlendMode::normal || mask || filtered;
+    // A cached node is composed as one picture, as its cache would be; no cache outlives the draw.
+    const bool grouped =
+        node.alpha() < 1 || node.blendMode() != BlendMode::normal || mask || filtered || node.cacheAsBitmap();
     if (!grouped) {
         drawContent(pass, node);
         cairo_restore(cr);

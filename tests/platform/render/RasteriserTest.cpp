@@ -171,6 +171,23 @@ TEST(RasteriserDraw, TranslucentNodeIsComposedAsOnePicture) {
     EXPECT_TRUE(near(target.getPixel32(5, 1), 0x80FF0000));
 }
 
+TEST(RasteriserDraw, ACachedNodeBlendsItsChildrenAmongThemselves) {
+    // An overlay child of a cached sprite has nothing beneath it inside the cached picture, so it
+    // lands on the red below as a plain grey square would.
+    const auto draw = [](bool cached, BlendMode mode) {
+        auto root = Sprite::create();
+        root->addChild(square(0, 0, 4, 0xFF0000));
+        auto holder = root->addChild(Sprite::create());
+        holder->setCacheAsBitmap(cached);
+        holder->addChild(square(0, 0, 4, 0x808080))->setBlendMode(mode);
+        BitmapData target(4, 4, true, 0);
+        Rasteriser().draw(*root, target);
+        return target.getPixel32(1, 1);
+    };
+    EXPECT_TRUE(near(draw(true, BlendMode::overlay), draw(false, BlendMode::normal)));
+    EXPECT_FALSE(near(draw(false, BlendMode::overlay), draw(false, BlendMode::normal)));
+}
+
 TEST(RasteriserDraw, HiddenNodesAndMasksAreNotDrawn) {
     auto root = Sprite::create();
     auto hidden = root->addChild(Sprite::create());
