@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MedianRun.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/Diplomat.hpp"
 
@@ -104,68 +105,26 @@ BENCHMARK(brokerFanOut)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(signals2FanOut)->Arg(1)->Arg(4)->Arg(16);
 BENCHMARK(sigcFanOut)->Arg(1)->Arg(4)->Arg(16);
 
-// Prints the usual table, then each run as a ratio to the floor of its fan-out.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions the median stands for the run; a single run stands for itself.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.error_occurred) {
-                continue;
-            }
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !times_.contains(run.run_name.str()))) {
-                times_[run.run_name.str()] = run.GetAdjustedCPUTime();
+// Each median as a ratio to the floor of its fan-out.
+void printRatios(const bench_support::Medians& medians) {
+    std::printf("\nratio to the floor (vector of std::function), same fan-out:\n");
+    for (const char* fanOut : {"1", "4", "16"}) {
+        const auto floor = medians.find("floorFanOut/" + std::string(fanOut));
+        std::printf("  %2s subscriber(s):", fanOut);
+        for (const char* kind : {"broker", "signals2", "sigc"}) {
+            const auto time = medians.find(std::string(kind) + "FanOut/" + fanOut);
+            if (floor == medians.end() || time == medians.end()) {
+                std::printf("  %s n/a", kind);
+            } else {
+                std::printf("  %s %.2fx", kind, time->second / floor->second);
             }
         }
+        std::printf("\n");
     }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nratio to the floor (vector of std::function), same fan-out:\n");
-        for (const char* fanOut : {"1", "4", "16"}) {
-            const auto floor = times_.find("floorFanOut/" + std::string(fanOut));
-            std::printf("  %2s subscriber(s):", fanOut);
-            for (const char* kind : {"broker", "signals2", "sigc"}) {
-                const auto time = times_.find(std::string(kind) + "FanOut/" + fanOut);
-                if (floor == times_.end() || time == times_.end()) {
-                    std::printf("  %s n/a", kind);
-                } else {
-                    std::printf("  %s %.2fx", kind, time->second / floor->second);
-                }
-            }
-            std::printf("\n");
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Nine repetitions, interleaved at random so that a slow spell of the machine does not fall on one
-    // kind alone, reported as medians, unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    const bool chosen = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
-        return std::string_view(arg).starts_with("--benchmark_repetitions");
-    });
-    if (!chosen) {
-        args.insert(args.begin() + 1, {repetitions.data(), aggregates.data(), interleaving.data()});
-    }
-    argc = static_cast<int>(args.size());
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runMedians(argc, argv, 9, true, printRatios);
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "MedianRun.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplacementMapFilter.hpp"
@@ -195,67 +196,25 @@ BENCHMARK(renderStage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(copyWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(displaceWindow)->Unit(benchmark::kMicrosecond);
 
-// Prints the usual table, then each drawing as a ratio to the copy of as many pixels.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    // With repetitions the median stands for the run; a single run stands for itself.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.error_occurred) {
-                continue;
-            }
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !times_.contains(run.run_name.str()))) {
-                times_[run.run_name.str()] = run.GetAdjustedRealTime();
-            }
+// Each median as a ratio to a plain copy of as many pixels.
+void printRatios(const bench_support::Medians& medians) {
+    std::printf("\nratio to a plain copy of as many pixels:\n");
+    const auto ratio = [&](const char* name, const char* floor) {
+        const auto time = medians.find(name);
+        const auto base = medians.find(floor);
+        if (time == medians.end() || base == medians.end()) {
+            std::printf("  %-14s n/a\n", name);
+        } else {
+            std::printf("  %-14s %.1fx (%s)\n", name, time->second / base->second, floor);
         }
-    }
-
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\nratio to a plain copy of as many pixels:\n");
-        const auto ratio = [this](const char* name, const char* floor) {
-            const auto time = times_.find(name);
-            const auto base = times_.find(floor);
-            if (time == times_.end() || base == times_.end()) {
-                std::printf("  %-12s n/a\n", name);
-            } else {
-                std::printf("  %-12s %.1fx (%s)\n", name, time->second / base->second, floor);
-            }
-        };
-        ratio("drawFelt", "copyFelt");
-        ratio("renderStage", "copyStage");
-        ratio("displaceWindow", "copyWindow");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+    };
+    ratio("drawFelt", "copyFelt");
+    ratio("renderStage", "copyStage");
+    ratio("displaceWindow", "copyWindow");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Five repetitions, interleaved at random so that a slow spell of the machine does not fall on one
-    // kind alone, reported as medians, unless the command line says otherwise.
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string aggregates = "--benchmark_report_aggregates_only=true";
-    std::string interleaving = "--benchmark_enable_random_interleaving=true";
-    const bool chosen = std::any_of(args.begin() + 1, args.end(), [](const char* arg) {
-        return std::string_view(arg).starts_with("--benchmark_repetitions");
-    });
-    if (!chosen) {
-        args.insert(args.begin() + 1, {repetitions.data(), aggregates.data(), interleaving.data()});
-    }
-    argc = static_cast<int>(args.size());
-    argv = args.data();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench_support::runMedians(argc, argv, 5, false, printRatios);
 }
