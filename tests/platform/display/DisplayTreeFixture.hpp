@@ -25,6 +25,15 @@ inline std::shared_ptr<Sprite> sprite(std::string name) {
     return made;
 }
 
+// A sprite that draws a rectangle of its own space and so takes the pointer there.
+inline std::shared_ptr<Sprite> filled(std::string name, double x, double y, double width, double height) {
+    auto made = sprite(std::move(name));
+    made->graphics().beginFill(0x808080);
+    made->graphics().drawRect(x, y, width, height);
+    made->graphics().endFill();
+    return made;
+}
+
 // A shape filled over the given rectangle of its own space.
 inline std::shared_ptr<Shape> box(std::string name, double x, double y, double width, double height) {
     auto made = Shape::create();

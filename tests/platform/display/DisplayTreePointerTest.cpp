@@ -13,13 +13,6 @@ namespace {
 
 using testing::ElementsAreArray;
 
-std::shared_ptr<Sprite> filledSprite(std::string name, double x, double y, double width, double height) {
-    auto made = sprite(std::move(name));
-    made->graphics().beginFill(0x808080);
-    made->graphics().drawRect(x, y, width, height);
-    return made;
-}
-
 // stage > back (0..200), panel (0..100) > button (20..40), decor (a shape, 60..80)
 class PointerTargetTest : public StageFixture, public testing::Test {
 protected:
@@ -37,9 +30,9 @@ protected:
         return {targetAt(30, 30), targetAt(70, 70), targetAt(90, 10), targetAt(150, 150)};
     }
 
-    std::shared_ptr<Sprite> back = filledSprite("back", 0, 0, 200, 200);
-    std::shared_ptr<Sprite> panel = filledSprite("panel", 0, 0, 100, 100);
-    std::shared_ptr<Sprite> button = filledSprite("button", 20, 20, 20, 20);
+    std::shared_ptr<Sprite> back = filled("back", 0, 0, 200, 200);
+    std::shared_ptr<Sprite> panel = filled("panel", 0, 0, 100, 100);
+    std::shared_ptr<Sprite> button = filled("button", 20, 20, 20, 20);
     std::shared_ptr<Shape> decor = box("decor", 60, 60, 20, 20);
 };
 
@@ -80,7 +73,7 @@ TEST_F(PointerTargetTest, TheSwitchesOfEachNodeDecideWhoTakesThePointer) {
 }
 
 TEST_F(PointerTargetTest, TheTopmostNodeWinsAndTheStageTakesWhatNobodyCovers) {
-    const auto cover = stage->addChild(filledSprite("cover", 25, 25, 10, 10));
+    const auto cover = stage->addChild(filled("cover", 25, 25, 10, 10));
 
     EXPECT_EQ(targetAt(30, 30), "cover");
     stage->setChildIndex(*cover, 0);
@@ -99,7 +92,7 @@ TEST_F(PointerTargetTest, TransformsAreFollowedDownTheTree) {
 }
 
 TEST_F(PointerTargetTest, AHitAreaStandsForTheSpriteAndItsChildren) {
-    const auto area = panel->addChild(filledSprite("area", 0, 0, 10, 10));
+    const auto area = panel->addChild(filled("area", 0, 0, 10, 10));
     area->setVisible(false);
     panel->setHitArea(area);
 
@@ -115,7 +108,7 @@ TEST_F(PointerTargetTest, AHitAreaStandsForTheSpriteAndItsChildren) {
 }
 
 TEST_F(PointerTargetTest, AHitAreaServesOneSprite) {
-    const auto area = filledSprite("area", 0, 0, 10, 10);
+    const auto area = filled("area", 0, 0, 10, 10);
     panel->setHitArea(area);
     button->setHitArea(area);
 

@@ -18,15 +18,6 @@
 
 namespace display_test {
 
-// A sprite that draws a rectangle of its own space and so takes the pointer there.
-inline std::shared_ptr<Sprite> filled(std::string name, double x, double y, double width, double height) {
-    auto made = sprite(std::move(name));
-    made->graphics().beginFill(0x808080);
-    made->graphics().drawRect(x, y, width, height);
-    made->graphics().endFill();
-    return made;
-}
-
 inline std::string num(double value) {
     std::ostringstream text;
     text << value;
