@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/system/ConfinedFolder.hpp"
+
 namespace platform::art::detail {
 
 // The folder an art package's files live in. A package names its files relative to it, and may
@@ -11,15 +13,13 @@ class PackageFolder {
 public:
     explicit PackageFolder(const std::filesystem::path& folder);
 
-    const std::filesystem::path& path() const noexcept { return folder_; }
+    const std::filesystem::path& path() const noexcept { return folder_.path(); }
 
-    // The named file, canonical. Refused with an ArtError giving the reason: an absolute name, a
-    // ".." step or a backslash in it, a missing file or one that is not a regular file, and one
-    // that links to a place outside the folder.
+    // The named file, canonical. Refused with an ArtError giving the reason (see ConfinedFolder).
     std::filesystem::path resolve(std::string_view fileName) const;
 
 private:
-    std::filesystem::path folder_;
+    system::ConfinedFolder folder_;
 };
 
 }  // namespace platform::art::detail
