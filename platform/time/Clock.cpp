@@ -52,8 +52,10 @@ Clock::~Clock() {
 }
 
 Clock& Clock::instance() {
-    static Clock clock;
-    return clock;
+    // Never destroyed: holders that stay set for the process's life (the host interface keeps the
+    // host's stage) let go of their stages and timers at exit, after a static clock would be gone.
+    static Clock* const clock = new Clock;
+    return *clock;
 }
 
 void Clock::reset() {
