@@ -1,0 +1,151 @@
+#include "sim/host/SqliteStorage.hpp"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <vector>
+
+#include "sim/host/StorageError.hpp"
+
+namespace sim::host {
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE entries (bucket TEXT NOT NULL, \"key\" TEXT NOT NULL, value TEXT NOT NULL, "
+    "PRIMARY KEY (bucket, \"key\"))";
+constexpr const char* kLoad = "SELECT value FROM entries WHERE bucket = ?1 AND \"key\" = ?2";
+constexpr const char* kSave =
+    "INSERT INTO entries (bucket, \"key\", value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (bucket, \"key\") DO UPDATE SET value = excluded.value";
+
+// One column as PRAGMA table_info gives it: name, declared type, place in the primary key.
+struct Column {
+    std::string name;
+    std::string type;
+    int primaryKey;
+    bool operator==(const Column&) const = default;
+};
+
+const std::vector<Column> kColumns{{"bucket", "TEXT", 1}, {"key", "TEXT", 2}, {"value", "TEXT", 0}};
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string() : std::string(text, sqlite3_column_bytes(statement, column));
+}
+
+// Empty text must bind as text: a null pointer would bind SQL NULL.
+int bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+}
+
+// Leaves a statement ready for its next use, whichever way the use ends.
+struct ResetAfterUse {
+    sqlite3_stmt* statement;
+    ~ResetAfterUse() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+}  // namespace
+
+void SqliteStorage::CloseDatabase::operator()(sqlite3* database) const noexcept {
+    sqlite3_close_v2(database);
+}
+
+void SqliteStorage::FinalizeStatement::operator()(sqlite3_stmt* statement) const noexcept {
+    sqlite3_finalize(statement);
+}
+
+SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file.string()) {
+    sqlite3* database = nullptr;
+    const int opened =
+        sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    database_.reset(database);
+    if (opened != SQLITE_OK) {
+        fail(database == nullptr ? sqlite3_errstr(opened) : sqlite3_errmsg(database));
+    }
+    // Only reads until the file is known to be ours, so a refused file stays as it was.
+    checkTable();
+    // WAL with FULL syncs the log on every commit: durable even across a power loss.
+    execute("PRAGMA journal_mode = WAL");
+    execute("PRAGMA synchronous = FULL");
+    load_ = prepare(kLoad);
+    save_ = prepare(kSave);
+}
+
+SqliteStorage::~SqliteStorage() = default;
+
+void SqliteStorage::fail(std::string_view reason) const {
+    throw StorageError("storage file \"" + file_ + "\": " + std::string(reason));
+}
+
+void SqliteStorage::failWithSqlite() const {
+    fail(sqlite3_errmsg(database_.get()));
+}
+
+void SqliteStorage::execute(const char* sql) {
+    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failWithSqlite();
+    }
+}
+
+SqliteStorage::Statement SqliteStorage::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const int prepared =
+        sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    Statement owned(statement);
+    if (prepared != SQLITE_OK) {
+        failWithSqlite();
+    }
+    return owned;
+}
+
+// Creates the table in a new store; refuses a store whose table is not the one this class writes.
+void SqliteStorage::checkTable() {
+    const Statement columns = prepare("PRAGMA table_info(entries)");
+    std::vector<Column> found;
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        found.push_back({columnText(columns.get(), 1), columnText(columns.get(), 2),
+                         sqlite3_column_int(columns.get(), 5)});
+    }
+    if (stepped != SQLITE_DONE) {
+        failWithSqlite();
+    }
+    if (found.empty()) {
+        execute(kCreateTable);
+    } else if (found != kColumns) {
+        fail("table \"entries\" is not (bucket TEXT, key TEXT, value TEXT, primary key (bucket, key))");
+    }
+}
+
+std::string SqliteStorage::loadData(std::string_view bucket, std::string_view key) const {
+    const ResetAfterUse reset{load_.get()};
+    if (bindText(load_.get(), 1, bucket) != SQLITE_OK || bindText(load_.get(), 2, key) != SQLITE_OK) {
+        failWithSqlite();
+    }
+    const int stepped = sqlite3_step(load_.get());
+    if (stepped == SQLITE_ROW) {
+        return columnText(load_.get(), 0);
+    }
+    if (stepped != SQLITE_DONE) {
+        failWithSqlite();
+    }
+    return {};
+}
+
+void SqliteStorage::saveData(std::string_view bucket, std::string_view key, std::string_view text) {
+    const ResetAfterUse reset{save_.get()};
+    if (bindText(save_.get(), 1, bucket) != SQLITE_OK || bindText(save_.get(), 2, key) != SQLITE_OK ||
+        bindText(save_.get(), 3, text) != SQLITE_OK) {
+        failWithSqlite();
+    }
+    if (sqlite3_step(save_.get()) != SQLITE_DONE) {
+        failWithSqlite();
+    }
+}
+
+}  // namespace sim::host
