@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "games/base/BaseClass.hpp"
+#include "games/framework/server/TransportLayer.hpp"
+#include "games/interfaces/ISubscriber.hpp"
+
+namespace brx::corvid::games::dataTypes {
+
+// Takes the configuration's text-field section for the text-field factory. One per module, made by
+// initialize() at start-up and dropped by kill() at exit.
+class TextfieldConfig : public base::BaseClass, public interfaces::ISubscriber {
+public:
+    static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.dataTypes.TextfieldConfig";
+
+    // Only initialize() makes one; any other construction fails.
+    TextfieldConfig();
+
+    // Makes the instance (replacing an earlier one), which subscribes to its section.
+    static void initialize();
+    static void kill() noexcept { instance_.reset(); }
+    static bool exists() noexcept { return instance_ != nullptr; }
+
+private:
+    void onConfig(framework::server::TransportLayer& record);
+
+    static inline bool constructing_ = false;
+    static inline std::shared_ptr<TextfieldConfig> instance_;
+};
+
+}  // namespace brx::corvid::games::dataTypes

@@ -1,0 +1,197 @@
+#include "games/framework/StageReference.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "games/utils/DisplayObjectUtils.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/display/TextEngine.hpp"
+#include "platform/lang/Conversions.hpp"
+#include "platform/render/PangoTextEngine.hpp"
+#include "platform/render/Rasteriser.hpp"
+
+namespace brx::corvid::games::framework {
+
+using platform::display::Bitmap;
+using platform::display::BitmapData;
+using platform::display::DisplayObject;
+using platform::display::DisplayObjectContainer;
+using platform::display::Matrix;
+
+namespace {
+
+bool usesFullScreenSize(std::string_view os) {
+    return os.find("Windows") != std::string_view::npos || os.find("iPhone") != std::string_view::npos ||
+           os.find("iPad") != std::string_view::npos;
+}
+
+std::int32_t half(std::int32_t value) {
+    return value / 2;
+}
+
+// Text fields show in the picture when the installed text engine can paint them.
+platform::render::Rasteriser rasteriser() {
+    const auto* pango =
+        dynamic_cast<const platform::render::PangoTextEngine*>(&platform::display::TextEngine::current());
+    return pango ? platform::render::Rasteriser(pango->painter()) : platform::render::Rasteriser();
+}
+
+}  // namespace
+
+StageReference::State& StageReference::state() noexcept {
+    static State holder;
+    return holder;
+}
+
+void StageReference::setStage(std::shared_ptr<DisplayObjectContainer> container) {
+    if (!container) {
+        throw std::invalid_argument("StageReference needs a game container");
+    }
+    const auto screen = container->stage();
+    if (!screen) {
+        throw std::invalid_argument("The game container stands on no stage");
+    }
+    const bool full = usesFullScreenSize(screen->os());
+    const int width = full ? screen->fullScreenWidth() : screen->stageWidth();
+    const int height = full ? screen->fullScreenHeight() : screen->stageHeight();
+    State& s = state();
+    s.container = std::move(container);
+    s.stageWidth = std::max(width, height);
+    s.stageHeight = std::min(width, height);
+}
+
+DisplayObjectContainer& StageReference::stage() {
+    return *stagePointer();
+}
+
+std::shared_ptr<DisplayObjectContainer> StageReference::stagePointer() {
+    if (!state().container) {
+        throw std::runtime_error("Cannot get Stage before it has been set.");
+    }
+    return state().container;
+}
+
+void StageReference::scaleStage(std::int32_t gameWidth, std::int32_t gameHeight) {
+    // Before any field changes, so that a call without a stage leaves the holder as it was.
+    DisplayObjectContainer& container = stage();
+    State& s = state();
+    const double w = s.stageWidth;
+    const double h = s.stageHeight;
+    s.stageWidth = gameWidth;
+    s.stageHeight = gameHeight;
+    const double rx = w / gameWidth;
+    const double ry = h / gameHeight;
+    s.scaleFactor = rx;
+    if (rx != ry) {
+        if (ry < rx) {
+            s.scaleFactor = ry;
+            s.stageWidth += platform::lang::toInt32(gameHeight / h * (w - gameWidth * ry));
+        } else {
+            s.stageHeight += platform::lang::toInt32(gameWidth / w * (h - gameHeight * rx));
+        }
+    }
+    container.setScaleX(s.scaleFactor);
+    container.setScaleY(s.scaleFactor);
+    s.scaled = true;
+}
+
+std::int32_t StageReference::xOffSet() noexcept {
+    return half(state().stageWidth - state().maxWidth);
+}
+std::int32_t StageReference::yOffSet() noexcept {
+    return half(state().stageHeight - state().maxHeight);
+}
+std::int32_t StageReference::xMinOffSet() noexcept {
+    return half(state().stageWidth - state().minWidth);
+}
+std::int32_t StageReference::yMinOffSet() noexcept {
+    return half(state().stageHeight - state().minHeight);
+}
+
+std::shared_ptr<DisplayObjectContainer> StageReference::getLevel(std::string_view name) {
+    return std::dynamic_pointer_cast<DisplayObjectContainer>(stage().getChildByName(name));
+}
+
+void StageReference::addChild(const std::shared_ptr<DisplayObject>& layer) {
+    DisplayObjectContainer& container = stage();
+    if (!layer || container.contains(layer.get())) {
+        return;
+    }
+    dataTypes::LayerInformation record{layer->name(), layer->cacheAsBitmap(), container.numChildren(), layer};
+    container.addChild(layer);
+    state().layers.push_back(std::move(record));
+}
+
+void StageReference::hide(const std::vector<std::string>& names) {
+    DisplayObjectContainer& container = stage();
+    for (const auto& name : names) {
+        if (auto layer = container.getChildByName(name)) {
+            container.removeChild(layer);
+        }
+    }
+}
+
+void StageReference::show(const std::vector<std::string>& names) {
+    DisplayObjectContainer& container = stage();
+    for (const auto& name : names) {
+        const auto& layers = state().layers;
+        const auto record = std::ranges::find(layers, name, &dataTypes::LayerInformation::name);
+        if (record == layers.end()) {
+            continue;
+        }
+        container.addChildAt(record->display, std::min(record->layerPosition, container.numChildren()));
+    }
+}
+
+void StageReference::remove(const std::vector<std::string>& names) {
+    hide(names);
+}
+
+std::shared_ptr<Bitmap> StageReference::draw(const std::vector<std::string>& names,
+                                             const std::optional<Matrix>& matrix) {
+    DisplayObjectContainer& container = stage();
+    auto picture = std::make_shared<BitmapData>(state().stageWidth, state().stageHeight, true, 0x00000000);
+    const auto painter = rasteriser();
+    for (const auto& name : names) {
+        if (const auto layer = container.getChildByName(name)) {
+            painter.draw(*layer, *picture, matrix.value_or(Matrix{}), {}, true);
+        }
+    }
+    return Bitmap::create(std::move(picture), platform::display::PixelSnapping::automatic, true);
+}
+
+void StageReference::cacheAsBitmap() {
+    setRecordedCaching(true);
+}
+
+void StageReference::restoreCacheAsBitmap() {
+    setRecordedCaching(false);
+}
+
+void StageReference::setRecordedCaching(bool on) {
+    DisplayObjectContainer& container = stage();
+    for (const auto& record : state().layers) {
+        if (record.cacheAsBitmap) {
+            continue;
+        }
+        if (auto layer = container.getChildByName(record.name)) {
+            layer->setCacheAsBitmap(on);
+        }
+    }
+}
+
+void StageReference::kill() {
+    State& s = state();
+    s.layers.clear();
+    if (s.container) {
+        utils::DisplayObjectUtils::emptyContainer(*s.container);
+    }
+}
+
+void StageReference::reset() {
+    state() = State{};
+}
+
+}  // namespace brx::corvid::games::framework
