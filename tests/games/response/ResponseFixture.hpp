@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FakeCorvid.hpp"
+#include "games/framework/Broker.hpp"
+#include "games/framework/CorvidReference.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/data/ResponseDataCore.hpp"
+#include "games/logicblocks/publishers/ResponseServerCore.hpp"
+#include "platform/xml/Document.hpp"
+
+namespace response_test {
+
+using brx::corvid::games::framework::Broker;
+using brx::corvid::games::framework::CorvidReference;
+using brx::corvid::games::framework::Diplomat;
+using brx::corvid::games::framework::server::TransportLayer;
+using brx::corvid::games::logicblocks::data::ResponseDataCore;
+using brx::corvid::games::logicblocks::publishers::ResponseServerCore;
+
+// Writes "PUBLISHER/SERVICE" of every publication it hears into a shared log.
+class Recorder : public brx::corvid::games::interfaces::ISubscriber,
+                 public brx::corvid::games::base::BaseClass {
+public:
+    explicit Recorder(std::vector<std::string>& log) : log_(&log) {}
+
+    void listen(std::string_view publisher, std::initializer_list<std::string_view> services,
+                int priority = 0) {
+        for (const auto service : services) {
+            Diplomat::subscribe(this, &Recorder::onAny, publisher, service, priority);
+        }
+    }
+    void onAny(TransportLayer& record) {
+        log_->push_back(std::string(record.publisher()) + "/" + std::string(record.service()));
+    }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+// A fresh broker and a fake host for every test; the two response publishers registered in the
+// start-up object's order.
+class ResponseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Broker::instance().dispose();
+        CorvidReference::setCorvid(corvid);
+        server = std::make_shared<ResponseServerCore>();
+        data = std::make_shared<ResponseDataCore>();
+        Broker::instance().registerPublisher(server);
+        Broker::instance().registerPublisher(data);
+    }
+    void TearDown() override {
+        Broker::instance().dispose();
+        CorvidReference::reset();
+    }
+
+    // What the start-up object does with every answer the host delivers.
+    void answer(std::string_view xml) { deliver(platform::xml::Document::parse(xml).root()); }
+    void deliver(platform::xml::Node root) {
+        TransportLayer record{platform::lang::Any(std::move(root))};
+        Diplomat::syndicate(*server, ResponseServerCore::SERVICE_ON_REFRESH, &record);
+    }
+
+    // Every service of the response publisher but ON_REFRESH, and the response data's announcements.
+    void recordAll(int priority = 0) {
+        recorder.listen(ResponseServerCore::PUBLISHER_NAME,
+                        {"VERB", "PLAYER", "FRAMEWORK", "FREEGAMES", "PROGRESSIVE", "REFRESH", "PACKET",
+                         "COMPLETE", "PROGRESSIVE_RESET", "ADHOC"},
+                        priority);
+        recorder.listen(ResponseDataCore::PUBLISHER_NAME, {"ON_RESPONSE", "ADHOC", "PROGRESSIVE_RESET"},
+                        priority);
+    }
+
+    std::shared_ptr<FakeCorvid> corvid = std::make_shared<FakeCorvid>();
+    std::shared_ptr<ResponseServerCore> server;
+    std::shared_ptr<ResponseDataCore> data;
+    std::vector<std::string> log;
+    Recorder recorder{log};
+};
+
+}  // namespace response_test
