@@ -1,0 +1,55 @@
+#include "games/dataTypes/CreditFormatModel.hpp"
+
+#include <stdexcept>
+
+#include "games/framework/Diplomat.hpp"
+#include "games/statics/formatting/CreditFormattingConfigMode.hpp"
+
+namespace brx::corvid::games::dataTypes {
+
+using statics::formatting::CreditFormattingConfigMode;
+
+CreditFormatModel::CreditFormatModel() {
+    if (!constructing_) {
+        throw std::runtime_error("CreditFormatModel can not be instantiated");
+    }
+    constructing_ = false;
+}
+
+// The ruleset publisher is looked up once the settings are valid: the model belongs to a module that
+// has one, and its absence is reported by the broker.
+void CreditFormatModel::initialize(const platform::xml::Node& settings) {
+    constructing_ = true;
+    auto model = std::make_unique<CreditFormatModel>();
+    model->mode_ = std::string(settings.attributeOr("mode", ""));
+    model->default_ = std::string(settings.attributeOr("default", ""));
+    model->useCurrency_ = settings.attributeOr("useCurrency", "") == "1";
+    model->validate();
+    framework::Diplomat::publisherByName(RULESET_PUBLISHER);
+    instance_ = std::move(model);
+}
+
+std::string CreditFormatModel::configuredFormattingMode() {
+    return instance_ ? instance_->mode_ : std::string();
+}
+
+std::string CreditFormatModel::defaultMode() {
+    return instance_ ? instance_->default_ : std::string();
+}
+
+bool CreditFormatModel::useCurrency() {
+    return instance_ && instance_->useCurrency_;
+}
+
+void CreditFormatModel::validate() const {
+    const bool fixed =
+        mode_ == CreditFormattingConfigMode::COINS || mode_ == CreditFormattingConfigMode::CREDITS;
+    if (!fixed && mode_ != CreditFormattingConfigMode::SWITCHABLE) {
+        throw std::runtime_error("Invalid credit formatting mode supplied.");
+    }
+    if (fixed && default_ != mode_) {
+        throw std::runtime_error("Default does not match mode " + mode_ + ".");
+    }
+}
+
+}  // namespace brx::corvid::games::dataTypes

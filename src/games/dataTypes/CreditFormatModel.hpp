@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/xml/Node.hpp"
+
+namespace brx::corvid::games::dataTypes {
+
+// The configured credit display: the mode, the default mode and whether credits are written as
+// currency. One per module, reached through static members.
+class CreditFormatModel {
+public:
+    static constexpr std::string_view RULESET_PUBLISHER = "DATA_RULESET";
+
+    // Only initialize() makes one; any other construction fails.
+    CreditFormatModel();
+
+    // Builds a new model from the settings' "CreditsFormatter" element (an empty node reads as one
+    // whose attributes are all empty); fails on an invalid mode or a default that does not match it.
+    static void initialize(const platform::xml::Node& settings);
+    static bool exists() noexcept { return instance_ != nullptr; }
+    // Empty, empty and false while there is no model.
+    static std::string configuredFormattingMode();
+    static std::string defaultMode();
+    static bool useCurrency();
+    static void kill() noexcept { instance_.reset(); }
+
+private:
+    void validate() const;
+
+    static inline bool constructing_ = false;
+    static inline std::unique_ptr<CreditFormatModel> instance_;
+
+    std::string mode_;
+    std::string default_;
+    bool useCurrency_ = false;
+};
+
+}  // namespace brx::corvid::games::dataTypes

@@ -1,0 +1,47 @@
+#include "games/dataTypes/FormattingConfig.hpp"
+
+#include <stdexcept>
+#include <vector>
+
+#include "games/dataTypes/CreditFormatModel.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/utils/RegionIndex.hpp"
+#include "games/utils/TextFormat.hpp"
+#include "platform/xml/Node.hpp"
+
+namespace brx::corvid::games::dataTypes {
+
+FormattingConfig::FormattingConfig() {
+    if (!constructing_) {
+        throw std::runtime_error("Singleton class FormattingConfig cant be instantiated.");
+    }
+    constructing_ = false;
+    setClassDescription(CLASS_DESCRIPTION);
+}
+
+void FormattingConfig::initialize() {
+    constructing_ = true;
+    instance_ = std::make_shared<FormattingConfig>();
+    framework::Diplomat::subscribe(instance_.get(), &FormattingConfig::onConfig, CONFIG_PUBLISHER,
+                                   SERVICE_FORMATTING, 0);
+}
+
+void FormattingConfig::kill() {
+    CreditFormatModel::kill();
+    utils::TextFormat::kill();
+    utils::RegionIndex::kill();
+    instance_.reset();
+}
+
+void FormattingConfig::onConfig(framework::server::TransportLayer& record) {
+    const auto& sections = record.dataAs<std::vector<platform::xml::Node>>();
+    if (sections.empty()) {
+        return;
+    }
+    const auto& formatting = sections.front();
+    CreditFormatModel::initialize(formatting.child("settings").child("CreditsFormatter"));
+    utils::TextFormat::initialize(formatting);
+    utils::RegionIndex::initialize(formatting.child("regions"));
+}
+
+}  // namespace brx::corvid::games::dataTypes

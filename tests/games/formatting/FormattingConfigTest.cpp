@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "games/dataTypes/CreditFormatModel.hpp"
+#include "games/dataTypes/FormattingConfig.hpp"
+#include "games/formatting/FormattingFixture.hpp"
+#include "games/utils/Region.hpp"
+#include "games/utils/RegionIndex.hpp"
+#include "games/utils/TextFormat.hpp"
+#include "support/ErrorText.hpp"
+
+namespace formatting_test {
+namespace {
+
+using brx::corvid::games::dataTypes::CreditFormatModel;
+using brx::corvid::games::dataTypes::FormattingConfig;
+using brx::corvid::games::utils::RegionIndex;
+using brx::corvid::games::utils::TextFormat;
+using test_support::errorText;
+using Sections = std::vector<platform::xml::Node>;
+
+constexpr std::string_view section = R"(<formatting>
+    <settings><CreditsFormatter mode="1" default="1" useCurrency="1"/></settings>
+    <format id="balance" type="CreditsFormatter"/>
+    <regions><region id="top" overflowFormat="1" lockedFormat="2"/></regions>
+</formatting>)";
+
+// The configuration publisher, registered after the subscription as at start-up.
+class FormattingConfigTest : public FormattingFixture {
+protected:
+    void SetUp() override {
+        FormattingFixture::SetUp();
+        FormattingConfig::initialize();
+        config = std::make_shared<broker_test::TestPublisher>("AGENT_CONFIG",
+                                                              std::initializer_list<std::string>{});
+        config->onDefine = [](broker_test::TestPublisher& self) { self.addTyped<Sections>("FORMATTING"); };
+        broker_test::Broker::instance().registerPublisher(config);
+    }
+
+    void publish(Sections sections) {
+        broker_test::TransportLayer record{platform::lang::Any(std::move(sections))};
+        broker_test::Diplomat::syndicate(*config, "FORMATTING", &record);
+    }
+
+    std::shared_ptr<broker_test::TestPublisher> config;
+};
+
+TEST_F(FormattingConfigTest, FirstSectionBuildsModelRegistryAndRegions) {
+    registerRuleset();
+    publish({xml(section), xml("<formatting><regions><region id=\"other\"/></regions></formatting>")});
+    EXPECT_EQ(CreditFormatModel::configuredFormattingMode(), "1");
+    EXPECT_TRUE(CreditFormatModel::useCurrency());
+    ASSERT_TRUE(TextFormat::instance());
+    EXPECT_TRUE(TextFormat::instance()->getFormatter("balance"));
+    ASSERT_TRUE(RegionIndex::getRegion("top"));
+    EXPECT_EQ(RegionIndex::getRegion("top")->lockedFormat(), "2");
+    EXPECT_FALSE(RegionIndex::getRegion("other"));
+
+    FormattingConfig::kill();
+    EXPECT_FALSE(FormattingConfig::exists());
+    EXPECT_FALSE(CreditFormatModel::exists());
+    EXPECT_FALSE(TextFormat::instance());
+    EXPECT_FALSE(RegionIndex::getRegion("top"));
+}
+
+TEST_F(FormattingConfigTest, EmptySectionIsIgnored) {
+    publish({});
+    EXPECT_FALSE(CreditFormatModel::exists());
+    EXPECT_FALSE(TextFormat::instance());
+}
+
+TEST_F(FormattingConfigTest, SectionFailsOnItsSettingsOrWithoutARulesetPublisher) {
+    EXPECT_EQ(errorText([&] { publish({xml(section)}); }), "ERROR: No Publisher named [DATA_RULESET]");
+    registerRuleset();
+    EXPECT_EQ(errorText([&] { publish({xml("<formatting/>")}); }),
+              "Invalid credit formatting mode supplied.");
+    EXPECT_FALSE(TextFormat::instance());
+}
+
+TEST_F(FormattingConfigTest, SectionWithoutRegionsGivesNoRegions) {
+    registerRuleset();
+    RegionIndex::initialize(xml(R"(<regions><region id="top"/></regions>)"));
+    publish({xml(R"(<formatting><settings><CreditsFormatter mode="0"/></settings></formatting>)")});
+    EXPECT_TRUE(TextFormat::instance());
+    EXPECT_FALSE(RegionIndex::getRegion("top"));
+}
+
+TEST_F(FormattingConfigTest, OnlyInitializeConstructs) {
+    EXPECT_EQ(errorText([] { FormattingConfig{}; }),
+              "Singleton class FormattingConfig cant be instantiated.");
+}
+
+}  // namespace
+}  // namespace formatting_test
