@@ -1,0 +1,210 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "games/base/BaseClass.hpp"
+#include "games/framework/Broker.hpp"
+#include "games/framework/CorvidReference.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/framework/GameInfoReference.hpp"
+#include "games/framework/ModuleInfo.hpp"
+#include "games/framework/ModuleReference.hpp"
+#include "games/interfaces/ISubscriber.hpp"
+#include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
+#include "games/utils/RegionIndex.hpp"
+#include "platform/host/FileResponse.hpp"
+#include "platform/host/ICorvidApi.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/xml/Document.hpp"
+#include "platform/xml/ElementBuilder.hpp"
+
+namespace config_test {
+
+using brx::corvid::games::framework::Broker;
+using brx::corvid::games::framework::CorvidReference;
+using brx::corvid::games::framework::Diplomat;
+using brx::corvid::games::framework::GameInfoReference;
+using brx::corvid::games::framework::ModuleInfo;
+using brx::corvid::games::framework::ModuleReference;
+using brx::corvid::games::framework::server::Publisher;
+using brx::corvid::games::framework::server::TransportLayer;
+using brx::corvid::games::logicblocks::publishers::NeoLoadServerCore;
+using brx::corvid::games::utils::RegionIndex;
+using platform::host::FileResponse;
+
+// The host's storage as a map, with every write logged as "bucket/key=value".
+class MemoryStorage : public platform::host::IStorage {
+public:
+    std::string loadData(std::string_view bucket, std::string_view key) const override {
+        const auto found = entries.find(std::string(bucket) + "/" + std::string(key));
+        return found == entries.end() ? std::string() : found->second;
+    }
+    void saveData(std::string_view bucket, std::string_view key, std::string_view text) override {
+        const std::string entry = std::string(bucket) + "/" + std::string(key);
+        entries[entry] = std::string(text);
+        writes.push_back(entry + "=" + std::string(text));
+    }
+
+    std::map<std::string, std::string> entries;
+    std::vector<std::string> writes;
+};
+
+// Only the storage is real; anything else a test reaches is a fault of the test.
+class FakeCorvid : public platform::host::ICorvidApi {
+public:
+    platform::host::IStorage& storage() override { return storage_; }
+    MemoryStorage& memory() { return storage_; }
+
+    platform::host::IApiStatus& status() override { return unused<platform::host::IApiStatus>(); }
+    platform::host::IApiServer& server() override { return unused<platform::host::IApiServer>(); }
+    platform::host::IApiBanking& banking() override { return unused<platform::host::IApiBanking>(); }
+    platform::host::IApiSounds& sounds() override { return unused<platform::host::IApiSounds>(); }
+    platform::host::ILocalized& localized() override { return unused<platform::host::ILocalized>(); }
+    platform::host::ISession& session() override { return unused<platform::host::ISession>(); }
+    platform::host::IPreloader& preloader() override { return unused<platform::host::IPreloader>(); }
+    platform::host::IModuleInformation& moduleInformation() override {
+        return unused<platform::host::IModuleInformation>();
+    }
+    platform::events::EventDispatcher& hostNotifications() override {
+        return unused<platform::events::EventDispatcher>();
+    }
+    std::shared_ptr<platform::display::DisplayObjectContainer> gameStage() override {
+        return unused<std::shared_ptr<platform::display::DisplayObjectContainer>>();
+    }
+    platform::host::IDeviceDialogs& deviceDialogs() override {
+        return unused<platform::host::IDeviceDialogs>();
+    }
+    platform::host::ICasinoSettings& casinoSettings() override {
+        return unused<platform::host::ICasinoSettings>();
+    }
+    std::shared_ptr<platform::display::DisplayObjectContainer> frame() override {
+        return unused<std::shared_ptr<platform::display::DisplayObjectContainer>>();
+    }
+
+private:
+    template <class T>
+    [[noreturn]] T& unused() {
+        throw std::logic_error("the fake host has no such member");
+    }
+
+    MemoryStorage storage_;
+};
+
+// A publisher that only owns the services it is given: stands in for the loader, the response
+// publisher and the options page.
+class StandIn : public Publisher {
+public:
+    StandIn(std::string_view name, std::vector<std::string> services)
+        : Publisher(name), services_(std::move(services)) {
+        setClassDescription("brx.corvid.test.StandIn");
+    }
+    void defineServices() override {
+        for (const auto& service : services_) {
+            registerService(service);
+        }
+    }
+
+private:
+    std::vector<std::string> services_;
+};
+
+// Records the publications of the pairs it follows as "SERVICE" (or "SERVICE:n" for section lists).
+class Log : public brx::corvid::games::interfaces::ISubscriber, public brx::corvid::games::base::BaseClass {
+public:
+    Log() { setClassDescription("brx.corvid.test.Log"); }
+
+    void follow(const std::string& publisher, const std::string& service, int priority = 0) {
+        Diplomat::subscribe(
+            *this,
+            [this, service](TransportLayer& record) {
+                entries.push_back(service);
+                records.push_back(record.data());
+                if (then) {
+                    then(service);
+                }
+            },
+            publisher, service, priority);
+    }
+
+    std::vector<std::string> entries;
+    std::vector<platform::lang::Any> records;
+    std::function<void(const std::string&)> then;
+};
+
+// Every test starts with a fresh broker, holders, region index and clock, and leaves none behind.
+class ConfigTest : public ::testing::Test {
+protected:
+    static constexpr std::string_view BUCKET = "bj-art-1";
+
+    void SetUp() override { resetAll(); }
+    void TearDown() override { resetAll(); }
+
+    static void resetAll() {
+        Broker::instance().dispose();
+        CorvidReference::reset();
+        ModuleReference::kill();
+        GameInfoReference::reset();
+        RegionIndex::kill();
+        platform::time::Clock::instance().reset();
+    }
+
+    // The host and the game-set record, as the start-up object leaves them.
+    MemoryStorage& startModule() {
+        auto corvid = std::make_shared<FakeCorvid>();
+        MemoryStorage& storage = corvid->memory();
+        CorvidReference::setCorvid(corvid);
+        platform::xml::ElementBuilder gameSet("gameset");
+        gameSet.appendChild("art").setAttribute("id", BUCKET);
+        ModuleReference::setModuleInfo(std::make_shared<const ModuleInfo>(gameSet.node()));
+        return storage;
+    }
+
+    std::shared_ptr<StandIn> standIn(std::string_view name, std::vector<std::string> services) {
+        auto publisher = std::make_shared<StandIn>(name, std::move(services));
+        Broker::instance().registerPublisher(publisher);
+        return publisher;
+    }
+
+    std::shared_ptr<StandIn> loader() {
+        return standIn(NeoLoadServerCore::PUBLISHER_NAME,
+                       {std::string(NeoLoadServerCore::SERVICE_CONFIG_RECEIVED),
+                        std::string(NeoLoadServerCore::SERVICE_RULESET_RECEIVED)});
+    }
+
+    // The host's answer for an XML file.
+    static NeoLoadServerCore::FileArrival xmlFile(const std::string& url, const std::string& xml) {
+        auto response = std::make_shared<FileResponse>();
+        response->request.id = "file";
+        response->request.url = url;
+        response->xml = platform::xml::Document::parse(xml).root();
+        return response;
+    }
+    static NeoLoadServerCore::FileArrival failedFile(const std::string& url, const std::string& failure) {
+        auto response = std::make_shared<FileResponse>();
+        response->request.url = url;
+        response->failure = failure;
+        return response;
+    }
+
+    // An answer that claims success but carries no document.
+    static NeoLoadServerCore::FileArrival noDocument(const std::string& url) {
+        auto response = std::make_shared<FileResponse>();
+        response->request.url = url;
+        return response;
+    }
+
+    static void deliver(Publisher& from, std::string_view service, NeoLoadServerCore::FileArrival file) {
+        TransportLayer record{platform::lang::Any(std::move(file))};
+        Diplomat::syndicate(from, service, &record);
+    }
+};
+
+}  // namespace config_test
