@@ -13,10 +13,14 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleReference.hpp"
 #include "games/framework/StageReference.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
 #include "games/logicblocks/agents/DrawLayersAgent.hpp"
 #include "games/logicblocks/agents/GameEngineRegistered.hpp"
+#include "games/logicblocks/data/CustomRuleSet.hpp"
+#include "games/logicblocks/data/OptionsData.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
+#include "games/logicblocks/data/SettingsData.hpp"
 #include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "games/logicblocks/publishers/RealPlayerPromoAgent.hpp"
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
@@ -115,9 +119,13 @@ void KickStart::registerPublishers() {
     broker.registerPublisher(std::make_shared<logicblocks::publishers::ResponseServerCore>());
     broker.registerPublisher(std::make_shared<NeoLoadServerCore>());
     broker.registerPublisher(std::make_shared<logicblocks::publishers::ViewChangeServerCore>());
+    broker.registerPublisher(std::make_shared<logicblocks::agents::ConfigAgentCore>());
     broker.registerPublisher(std::make_shared<logicblocks::agents::DrawLayersAgent>());
     broker.registerPublisher(std::make_shared<CorvidSystemAgent>());
     broker.registerPublisher(std::make_shared<logicblocks::data::ResponseDataCore>());
+    broker.registerPublisher(std::make_shared<logicblocks::data::SettingsData>());
+    broker.registerPublisher(std::make_shared<logicblocks::data::OptionsData>());
+    broker.registerPublisher(std::make_shared<logicblocks::data::CustomRuleSet>());
     broker.registerPublisher(std::make_shared<logicblocks::publishers::RealPlayerPromoAgent>());
 }
 

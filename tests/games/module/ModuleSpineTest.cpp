@@ -68,8 +68,8 @@ protected:
 
     void startGame(const char* gameSet = GAME_SET) {
         auto files = std::make_shared<sim::host::MemoryFileSource>();
-        files->put("games/test/ruleset.xml", "<ruleset/>");
-        files->put("games/test/vegas_ruleset.xml", "<ruleset/>");
+        files->put("games/test/ruleset.xml", "<data/>");
+        files->put("games/test/vegas_ruleset.xml", "<data/>");
         files->put("games/test/config.xml", "<config/>");
         sim::host::LocalHostSetup setup;
         setup.files = files;
