@@ -20,7 +20,9 @@ using brx::corvid::games::framework::ModuleReference;
 using brx::corvid::games::framework::StageReference;
 using platform::xml::Document;
 
-ModuleInfo infoOf(const std::string& xml) { return ModuleInfo(Document::parse(xml).root()); }
+ModuleInfo infoOf(const std::string& xml) {
+    return ModuleInfo(Document::parse(xml).root());
+}
 
 TEST(ModuleInfoTest, ReadsEveryFieldFromTheGameSetAndItsArt) {
     const ModuleInfo info = infoOf(

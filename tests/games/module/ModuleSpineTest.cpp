@@ -34,7 +34,8 @@ using platform::display::Shape;
 using platform::display::Sprite;
 using sim::host::LocalHost;
 
-constexpr const char* GAME_SET = R"(<gameset type="table" url="games/test/"><art id="t1" config="config.xml"/></gameset>)";
+constexpr const char* GAME_SET =
+    R"(<gameset type="table" url="games/test/"><art id="t1" config="config.xml"/></gameset>)";
 constexpr const char* GAME_SET_WITH_RULESET =
     R"(<gameset type="table" url="games/test/"><art id="t1" config="config.xml" ruleset="vegas"/></gameset>)";
 
@@ -79,7 +80,9 @@ protected:
         host->startModule(game);
     }
 
-    std::vector<std::string> hostLog(std::string_view prefix) const { return host->log().entriesStartingWith(prefix); }
+    std::vector<std::string> hostLog(std::string_view prefix) const {
+        return host->log().entriesStartingWith(prefix);
+    }
 
     std::shared_ptr<LocalHost> host;
     std::shared_ptr<TestGame> game;
@@ -94,8 +97,9 @@ TEST_F(ModuleSpineTest, StartFillsTheHoldersAndAsksForTheFrameworkRulesetOnly) {
     EXPECT_EQ(host->stage()->align(), platform::display::StageAlign::topLeft);
     EXPECT_EQ(host->stage()->scaleMode(), platform::display::StageScaleMode::noScale);
     EXPECT_EQ(host->stage()->inputMode(), platform::display::InputMode::touchPoint);
-    EXPECT_EQ(hostLog("server.loadFile"),
-              std::vector<std::string>{"server.loadFile id=defaultRuleset url=games/test/ruleset.xml content=xml"});
+    EXPECT_EQ(
+        hostLog("server.loadFile"),
+        std::vector<std::string>{"server.loadFile id=defaultRuleset url=games/test/ruleset.xml content=xml"});
 }
 
 TEST_F(ModuleSpineTest, EngineRegisteredIsAnnouncedOnceAfterEveryPublisherAndTheExitSubscription) {
@@ -151,7 +155,8 @@ TEST_F(ModuleSpineTest, AnyOtherFileGoesToTheLoaderAsGotIt) {
     startGame();
     host->pumpUntilIdle();
     publications.follow("PUBLISHER_NEOLOADER", "GOT_IT");
-    CorvidReference::corvid().server().loadFile({"Strings", "games/test/config.xml", platform::host::FileRequest::XML_CONTENT});
+    CorvidReference::corvid().server().loadFile(
+        {"Strings", "games/test/config.xml", platform::host::FileRequest::XML_CONTENT});
     host->pump();
     EXPECT_EQ(publications.entries, std::vector<std::string>{"PUBLISHER_NEOLOADER/GOT_IT"});
 }
@@ -164,9 +169,9 @@ TEST_F(ModuleSpineTest, HostNoticesBecomeSystemAgentPublications) {
     host->systemReady();
     host->systemError();
     host->moduleBalanceUpdate(1250);
-    EXPECT_EQ(publications.entries, (std::vector<std::string>{"AGENT_CORVID_SYSTEM/SYSTEM_READY",
-                                                              "AGENT_CORVID_SYSTEM/ERROR",
-                                                              "AGENT_CORVID_SYSTEM/BANK_BALANCE"}));
+    EXPECT_EQ(publications.entries,
+              (std::vector<std::string>{"AGENT_CORVID_SYSTEM/SYSTEM_READY", "AGENT_CORVID_SYSTEM/ERROR",
+                                        "AGENT_CORVID_SYSTEM/BANK_BALANCE"}));
     const auto agent = Diplomat::publisherByName<CorvidSystemAgent>("AGENT_CORVID_SYSTEM");
     EXPECT_EQ(agent->balance(), 1250);
     EXPECT_TRUE(agent->errorAnnounced());
@@ -237,7 +242,7 @@ TEST_F(ModuleSpineTest, StopDisposesEverythingInOrderAndReportsTheCleanUpLast) {
         exitRoad.push_back(std::to_string(hostLog("status.cancelExit").size()) + " cancel");
     };
     publications.follow("AGENT_CORVID_SYSTEM", "REQUEST_EXIT", 1);  // before the agent answers
-    publications.follow("AGENT_CORVID_SYSTEM", "EXIT", 20000);  // before the disposal
+    publications.follow("AGENT_CORVID_SYSTEM", "EXIT", 20000);      // before the disposal
     host->log().clearEntries();
 
     host->stopModule();
@@ -309,7 +314,8 @@ TEST_F(ModuleSpineTest, RequestStopRaisesTheRequestAndNothingElse) {
 TEST_F(ModuleSpineTest, SystemErrorGoesToTheHostsFatalError) {
     startGame();
     host->moduleSystemError("table closed");
-    EXPECT_EQ(hostLog("status.fatalError"), std::vector<std::string>{"status.fatalError message=table closed"});
+    EXPECT_EQ(hostLog("status.fatalError"),
+              std::vector<std::string>{"status.fatalError message=table closed"});
 }
 
 TEST_F(ModuleSpineTest, AModuleWithoutAStartUpObjectFailsToStartAndAnnouncesNothing) {
@@ -327,7 +333,8 @@ TEST_F(ModuleSpineTest, ANoticeBeforeThePublishersExistFailsWithTheBrokersText) 
     host = LocalHost::create();
     TestKickStart kickStart;
     kickStart.setup(host, host->gameStage());
-    EXPECT_EQ(test_support::errorText([&] { host->systemReady(); }), "ERROR: No Publisher named [AGENT_CORVID_SYSTEM]");
+    EXPECT_EQ(test_support::errorText([&] { host->systemReady(); }),
+              "ERROR: No Publisher named [AGENT_CORVID_SYSTEM]");
 }
 
 TEST(CleanDisplayObjectTest, RemovesEveryLeafAtEveryDepthAndKeepsTheContainers) {

@@ -52,7 +52,8 @@ public:
 
     void follow(const std::string& publisher, const std::string& service, int priority = 0) {
         Diplomat::subscribe(
-            *this, [this, publisher, service](TransportLayer& record) {
+            *this,
+            [this, publisher, service](TransportLayer& record) {
                 entries.push_back(publisher + "/" + service);
                 last = &record;
                 if (then) {
