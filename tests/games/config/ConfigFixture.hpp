@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,10 +20,11 @@
 #include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "platform/host/FileResponse.hpp"
-#include "platform/host/ICorvidApi.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/xml/Document.hpp"
 #include "platform/xml/ElementBuilder.hpp"
+#include "sim/host/LocalHost.hpp"
+#include "sim/host/MemoryStorage.hpp"
 
 namespace config_test {
 
@@ -39,64 +39,6 @@ using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::publishers::NeoLoadServerCore;
 using brx::corvid::games::utils::RegionIndex;
 using platform::host::FileResponse;
-
-// The host's storage as a map, with every write logged as "bucket/key=value".
-class MemoryStorage : public platform::host::IStorage {
-public:
-    std::string loadData(std::string_view bucket, std::string_view key) const override {
-        const auto found = entries.find(std::string(bucket) + "/" + std::string(key));
-        return found == entries.end() ? std::string() : found->second;
-    }
-    void saveData(std::string_view bucket, std::string_view key, std::string_view text) override {
-        const std::string entry = std::string(bucket) + "/" + std::string(key);
-        entries[entry] = std::string(text);
-        writes.push_back(entry + "=" + std::string(text));
-    }
-
-    std::map<std::string, std::string> entries;
-    std::vector<std::string> writes;
-};
-
-// Only the storage is real; anything else a test reaches is a fault of the test.
-class FakeCorvid : public platform::host::ICorvidApi {
-public:
-    platform::host::IStorage& storage() override { return storage_; }
-    MemoryStorage& memory() { return storage_; }
-
-    platform::host::IApiStatus& status() override { return unused<platform::host::IApiStatus>(); }
-    platform::host::IApiServer& server() override { return unused<platform::host::IApiServer>(); }
-    platform::host::IApiBanking& banking() override { return unused<platform::host::IApiBanking>(); }
-    platform::host::IApiSounds& sounds() override { return unused<platform::host::IApiSounds>(); }
-    platform::host::ILocalized& localized() override { return unused<platform::host::ILocalized>(); }
-    platform::host::ISession& session() override { return unused<platform::host::ISession>(); }
-    platform::host::IPreloader& preloader() override { return unused<platform::host::IPreloader>(); }
-    platform::host::IModuleInformation& moduleInformation() override {
-        return unused<platform::host::IModuleInformation>();
-    }
-    platform::events::EventDispatcher& hostNotifications() override {
-        return unused<platform::events::EventDispatcher>();
-    }
-    std::shared_ptr<platform::display::DisplayObjectContainer> gameStage() override {
-        return unused<std::shared_ptr<platform::display::DisplayObjectContainer>>();
-    }
-    platform::host::IDeviceDialogs& deviceDialogs() override {
-        return unused<platform::host::IDeviceDialogs>();
-    }
-    platform::host::ICasinoSettings& casinoSettings() override {
-        return unused<platform::host::ICasinoSettings>();
-    }
-    std::shared_ptr<platform::display::DisplayObjectContainer> frame() override {
-        return unused<std::shared_ptr<platform::display::DisplayObjectContainer>>();
-    }
-
-private:
-    template <class T>
-    [[noreturn]] T& unused() {
-        throw std::logic_error("the fake host has no such member");
-    }
-
-    MemoryStorage storage_;
-};
 
 // A publisher that only owns the services it is given: stands in for the loader, the response
 // publisher and the options page.
@@ -145,7 +87,13 @@ protected:
     static constexpr std::string_view BUCKET = "bj-art-1";
 
     void SetUp() override { resetAll(); }
-    void TearDown() override { resetAll(); }
+    void TearDown() override {
+        // The broker first: its disposal may still write to the host's storage.
+        Broker::instance().dispose();
+        CorvidReference::reset();
+        host_.reset();
+        resetAll();
+    }
 
     static void resetAll() {
         Broker::instance().dispose();
@@ -157,14 +105,26 @@ protected:
     }
 
     // The host and the game-set record, as the start-up object leaves them.
-    MemoryStorage& startModule() {
-        auto corvid = std::make_shared<FakeCorvid>();
-        MemoryStorage& storage = corvid->memory();
-        CorvidReference::setCorvid(corvid);
+    void startModule() {
+        sim::host::LocalHostSetup setup;
+        setup.storage = stored_;
+        host_ = sim::host::LocalHost::create(std::move(setup));
+        CorvidReference::setCorvid(host_);
         platform::xml::ElementBuilder gameSet("gameset");
         gameSet.appendChild("art").setAttribute("id", BUCKET);
         ModuleReference::setModuleInfo(std::make_shared<const ModuleInfo>(gameSet.node()));
-        return storage;
+    }
+
+    // Puts a value in the host's store behind the module's back, so that it is not one of writes().
+    void store(std::string_view bucket, std::string_view key, std::string_view value) {
+        stored_->saveData(bucket, key, value);
+    }
+
+    // What the module wrote to the host's storage, in order.
+    std::vector<std::string> writes() const { return host_->log().entriesStartingWith("storage.saveData "); }
+    static std::string write(std::string_view bucket, std::string_view key, std::string_view text) {
+        return "storage.saveData bucket=" + std::string(bucket) + " key=" + std::string(key) +
+               " text=" + std::string(text);
     }
 
     std::shared_ptr<StandIn> standIn(std::string_view name, std::vector<std::string> services) {
@@ -205,6 +165,11 @@ protected:
         TransportLayer record{platform::lang::Any(std::move(file))};
         Diplomat::syndicate(from, service, &record);
     }
+
+    std::shared_ptr<sim::host::LocalHost> host_;
+
+private:
+    std::shared_ptr<sim::host::MemoryStorage> stored_ = std::make_shared<sim::host::MemoryStorage>();
 };
 
 }  // namespace config_test

@@ -25,7 +25,7 @@ class OptionsDataTest : public ConfigTest {
 protected:
     void SetUp() override {
         ConfigTest::SetUp();
-        storage_ = &startModule();
+        startModule();
         response_ = standIn("PUBLISHER_ON_RESPONSE", {"COMPLETE"});
         page_ = standIn("DEVICE_OPTION_SERVER", {"OPEN", "UPDATE"});
         options_ = std::make_shared<StoringOptionsData>();
@@ -33,9 +33,7 @@ protected:
         log_.follow("DATA_OPTIONS", "UPDATE");
     }
 
-    void store(const std::string& key, const std::string& value) {
-        storage_->entries[std::string(BUCKET) + "/" + key] = value;
-    }
+    void store(const std::string& key, const std::string& value) { ConfigTest::store(BUCKET, key, value); }
     void completeResponse() { Diplomat::syndicate(*response_, "COMPLETE"); }
     void pageReports(const TransOptionsData& options) {
         TransportLayer record{platform::lang::Any(options)};
@@ -53,7 +51,6 @@ protected:
         return bits;
     }
 
-    MemoryStorage* storage_ = nullptr;
     std::shared_ptr<StandIn> response_;
     std::shared_ptr<StandIn> page_;
     std::shared_ptr<StoringOptionsData> options_;
@@ -71,11 +68,13 @@ TEST_F(OptionsDataTest, ReadsEachOptionFromItsOwnKeyInTheModulesBucket) {
         {"enableGestures", "000000"}};
     for (const auto& [key, expected] : keys) {
         SCOPED_TRACE(key);
-        storage_->entries.clear();
         store(key, "true");
-        storage_->entries["other-bucket/" + key] = "true";
+        ConfigTest::store("other-bucket", key, "true");
         completeResponse();
         EXPECT_EQ(state(), expected);
+        // An empty text reads as nothing stored: the next key is read alone.
+        store(key, "");
+        ConfigTest::store("other-bucket", key, "");
     }
 }
 
@@ -106,7 +105,7 @@ TEST_F(OptionsDataTest, TakesThePagesValuesWithoutStoringThem) {
     EXPECT_EQ(state(), "010101");
     pageReports(TransOptionsData(false, true, false, true, true, false));
     EXPECT_EQ(state(), "101010");
-    EXPECT_TRUE(storage_->writes.empty());
+    EXPECT_TRUE(writes().empty());
 }
 
 TEST_F(OptionsDataTest, ThePagesValuesStandUntilTheNextRead) {
@@ -132,9 +131,9 @@ TEST_F(OptionsDataTest, DisposingTheBrokerMakesAWriteStillPending) {
     options_->writer().save("true");
     platform::time::Clock::instance().advance(100);
     Broker::instance().dispose();
-    EXPECT_EQ(storage_->writes, (std::vector<std::string>{std::string(BUCKET) + "/displayAsCoins=true"}));
+    EXPECT_EQ(writes(), std::vector<std::string>{write(BUCKET, "displayAsCoins", "true")});
     platform::time::Clock::instance().advance(1000);
-    EXPECT_EQ(storage_->writes.size(), 1u);
+    EXPECT_EQ(writes().size(), 1u);
 }
 
 TEST_F(ConfigTest, OptionsNeedTheGameSetRecordWhenRegistered) {

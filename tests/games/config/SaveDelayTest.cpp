@@ -13,25 +13,26 @@ class SaveDelayTest : public ConfigTest {
 protected:
     void SetUp() override {
         ConfigTest::SetUp();
-        storage_ = &startModule();
+        startModule();
     }
     static void advance(double ms) { platform::time::Clock::instance().advance(ms); }
-    static std::string write(const std::string& value) { return "bucket/displayAsCoins=" + value; }
+    static std::string write(std::string_view value) {
+        return ConfigTest::write("bucket", "displayAsCoins", value);
+    }
 
-    MemoryStorage* storage_ = nullptr;
     SaveDelay delay_{"bucket", 600, "displayAsCoins"};
 };
 
 TEST_F(SaveDelayTest, WritesOnceTheDelayHasPassed) {
     delay_.save("true");
     advance(599);
-    EXPECT_TRUE(storage_->writes.empty());
+    EXPECT_TRUE(writes().empty());
     EXPECT_TRUE(delay_.pending());
     advance(1);
-    EXPECT_EQ(storage_->writes, std::vector<std::string>{write("true")});
+    EXPECT_EQ(writes(), std::vector<std::string>{write("true")});
     EXPECT_FALSE(delay_.pending());
     advance(5000);
-    EXPECT_EQ(storage_->writes.size(), 1u) << "one-shot";
+    EXPECT_EQ(writes().size(), 1u) << "one-shot";
 }
 
 TEST_F(SaveDelayTest, EachSaveRestartsTheWaitAndOnlyTheLastValueIsWritten) {
@@ -39,13 +40,13 @@ TEST_F(SaveDelayTest, EachSaveRestartsTheWaitAndOnlyTheLastValueIsWritten) {
     advance(400);
     delay_.save("false");
     advance(599);
-    EXPECT_TRUE(storage_->writes.empty());
+    EXPECT_TRUE(writes().empty());
     advance(1);
-    EXPECT_EQ(storage_->writes, std::vector<std::string>{write("false")});
+    EXPECT_EQ(writes(), std::vector<std::string>{write("false")});
 
     delay_.save("true");
     advance(600);
-    EXPECT_EQ(storage_->writes, (std::vector<std::string>{write("false"), write("true")}));
+    EXPECT_EQ(writes(), (std::vector<std::string>{write("false"), write("true")}));
 }
 
 TEST_F(SaveDelayTest, DisposingMakesAPendingWriteAtOnce) {
@@ -53,10 +54,10 @@ TEST_F(SaveDelayTest, DisposingMakesAPendingWriteAtOnce) {
     delay_.save("true");
     advance(300);
     delay_.dispose();
-    EXPECT_EQ(storage_->writes, std::vector<std::string>{write("true")});
+    EXPECT_EQ(writes(), std::vector<std::string>{write("true")});
     EXPECT_FALSE(delay_.pending());
     advance(600);
-    EXPECT_EQ(storage_->writes.size(), 1u);
+    EXPECT_EQ(writes().size(), 1u);
 }
 
 TEST_F(SaveDelayTest, DisposingWithNothingPendingWritesNothing) {
@@ -65,7 +66,7 @@ TEST_F(SaveDelayTest, DisposingWithNothingPendingWritesNothing) {
     delay_.dispose();
     SaveDelay unused("bucket", 600, "displayAsCoins");
     unused.dispose();
-    EXPECT_EQ(storage_->writes, std::vector<std::string>{write("true")});
+    EXPECT_EQ(writes(), std::vector<std::string>{write("true")});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/formatting/FakeTextField.hpp"
@@ -50,9 +51,9 @@ TEST_F(FormatterTest, FormatChosenByRegionAndOwnFormat) {
     const Choice table[] = {
         {"CreditsFormatter", nullptr, false, "", "250"},
         {"CreditsFormatter", "", false, "2", "250"},  // not overflowing: its overflow format is ignored
-        {"CreditsFormatter", "", true, "2", "credits 250"},
+        {"CreditsFormatter", "", true, "2", "250 credits"},
         {"CreditsFormatter", "", true, "1", "250"},
-        {"CreditsFormatter", "2", false, "", "credits 250"},
+        {"CreditsFormatter", "2", false, "", "250 credits"},
         {"CreditsFormatter", "1", true, "2", "250"},  // coins win over credits
         {"CreditsFormatter", "2", true, "1", "250"},
         {"CoinsFormatter", nullptr, false, "", "250"},
@@ -85,9 +86,12 @@ TEST_F(FormatterTest, CreditsTextIsCurrencyOnlyWhenUseCurrencyIsExactlyOne) {
     const Region locked("R", "", "2");
     const CreditsFormatter formatter(xml("<format/>"));
     model("1");
-    EXPECT_EQ(formatter.format("1234", &locked), "compact$1234");
+    EXPECT_EQ(formatter.format("1234", &locked), "$12.34");
     model("true");
-    EXPECT_EQ(formatter.format("1234", &locked), "credits 1234");
+    EXPECT_EQ(formatter.format("1234", &locked), "1,234 credits");
+    EXPECT_EQ(displayCalls(),
+              (std::vector<std::string>{"bankingDisplay.formatToCurrency amount=1234 compact=true",
+                                        "bankingDisplay.getCreditsDisplayText amount=1234"}));
 }
 
 TEST_F(FormatterTest, ManipulatorNormalisesTheNumber) {

@@ -16,8 +16,11 @@ using brx::corvid::games::utils::StringFormatting;
 using StringFormattingTest = FormattingFixture;
 
 TEST_F(StringFormattingTest, CreditsAreTheHostsCurrencyTextWhateverTheSeparator) {
-    EXPECT_EQ(StringFormatting::formatAsCredits(1250), "$1250");
-    EXPECT_EQ(StringFormatting::formatAsCredits(0, ","), "$0");
+    EXPECT_EQ(StringFormatting::formatAsCredits(1250), "$12.50");
+    EXPECT_EQ(StringFormatting::formatAsCredits(0, ","), "$0.00");
+    EXPECT_EQ(displayCalls(),
+              (std::vector<std::string>{"bankingDisplay.formatToCurrency amount=1250 compact=false",
+                                        "bankingDisplay.formatToCurrency amount=0 compact=false"}));
 }
 
 TEST_F(StringFormattingTest, CreditsNeedTheHost) {

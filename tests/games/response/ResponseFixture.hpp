@@ -2,19 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "FakeCorvid.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
+#include "platform/host/AdHocPacketTypes.hpp"
 #include "platform/xml/Document.hpp"
+#include "sim/host/LocalHost.hpp"
 
 namespace response_test {
 
@@ -24,6 +27,7 @@ using brx::corvid::games::framework::Diplomat;
 using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::data::ResponseDataCore;
 using brx::corvid::games::logicblocks::publishers::ResponseServerCore;
+using platform::host::AdHocPacketTypes;
 
 // Writes "PUBLISHER/SERVICE" of every publication it hears into a shared log.
 class Recorder : public brx::corvid::games::interfaces::ISubscriber,
@@ -45,13 +49,13 @@ private:
     std::vector<std::string>* log_;
 };
 
-// A fresh broker and a fake host for every test; the two response publishers registered in the
+// A fresh broker and a local host for every test; the two response publishers registered in the
 // start-up object's order.
 class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Broker::instance().dispose();
-        CorvidReference::setCorvid(corvid);
+        CorvidReference::setCorvid(host);
         server = std::make_shared<ResponseServerCore>();
         data = std::make_shared<ResponseDataCore>();
         Broker::instance().registerPublisher(server);
@@ -60,7 +64,22 @@ protected:
     void TearDown() override {
         Broker::instance().dispose();
         CorvidReference::reset();
+        EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
+        EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
     }
+
+    // The server sends a broadcast, and the loop delivers it to the handler registered then.
+    void broadcast(std::string_view text) {
+        host->broadcast(AdHocPacketTypes::XmlBroadcast, std::as_bytes(std::span(text.data(), text.size())));
+        host->pump();
+    }
+    // What the module asked of the host's broadcast registry.
+    std::vector<std::string> adHocCalls() const { return host->log().entriesStartingWith("adHoc."); }
+    bool hasHandler() const {
+        return host->localServer().localAdHocPackets().hasHandler(AdHocPacketTypes::XmlBroadcast);
+    }
+    static inline const std::string REGISTER = "adHoc.registerHandler type=XmlBroadcast";
+    static inline const std::string UNREGISTER = "adHoc.unregisterHandler type=XmlBroadcast";
 
     // What the start-up object does with every answer the host delivers.
     void answer(std::string_view xml) { deliver(platform::xml::Document::parse(xml).root()); }
@@ -79,7 +98,7 @@ protected:
                         priority);
     }
 
-    std::shared_ptr<FakeCorvid> corvid = std::make_shared<FakeCorvid>();
+    std::shared_ptr<sim::host::LocalHost> host = sim::host::LocalHost::create();
     std::shared_ptr<ResponseServerCore> server;
     std::shared_ptr<ResponseDataCore> data;
     std::vector<std::string> log;

@@ -6,6 +6,7 @@
 
 #include "Answers.hpp"
 #include "ResponseFixture.hpp"
+#include "TrappingHost.hpp"
 #include "support/ErrorText.hpp"
 
 namespace response_test {
@@ -41,7 +42,7 @@ TEST_F(ResponseTest, AnswerWithoutIdIsNeitherRefreshNorProgInfo) {
     EXPECT_EQ(log, (Strings{"PUBLISHER_ON_RESPONSE/FRAMEWORK", "PUBLISHER_ON_RESPONSE/FREEGAMES",
                             "PUBLISHER_ON_RESPONSE/PROGRESSIVE", "PUBLISHER_ON_RESPONSE/PACKET",
                             "DATA_RESPONSE/ON_RESPONSE", "PUBLISHER_ON_RESPONSE/COMPLETE"}));
-    EXPECT_EQ(corvid->adHoc().registrations, 0);
+    EXPECT_EQ(adHocCalls(), Strings{});
 }
 
 TEST_F(ResponseTest, ProgInfoAnswerPublishesOnlyVerbAndProgressive) {
@@ -52,7 +53,7 @@ TEST_F(ResponseTest, ProgInfoAnswerPublishesOnlyVerbAndProgressive) {
     log.clear();
     answer(R"(<Packet><Id verb="GetProgInfo"/><Response><Player balance="1"/></Response></Packet>)");
     EXPECT_EQ(log, (Strings{"PUBLISHER_ON_RESPONSE/VERB"}));
-    EXPECT_EQ(corvid->adHoc().registrations, 0);
+    EXPECT_EQ(adHocCalls(), Strings{});
 }
 
 TEST_F(ResponseTest, VerbsAreComparedExactly) {
@@ -100,22 +101,22 @@ TEST_F(ResponseTest, PacketCarriesTheWholeAnswerForTheGame) {
 TEST_F(ResponseTest, RefreshWithoutProgressiveDataRegistersNothing) {
     answer(BARE_REFRESH);
     answer(BARE_REFRESH);
-    EXPECT_EQ(corvid->adHoc().registrations, 0);
+    EXPECT_EQ(adHocCalls(), Strings{});
     EXPECT_FALSE(server->progressiveRegistered());
 }
 
 TEST_F(ResponseTest, BroadcastsAreRegisteredOnceAtTheFirstRefreshAfterProgressiveData) {
     answer(BARE_REFRESH);
     answer(PROG_INFO);
-    EXPECT_EQ(corvid->adHoc().registrations, 0);
+    EXPECT_EQ(adHocCalls(), Strings{});
 
     answer(BARE_REFRESH);
-    EXPECT_EQ(corvid->adHoc().registrations, 1);
-    EXPECT_EQ(corvid->adHoc().registeredType, AdHocPacketTypes::XmlBroadcast);
+    EXPECT_EQ(adHocCalls(), Strings{REGISTER});
+    EXPECT_TRUE(hasHandler());
 
     answer(FULL_REFRESH);
     answer(BARE_REFRESH);
-    EXPECT_EQ(corvid->adHoc().registrations, 1);
+    EXPECT_EQ(adHocCalls(), Strings{REGISTER});
 }
 
 TEST_F(ResponseTest, BroadcastPublishesAResetAndLeavesTheRecordAlone) {
@@ -123,7 +124,7 @@ TEST_F(ResponseTest, BroadcastPublishesAResetAndLeavesTheRecordAlone) {
     const auto record = server->progressive();
     recordAll();
 
-    corvid->adHoc().broadcast(
+    broadcast(
         "\xEF\xBB\xBF<Msg><Response><Progressive><AnotherWinnersJackpots>"
         R"(<AnotherWinnersJackpot gamePayId="101" jackpotAmount="123456" jackpotNumber="1"/>)"
         "</AnotherWinnersJackpots></Progressive></Response></Msg>");
@@ -140,7 +141,7 @@ TEST_F(ResponseTest, BroadcastPublishesAResetAndLeavesTheRecordAlone) {
 
 TEST_F(ResponseTest, BroadcastWithoutWinnerResetsToZero) {
     answer(FULL_REFRESH);
-    corvid->adHoc().broadcast(R"(<Msg><Response><Progressive/></Response></Msg>)");
+    broadcast(R"(<Msg><Response><Progressive/></Response></Msg>)");
 
     ASSERT_TRUE(data->progressiveReset());
     EXPECT_EQ(data->progressiveReset()->gamePayId(), 0);
@@ -150,7 +151,7 @@ TEST_F(ResponseTest, BroadcastWithoutWinnerResetsToZero) {
 
 TEST_F(ResponseTest, MalformedBroadcastIsAClearError) {
     answer(FULL_REFRESH);
-    const std::string text = errorText([&] { corvid->adHoc().broadcast("<Msg><Response>"); });
+    const std::string text = errorText([&] { broadcast("<Msg><Response>"); });
 
     EXPECT_EQ(text.rfind("[brx.corvid.games.logicblocks.publishers.ResponseServerCore] received a malformed "
                          "jackpot broadcast: ",
@@ -163,16 +164,18 @@ TEST_F(ResponseTest, MalformedBroadcastIsAClearError) {
 // Disposal.
 
 TEST_F(ResponseTest, DisposalUnregistersTheBroadcastBeforeLettingGoOfServices) {
+    // Only a trap inside the host's call sees what the publisher still has at that moment.
+    const auto trap = std::make_shared<TrappingHost>(host);
+    CorvidReference::setCorvid(trap);
     answer(FULL_REFRESH);
     bool servicesAtUnregister = false;
-    corvid->adHoc().onUnregister = [&] { servicesAtUnregister = server->isService("PROGRESSIVE_RESET"); };
+    trap->onUnregister = [&] { servicesAtUnregister = server->isService("PROGRESSIVE_RESET"); };
 
     Broker::instance().dispose();
 
-    EXPECT_EQ(corvid->adHoc().unregistrations, 1);
-    EXPECT_EQ(corvid->adHoc().unregisteredType, AdHocPacketTypes::XmlBroadcast);
+    EXPECT_EQ(adHocCalls(), (Strings{REGISTER, UNREGISTER}));
     EXPECT_TRUE(servicesAtUnregister);
-    EXPECT_FALSE(corvid->adHoc().hasHandler());
+    EXPECT_FALSE(hasHandler());
     EXPECT_EQ(server->registeredServices(), 0);
 }
 
@@ -180,19 +183,22 @@ TEST_F(ResponseTest, DisposalWithoutRegistrationLeavesTheHostAlone) {
     answer(BARE_REFRESH);
     server->dispose();
 
-    EXPECT_EQ(corvid->adHoc().unregistrations, 0);
+    EXPECT_EQ(adHocCalls(), Strings{});
     EXPECT_EQ(server->registeredServices(), 0);
 }
 
 TEST_F(ResponseTest, HostFailureOnUnregisterStillDisposesThePublisherOnce) {
+    // The local host never fails a call; the trap makes this one fail.
+    const auto trap = std::make_shared<TrappingHost>(host);
+    CorvidReference::setCorvid(trap);
     answer(PROG_INFO);
     answer(BARE_REFRESH);
-    corvid->adHoc().failOnUnregister = true;
+    trap->failOnUnregister = true;
 
     EXPECT_NO_THROW(server->dispose());
     EXPECT_EQ(server->registeredServices(), 0);
     EXPECT_NO_THROW(server->dispose());
-    EXPECT_EQ(corvid->adHoc().unregistrations, 1);
+    EXPECT_EQ(adHocCalls(), (Strings{REGISTER, UNREGISTER}));
 }
 
 }  // namespace

@@ -8,91 +8,32 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/StageReference.hpp"
-#include "platform/art/ArtLibrary.hpp"
-#include "platform/art/ClassRegistry.hpp"
+#include "platform/art/LoadedPackage.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/host/ICorvidApi.hpp"
+#include "platform/host/ApiFileLoadEvent.hpp"
+#include "platform/host/FileRequest.hpp"
+#include "platform/host/FileResponse.hpp"
 #include "platform/time/Clock.hpp"
+#include "sim/host/FolderFileSource.hpp"
+#include "sim/host/LocalHost.hpp"
 
 namespace stage_test {
-
-// The host's class lookup over an art library of the test's own.
-class FakeDomain : public platform::host::IApplicationDomain {
-public:
-    explicit FakeDomain(platform::art::ClassRegistry& classes) : library(classes) {}
-
-    bool hasDefinition(std::string_view className) const override { return library.hasDefinition(className); }
-    std::shared_ptr<platform::display::DisplayObject> createInstance(std::string_view className) override {
-        return library.createInstance(className);
-    }
-
-    platform::art::ArtLibrary library;
-};
-
-class FakeServer : public platform::host::IApiServer {
-public:
-    explicit FakeServer(platform::art::ClassRegistry& classes) : domain(classes) {}
-
-    void loadFile(const platform::host::FileRequest&) override { unused("loadFile"); }
-    void sendPacket(const platform::host::PacketRequest&) override { unused("sendPacket"); }
-    platform::host::IAdHocPackets& adHocPackets() override { unused("adHocPackets"); }
-    platform::host::IApplicationDomain& applicationDomain() override { return domain; }
-
-    [[noreturn]] static void unused(std::string_view member) {
-        throw std::logic_error("the fake host has no " + std::string(member));
-    }
-
-    FakeDomain domain;
-};
-
-// Only the host's server, whose class lookup the asset registry uses.
-class FakeHost : public platform::host::ICorvidApi {
-public:
-    explicit FakeHost(platform::art::ClassRegistry& classes) : server_(classes) {}
-
-    platform::host::IApiServer& server() override { return server_; }
-    FakeDomain& domain() { return server_.domain; }
-
-    platform::host::IApiStatus& status() override { FakeServer::unused("status"); }
-    platform::host::IApiBanking& banking() override { FakeServer::unused("banking"); }
-    platform::host::IApiSounds& sounds() override { FakeServer::unused("sounds"); }
-    platform::host::ILocalized& localized() override { FakeServer::unused("localized"); }
-    platform::host::IStorage& storage() override { FakeServer::unused("storage"); }
-    platform::host::ISession& session() override { FakeServer::unused("session"); }
-    platform::host::IPreloader& preloader() override { FakeServer::unused("preloader"); }
-    platform::host::IModuleInformation& moduleInformation() override {
-        FakeServer::unused("moduleInformation");
-    }
-    platform::events::EventDispatcher& hostNotifications() override {
-        FakeServer::unused("hostNotifications");
-    }
-    std::shared_ptr<platform::display::DisplayObjectContainer> gameStage() override {
-        FakeServer::unused("gameStage");
-    }
-    platform::host::IDeviceDialogs& deviceDialogs() override { FakeServer::unused("deviceDialogs"); }
-    platform::host::ICasinoSettings& casinoSettings() override { FakeServer::unused("casinoSettings"); }
-    std::shared_ptr<platform::display::DisplayObjectContainer> frame() override {
-        FakeServer::unused("frame");
-    }
-
-private:
-    FakeServer server_;
-};
 
 inline std::filesystem::path tablePackage() {
     const char* fixtures = std::getenv("PP_FIXTURES");
     return std::filesystem::path(fixtures ? fixtures : "tests/fixtures") / "art" / "table" / "table.art.xml";
 }
 
-// A runtime stage with the game container on it, a fake host, and the broker, the registry and the
-// stage holder started afresh for every test.
+// A runtime stage with the game container on it, the local host serving the table package's folder, and the
+// broker, the registry and the stage holder started afresh for every test.
 class StageTest : public ::testing::Test {
 protected:
     using StageReference = brx::corvid::games::framework::StageReference;
@@ -118,12 +59,39 @@ protected:
 
     void useHost() { brx::corvid::games::framework::CorvidReference::setCorvid(host); }
 
+    // The host fetches the request's file from the table package's folder; its answer, once the loop has run.
+    std::shared_ptr<const platform::host::FileResponse> fetch(const platform::host::FileRequest& request) {
+        std::shared_ptr<const platform::host::FileResponse> answer;
+        const auto token = host->server().addEventListener(
+            platform::host::ApiFileLoadEvent::COMPLETE, [&answer](platform::events::Event& event) {
+                answer = event.as<platform::host::ApiFileLoadEvent>().response;
+            });
+        host->server().loadFile(request);
+        host->pumpUntilIdle();
+        host->server().removeEventListener(token);
+        if (!answer) {
+            throw std::logic_error("the host did not answer " + request.url);
+        }
+        return answer;
+    }
+
+    // Whether a package the host has loaded made the node from that symbol.
+    bool hostMade(const platform::display::DisplayObject& node, std::string_view symbol) const {
+        return host->localServer().localApplicationDomain().library().isInstanceOf(node, symbol);
+    }
+
     platform::time::Clock clock;
     std::shared_ptr<platform::display::Stage> stage = platform::display::Stage::create(clock);
     std::shared_ptr<platform::display::Sprite> container =
         stage->addChild(platform::display::Sprite::create());
-    platform::art::ClassRegistry classes;
-    std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>(classes);
+    std::shared_ptr<sim::host::LocalHost> host = makeHost();
+
+private:
+    static std::shared_ptr<sim::host::LocalHost> makeHost() {
+        sim::host::LocalHostSetup setup;
+        setup.files = std::make_shared<sim::host::FolderFileSource>(tablePackage().parent_path());
+        return sim::host::LocalHost::create(std::move(setup));
+    }
 };
 
 }  // namespace stage_test

@@ -46,11 +46,10 @@ protected:
 
     // The host loads the package, and the file reaches the registry.
     platform::art::LoadedPackage arrive() {
-        FileResponse response;
-        response.request = {"Table", "table.art.xml", FileRequest::PACKAGE_CONTENT};
-        response.package = host->domain().library.load(tablePackage());
-        loader().getResourceContainer("Table")->setContent(response);
-        return response.package;
+        const auto response = fetch({"Table", "table.art.xml", FileRequest::PACKAGE_CONTENT});
+        EXPECT_EQ(response->failure, "");
+        loader().getResourceContainer("Table")->setContent(*response);
+        return response->package;
     }
 
     void arriveStrings() {
@@ -145,7 +144,7 @@ TEST_F(RegistryTest, BeforeItsPackageArrivesAnAssetGivesItsStandBy) {
     for (const char* id : {"ByProxy", "ProxyOfProxy"}) {
         const auto standBy = Assets::getClip(id);
         EXPECT_EQ(standBy->name(), id);
-        EXPECT_TRUE(host->domain().library.isInstanceOf(*standBy, kScores)) << id;
+        EXPECT_TRUE(hostMade(*standBy, kScores)) << id;
         EXPECT_NE(standBy->getChildByName("plaque"), nullptr) << id;
     }
     EXPECT_EQ(Assets::getSound("LateSound").className, "SND_Deal");
