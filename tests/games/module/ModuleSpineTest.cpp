@@ -154,10 +154,13 @@ TEST_F(ModuleSpineTest, TheFileChainAsksForOneFileAtATimeInOrder) {
 TEST_F(ModuleSpineTest, AnyOtherFileGoesToTheLoaderAsGotIt) {
     startGame();
     host->pumpUntilIdle();
-    publications.follow("PUBLISHER_NEOLOADER", "GOT_IT");
+    publications.follow("PUBLISHER_NEOLOADER", "GOT_IT", 1);  // ahead of the loader itself
     CorvidReference::corvid().server().loadFile(
         {"Strings", "games/test/config.xml", platform::host::FileRequest::XML_CONTENT});
-    host->pump();
+    // The loader refuses a file that its load information never declared.
+    EXPECT_EQ(test_support::errorText([&] { host->pump(); }),
+              "No ResourceMap by name [Strings] registered. - "
+              "[brx.corvid.games.components.loader.TheMostIntelligentLoader]");
     EXPECT_EQ(publications.entries, std::vector<std::string>{"PUBLISHER_NEOLOADER/GOT_IT"});
 }
 

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../module/TestGame.hpp"
+#include "games/framework/CorvidReference.hpp"
+#include "games/framework/GameInfoReference.hpp"
+#include "games/framework/ModuleReference.hpp"
+#include "games/framework/StageReference.hpp"
+#include "games/logicblocks/data/types/TransViewReady.hpp"
+#include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
+#include "games/utils/RegionIndex.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "sim/host/FolderFileSource.hpp"
+#include "sim/host/LocalHost.hpp"
+#include "sim/host/ScriptedTableServer.hpp"
+#include "sim/modules/MinimalGame.hpp"
+
+namespace loader_road_test {
+namespace {
+
+using brx::corvid::games::framework::CorvidReference;
+using brx::corvid::games::framework::GameInfoReference;
+using brx::corvid::games::framework::ModuleReference;
+using brx::corvid::games::framework::StageReference;
+using brx::corvid::games::logicblocks::data::types::TransViewReady;
+using brx::corvid::games::logicblocks::publishers::NeoLoadServerCore;
+using module_test::Broker;
+using module_test::KickStart;
+using module_test::PublicationLog;
+using module_test::TransportLayer;
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) {
+        text += (text.empty() ? "" : ",") + part;
+    }
+    return text;
+}
+
+// The minimal game from tests/fixtures/minimal, whose configuration lists a splash package and a
+// few XML files for the views "PRELOAD" and "BASEGAME", started by the local host.
+class LoadingRoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::time::Clock::instance().reset();
+        platform::tween::TweenEngine::instance().reset();
+        Broker::instance().dispose();
+        const std::filesystem::path fixtures(std::getenv("PP_FIXTURES"));
+        auto table = std::make_shared<sim::host::ScriptedTableServer>();
+        table->addFile("Refresh", fixtures / "minimal/refresh.xml");
+        sim::host::LocalHostSetup setup;
+        setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures);
+        setup.table = table;
+        setup.gameSetXml =
+            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
+        host = sim::host::LocalHost::create(std::move(setup));
+        game = std::make_shared<sim::modules::MinimalGame>();
+    }
+
+    void TearDown() override {
+        EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
+        EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
+        game.reset();
+        host.reset();
+        Broker::instance().dispose();
+        CorvidReference::reset();
+        ModuleReference::kill();
+        GameInfoReference::reset();
+        StageReference::reset();
+        KickStart::reset();
+        brx::corvid::games::utils::RegionIndex::kill();
+        platform::time::Clock::instance().reset();
+    }
+
+    std::vector<std::string> hostLog(std::string_view prefix) const {
+        return host->log().entriesStartingWith(prefix);
+    }
+
+    std::shared_ptr<sim::host::LocalHost> host;
+    std::shared_ptr<sim::modules::MinimalGame> game;
+};
+
+TEST_F(LoadingRoadTest, FromTheRulesetsToTheLastViewThenTheStopDisposesEverything) {
+    PublicationLog seen;
+    std::vector<std::string> views;
+    bool dialogsStripped = false;
+    bool splashShownWithPreload = false;
+    seen.then = [&](const std::string& pair, TransportLayer& record) {
+        if (pair == "PUBLISHER_NEOLOADER/ON_VIEW_READY") {
+            const auto& ready = record.dataAs<TransViewReady>();
+            views.push_back(ready.view + "/" + ready.level + ": " + joined(ready.components));
+            if (ready.view == "PRELOAD") {
+                splashShownWithPreload = StageReference::getLevel("Preloader")->numChildren() == 1;
+            }
+        } else if (pair == "PUBLISHER_NEOLOADER/ON_FILE_LOADED") {
+            const auto& file = record.dataAs<NeoLoadServerCore::FileArrival>();
+            if (file->request.id == "Dialogs") {
+                dialogsStripped = file->xml.children("versionInformation").empty() &&
+                                  file->xml.child("dialog").attributeOr("id", "") == "insufficientFunds";
+            }
+        }
+    };
+    seen.follow("PUBLISHER_ON_RESPONSE", "REFRESH");
+    seen.follow("PUBLISHER_NEOLOADER", "ON_VIEW_READY");
+    seen.follow("PUBLISHER_NEOLOADER", "ON_FILE_LOADED");
+    seen.follow("PUBLISHER_NEOLOADER", "COMPLETE");
+    seen.follow("AGENT_CONDUCTOR", "READY");
+
+    host->startModule(game);
+    host->pumpUntilIdle();
+
+    // One file at a time: the chain, then the views' files in view order; "Strings", listed again
+    // by "BASEGAME", is not asked for twice.
+    EXPECT_EQ(hostLog("server.loadFile"),
+              (std::vector<std::string>{
+                  "server.loadFile id=defaultRuleset url=minimal/ruleset.xml content=xml",
+                  "server.loadFile id=config url=minimal/config.xml content=xml",
+                  "server.loadFile id=PreLoad url=minimal/splash/minimal_splash.art.xml content=package",
+                  "server.loadFile id=Strings url=minimal/strings.xml content=xml",
+                  "server.loadFile id=Dialogs url=minimal/dialogs.xml content=xml",
+                  "server.loadFile id=Help url=minimal/help.xml content=xml",
+              }));
+    EXPECT_EQ(hostLog("server.sendPacket"),
+              std::vector<std::string>{"server.sendPacket verb=Refresh body=<Request/>"});
+    EXPECT_EQ(views, (std::vector<std::string>{"PRELOAD/mustHave: AGENT_CONDUCTOR,PUBLISHER_VIEW_CHANGE",
+                                               "BASEGAME/mustHave: AGENT_CORVID_SYSTEM",
+                                               "BASEGAME/niceToHave: PUBLISHER_MINIMAL_GAME"}));
+    const auto firstView =
+        std::find(seen.entries.begin(), seen.entries.end(), "PUBLISHER_NEOLOADER/ON_VIEW_READY");
+    EXPECT_LT(std::find(seen.entries.begin(), seen.entries.end(), "PUBLISHER_ON_RESPONSE/REFRESH"),
+              firstView);
+    EXPECT_EQ(std::count(seen.entries.begin(), seen.entries.end(), "PUBLISHER_NEOLOADER/ON_FILE_LOADED"), 4);
+    EXPECT_EQ(seen.entries.back(), "PUBLISHER_NEOLOADER/COMPLETE");
+    EXPECT_TRUE(dialogsStripped) << "the version record is gone, the rest is kept";
+    EXPECT_TRUE(splashShownWithPreload);
+    EXPECT_EQ(StageReference::getLevel("Preloader")->numChildren(), 0) << "the splash leaves with PRELOAD";
+
+    // The conductor is ready once, and the system agent tells the host once.
+    EXPECT_EQ(std::count(seen.entries.begin(), seen.entries.end(), "AGENT_CONDUCTOR/READY"), 1);
+    EXPECT_EQ(hostLog("status.setInitialized"), std::vector<std::string>{"status.setInitialized value=true"});
+
+    host->log().clearEntries();
+    host->stopModule();
+
+    const auto& entries = host->log().entries();
+    const auto at = [&](std::string_view entry) {
+        return std::find(entries.begin(), entries.end(), entry) - entries.begin();
+    };
+    EXPECT_LT(at("status.cancelExit"), at("preloader.setBackgroundAlpha alpha=1"));
+    EXPECT_LT(at("preloader.setBackgroundAlpha alpha=1"), at("status.setCleanedUp value=true"));
+    EXPECT_LT(at("status.setCleanedUp value=true"), at("module DEVICEGAME_MODULE_CLEANEDUP"));
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.back(), "module DEVICEGAME_MODULE_CLEANEDUP");
+    EXPECT_TRUE(host->moduleCleanedUp());
+    EXPECT_TRUE(Broker::instance().publisherMap().empty());
+}
+
+}  // namespace
+}  // namespace loader_road_test
