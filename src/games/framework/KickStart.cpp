@@ -13,6 +13,7 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleReference.hpp"
 #include "games/framework/StageReference.hpp"
+#include "games/logicblocks/agents/ConductorAgentCore.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
 #include "games/logicblocks/agents/DrawLayersAgent.hpp"
@@ -122,6 +123,7 @@ void KickStart::registerPublishers() {
     broker.registerPublisher(std::make_shared<logicblocks::agents::ConfigAgentCore>());
     broker.registerPublisher(std::make_shared<logicblocks::agents::DrawLayersAgent>());
     broker.registerPublisher(std::make_shared<CorvidSystemAgent>());
+    broker.registerPublisher(std::make_shared<logicblocks::agents::ConductorAgentCore>());
     broker.registerPublisher(std::make_shared<logicblocks::data::ResponseDataCore>());
     broker.registerPublisher(std::make_shared<logicblocks::data::SettingsData>());
     broker.registerPublisher(std::make_shared<logicblocks::data::OptionsData>());
