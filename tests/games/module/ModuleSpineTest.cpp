@@ -115,6 +115,25 @@ TEST_F(ModuleSpineTest, EngineRegisteredIsAnnouncedOnceAfterEveryPublisherAndThe
     EXPECT_EQ(publishersAtAnnouncement, publishersOfTheGame + 1) << "itself and every other publisher";
 }
 
+TEST_F(ModuleSpineTest, TheTwelveCorePublishersAreRegisteredInTheirOrder) {
+    startGame();
+    // Publishers draw their ids at construction, one after the other, so the ids give the order.
+    std::vector<std::pair<int, std::string>> byId;
+    for (const auto& [name, publisher] : Broker::instance().publisherMap()) {
+        byId.emplace_back(publisher->internalID(), std::string(name));
+    }
+    std::sort(byId.begin(), byId.end());
+    std::vector<std::string> names;
+    for (const auto& [id, name] : byId) {
+        names.push_back(name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "PUBLISHER_ON_RESPONSE", "PUBLISHER_NEOLOADER", "PUBLISHER_VIEW_CHANGE", "AGENT_CONFIG",
+                  "AGENT_LAYERS", "AGENT_CORVID_SYSTEM", "AGENT_CONDUCTOR", "DATA_RESPONSE", "DATA_SETTINGS",
+                  "DATA_OPTIONS", "DATA_RULESET", "PUBLISHER_REAL_PLAYER_PROMO", "AGENT_ENGINE_REGISTERED"}));
+}
+
 TEST_F(ModuleSpineTest, TheFileChainAsksForOneFileAtATimeInOrder) {
     struct Case {
         const char* gameSet;
