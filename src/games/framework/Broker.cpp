@@ -170,6 +170,9 @@ void Broker::publish(Publisher& publisher, std::string_view service, TransportLa
     if (bridge == nullptr) [[unlikely]] {
         bridge = &bridgeFor(publisher, *found);
     }
+    if (publicationObserver) [[unlikely]] {
+        publicationObserver(publisher.name(), found->name());
+    }
     if (debug) [[unlikely]] {
         bridge->debugForwardMessage(&record);
         return;

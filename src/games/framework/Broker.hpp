@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ public:
     // that its publisher is registered.
     static inline bool debug = false;
     static inline std::string publisherToTest;
+    // Diagnostics hook, unset unless a tool sets it: told of every accepted publication, once, before
+    // its delivery, with the publisher's and the service's names.
+    static inline std::function<void(std::string_view publisher, std::string_view service)>
+        publicationObserver;
 
     void registerPublisher(std::shared_ptr<server::Publisher> publisher) override;
     void unRegisterAll() override;

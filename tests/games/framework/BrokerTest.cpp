@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "BrokerFixture.hpp"
@@ -145,6 +147,27 @@ TEST_F(BrokerTest, APublicationFromACallbackIsDeliveredCompletelyFirst) {
     Diplomat::syndicate(*publisher, "OUTER");
 
     EXPECT_EQ(log, (std::vector<std::string>{"relay", "inner1", "inner2", "afterRelay"}));
+}
+
+TEST_F(BrokerTest, ThePublicationObserverHearsEachAcceptedPublicationBeforeItsDelivery) {
+    auto publisher = registered("AGENT_TEST", {"OUTER", "INNER", "QUIET"});
+    Listener relay("relay", log), inner("inner", log);
+    relay.listen("AGENT_TEST", "OUTER");
+    relay.then = [&](TransportLayer&) { Diplomat::syndicate(*publisher, "INNER"); };
+    inner.listen("AGENT_TEST", "INNER");
+    Broker::publicationObserver = [&](std::string_view from, std::string_view service) {
+        log.push_back("seen " + std::string(from) + "/" + std::string(service));
+    };
+    struct Unset {
+        ~Unset() { Broker::publicationObserver = nullptr; }
+    } unset;
+
+    Diplomat::syndicate(*publisher, "OUTER");
+    Diplomat::syndicate(*publisher, "QUIET");  // heard even with nobody subscribed
+    EXPECT_THROW(Diplomat::syndicate(*publisher, "NOPE"), std::runtime_error);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"seen AGENT_TEST/OUTER", "relay", "seen AGENT_TEST/INNER",
+                                             "inner", "seen AGENT_TEST/QUIET"}));
 }
 
 TEST_F(BrokerTest, OneSubscriptionPerObjectAndPairWhateverItsCallback) {

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/display/Point.hpp"
+
+namespace sim::scenario {
+
+// What a scenario file says, checked: the module to start, what the host serves it and what the
+// player does. Paths are resolved already; answers are held as their packets' XML text.
+
+struct Pump {};
+struct Tap {
+    platform::display::Point at;
+};
+struct Drag {
+    platform::display::Point from;
+    platform::display::Point to;
+    int moves = 8;
+};
+struct Key {
+    std::uint32_t code = 0;
+    std::uint32_t charCode = 0;
+};
+struct Wait {
+    double ms = 0;
+};
+struct Background {};
+struct Foreground {};
+struct Stop {};
+
+using StepAction = std::variant<Pump, Tap, Drag, Key, Wait, Background, Foreground, Stop>;
+
+struct ScenarioStep {
+    StepAction action;
+    int line = 0;
+    // The element as written, for the trace: "tap x=100 y=200".
+    std::string text;
+};
+
+struct ScenarioAnswer {
+    std::string verb;
+    std::string packetXml;
+};
+
+struct Scenario {
+    std::filesystem::path file;
+    std::string module;
+    // The folder the host serves the module's files from.
+    std::filesystem::path files;
+    std::string gameSetXml;
+    // Minor units.
+    std::uint32_t balance = 0;
+    std::vector<ScenarioAnswer> answers;
+    std::vector<ScenarioStep> steps;
+};
+
+}  // namespace sim::scenario

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ScenarioFolder.hpp"
+#include "games/framework/Broker.hpp"
+#include "platform/display/KeyboardEvent.hpp"
+#include "platform/display/MouseEvent.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/host/ApiPacketEvent.hpp"
+#include "platform/host/DeviceGameEvents.hpp"
+#include "platform/host/IDeviceGame.hpp"
+#include "platform/time/Clock.hpp"
+#include "platform/xml/Document.hpp"
+#include "sim/scenario/ModuleCatalogue.hpp"
+#include "sim/scenario/ScenarioReader.hpp"
+#include "sim/scenario/ScenarioRunner.hpp"
+
+namespace sim::scenario::test {
+namespace {
+
+using platform::events::Event;
+
+// A module that answers input in ways the trace shows, each as a balance write: a click on its
+// 100 x 100 square writes 1, a key its code (13 throws), and the server's answer to the "Probe" it
+// sends 50 ms after the start writes the moment it arrived.
+class ProbeModule : public platform::host::IDeviceGame {
+public:
+    void start(std::shared_ptr<platform::host::IGamePlatform> platform) override {
+        platform_ = platform;
+        auto square = platform::display::Shape::create();
+        square->graphics().beginFill(0xff0000);
+        square->graphics().drawRect(0, 0, 100, 100);
+        platform->gameStage()->addChild(square);
+        platform->gameStage()->addEventListener(platform::display::MouseEvent::CLICK,
+                                                [this](Event&) { api().banking().setBalance(1); });
+        platform->gameStage()->stage()->addEventListener(
+            platform::display::KeyboardEvent::KEY_DOWN, [this](Event& event) {
+                const auto code = event.as<platform::display::KeyboardEvent>().keyCode;
+                if (code == 13) {
+                    throw std::runtime_error("the probe refuses key 13");
+                }
+                api().banking().setBalance(code);
+            });
+        platform->server().addEventListener(platform::host::ApiPacketEvent::RECEIVED, [this](Event&) {
+            api().banking().setBalance(static_cast<std::uint32_t>(platform::time::Clock::instance().now()));
+        });
+        platform::time::Clock::instance().callLater(50, [this] {
+            api().server().sendPacket(
+                {"Probe", "Probe", platform::xml::Document::parse("<Request/>").root(), "", ""});
+        });
+    }
+    void stop() override {
+        api().status().setCleanedUp(true);
+        platform::host::DeviceGameEvents event(platform::host::DeviceGameEvents::DEVICEGAME_MODULE_CLEANEDUP);
+        events_.dispatchEvent(event);
+    }
+    void requestStop() override {}
+    void systemError(std::string_view) override {}
+    void balanceUpdate(std::uint32_t) override {}
+    void cancelBankDialog() override {}
+    platform::events::EventDispatcher& events() override { return events_; }
+
+private:
+    platform::host::IGamePlatform& api() { return *platform_.lock(); }
+
+    std::weak_ptr<platform::host::IGamePlatform> platform_;
+    platform::events::EventDispatcher events_;
+};
+
+std::filesystem::path demoScenario() {
+    return std::filesystem::path(PP_SCENARIOS) / "minimal" / "scenario.xml";
+}
+
+// The first of `expected` that is not in `trace` after the ones before it, or "" when all are there
+// in that order.
+std::string missingInOrder(const std::vector<std::string>& trace, const std::vector<std::string>& expected) {
+    auto at = trace.begin();
+    for (const std::string& line : expected) {
+        at = std::find(at, trace.end(), line);
+        if (at == trace.end()) {
+            return line;
+        }
+        ++at;
+    }
+    return "";
+}
+
+class ScenarioRunnerTest : public ::testing::Test {
+protected:
+    ScenarioRunnerTest() {
+        modules.add("probe", [] { return std::make_shared<ProbeModule>(); });
+    }
+
+    ScenarioOutcome runProbe(const std::string& server, const std::string& steps) {
+        const auto file = folder.write("probe.xml", "<scenario module=\"probe\" files=\"files\"><gameset/>" +
+                                                        server + "<steps>" + steps + "</steps></scenario>");
+        return ScenarioRunner(modules).run(ScenarioReader(modules).read(file));
+    }
+
+    ModuleCatalogue modules = ModuleCatalogue::standard();
+    ScenarioFolder folder;
+};
+
+TEST_F(ScenarioRunnerTest, StepsReachTheModuleThroughTheHostAndTimePassesFrameByFrame) {
+    const ScenarioOutcome outcome = runProbe(
+        "<server><answer verb=\"Probe\"><Packet/></answer></server>",
+        "<tap x=\"10\" y=\"10\"/><tap x=\"500\" y=\"400\"/><drag fromX=\"300\" fromY=\"300\" toX=\"50\" "
+        "toY=\"50\" moves=\"3\"/><key code=\"65\"/><wait ms=\"500\"/><stop/>");
+
+    EXPECT_TRUE(outcome.passed()) << testing::PrintToString(outcome.problems);
+    EXPECT_EQ(outcome.trace,
+              (std::vector<std::string>{
+                  "host.startModule",
+                  "call module.start",
+                  "step: tap x=10 y=10",
+                  "banking.setBalance balance=1",
+                  "step: tap x=500 y=400",                                 // outside the square: nothing
+                  "step: drag fromX=300 fromY=300 toX=50 toY=50 moves=3",  // ends on it: no click
+                  "step: key code=65",
+                  "banking.setBalance balance=65",
+                  "step: wait ms=500",
+                  "server.sendPacket verb=Probe body=<Request/>",
+                  "event server.RECEIVED verb=Probe packet=<Packet/>",
+                  // Settled after the next frame (at 83 1/3 ms), not after the whole wait.
+                  "banking.setBalance balance=83",
+                  "step: stop",
+                  "call module.stop",
+                  "status.setCleanedUp value=true",
+                  "event status.CLEANEDUP_UPDATED value=true",
+                  "module DEVICEGAME_MODULE_CLEANEDUP",
+              }));
+    EXPECT_EQ(platform::time::Clock::instance().now(), 0);  // the run leaves the clock as it found it
+}
+
+TEST_F(ScenarioRunnerTest, FaultsAndErrorsFailTheRunAndAnErrorEndsIt) {
+    const ScenarioOutcome unanswered = runProbe("", "<wait ms=\"100\"/><key code=\"66\"/>");
+    EXPECT_EQ(
+        unanswered.problems,
+        std::vector<std::string>{"fault: server.sendPacket verb=Probe: no answer scripted for verb Probe"});
+    EXPECT_EQ(unanswered.trace.back(), "banking.setBalance balance=66");  // a fault does not end the run
+
+    const ScenarioOutcome thrown = runProbe("<server><answer verb=\"Probe\"><Packet/></answer></server>",
+                                            "<key code=\"13\"/><key code=\"66\"/>");
+    const std::string error = "error: key code=13 (line 1): the probe refuses key 13";
+    EXPECT_EQ(thrown.problems, std::vector<std::string>{error});
+    EXPECT_EQ(thrown.trace.back(), "server: 1 scripted answers not asked for");
+    EXPECT_EQ(missingInOrder(thrown.trace, {"step: key code=13", error}), "");
+    EXPECT_EQ(std::count(thrown.trace.begin(), thrown.trace.end(), "step: key code=66"), 0);
+}
+
+TEST_F(ScenarioRunnerTest, TheDemoScenarioRunsTheMinimalGameFromItsFilesToItsCleanUp) {
+    const Scenario scenario = ScenarioReader(modules).read(demoScenario());
+    const ScenarioOutcome outcome = ScenarioRunner(modules).run(scenario, true);
+
+    EXPECT_TRUE(outcome.passed()) << testing::PrintToString(outcome.problems);
+    EXPECT_EQ(missingInOrder(
+                  outcome.trace,
+                  {"host.startModule", "call module.start",
+                   "server.loadFile id=defaultRuleset url=minimal/ruleset.xml content=xml",
+                   "event server.COMPLETE id=defaultRuleset",
+                   "server.loadFile id=config url=minimal/config.xml content=xml",
+                   "event server.COMPLETE id=config", "publish: AGENT_CONFIG/CONFIG_COMPLETE",
+                   "server.sendPacket verb=Refresh body=<Request/>",
+                   "event server.RECEIVED verb=Refresh packet=<Packet><Id verb=\"Refresh\"/><Response>"
+                   "<Player balance=\"1050\" totalWin=\"0\" userID=\"77\" transNumber=\"12\" type=\"1\" "
+                   "currency=\"3\" brandId=\"9\" hasPlayedBefore=\"1\"/><Framework state=\"1\"/>"
+                   "</Response></Packet>",
+                   "publish: PUBLISHER_ON_RESPONSE/COMPLETE", "module DEVICEGAME_MODULE_INITIALIZED",
+                   "step: wait ms=500", "step: stop", "call module.stop", "status.setCleanedUp value=true",
+                   "banking.setBalanceChangedHandler cleared", "module DEVICEGAME_MODULE_CLEANEDUP"}),
+              "");
+    EXPECT_TRUE(brx::corvid::games::framework::Broker::instance().publisherMap().empty());
+
+    // Nothing of the first run reaches the second; without publications the trace is the host's alone.
+    const ScenarioOutcome again = ScenarioRunner(modules).run(scenario);
+    std::vector<std::string> hostOnly;
+    std::copy_if(outcome.trace.begin(), outcome.trace.end(), std::back_inserter(hostOnly),
+                 [](const std::string& line) { return !line.starts_with("publish: "); });
+    EXPECT_EQ(again.trace, hostOnly);
+}
+
+// The program's verdict is its exit status: 0 passed, 1 a bad command line or scenario, 2 a failed run.
+TEST_F(ScenarioRunnerTest, TheCommandLineExitsWithTheRunsVerdict) {
+    const auto unserved = folder.write("unserved.xml",
+                                       "<scenario module=\"minimal\" files=\"files\">"
+                                       "<gameset url=\"\"/>"
+                                       "<steps/></scenario>");
+    const auto malformed = folder.write("malformed.xml", "<scenario module=\"minimal\"/>");
+    const auto output = folder.path() / "out.txt";
+    const auto status = [&](const std::string& arguments) {
+        const std::string command =
+            std::string(PP_SCENARIO_RUNNER) + " " + arguments + " >" + output.string() + " 2>&1";
+        const int result = std::system(command.c_str());
+        return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    };
+    const auto printed = [&] {
+        std::ifstream in(output);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+
+    EXPECT_EQ(status(demoScenario().string()), 0);
+    EXPECT_TRUE(printed().starts_with("host.startModule\n")) << printed();
+    EXPECT_EQ(status("--publications " + demoScenario().string()), 0);
+    EXPECT_NE(printed().find("\npublish: AGENT_CONFIG/CONFIG_COMPLETE\n"), std::string::npos);
+    EXPECT_EQ(status(""), 1);
+    EXPECT_EQ(status("--loud " + demoScenario().string()), 1);
+    EXPECT_EQ(status(malformed.string()), 1);
+    EXPECT_EQ(printed(),
+              "scenario_runner: " + malformed.string() + ":1: <scenario> needs the attribute \"files\"\n");
+    EXPECT_EQ(status((folder.path() / "none.xml").string()), 1);
+    EXPECT_EQ(status(unserved.string()), 2);
+    EXPECT_NE(printed().find("scenario_runner: the run failed:\n  fault: server.loadFile id=defaultRuleset"),
+              std::string::npos)
+        << printed();
+}
+
+}  // namespace
+}  // namespace sim::scenario::test
