@@ -11,19 +11,13 @@
 #include <vector>
 
 #include "games/framework/Broker.hpp"
-#include "games/framework/CorvidReference.hpp"
-#include "games/framework/GameInfoReference.hpp"
-#include "games/framework/KickStart.hpp"
-#include "games/framework/ModuleReference.hpp"
-#include "games/framework/StageReference.hpp"
-#include "games/utils/RegionIndex.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/display/InputRouter.hpp"
 #include "platform/time/Clock.hpp"
-#include "platform/tween/TweenEngine.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
+#include "sim/modules/ModuleReset.hpp"
 
 namespace sim::scenario {
 
@@ -31,23 +25,8 @@ namespace {
 
 using brx::corvid::games::framework::Broker;
 using platform::time::Clock;
-
-// What a module leaves behind in the framework's singletons, undone while its host still lives.
-void resetFramework() {
-    Broker::instance().dispose();
-    brx::corvid::games::framework::CorvidReference::reset();
-    brx::corvid::games::framework::ModuleReference::kill();
-    brx::corvid::games::framework::GameInfoReference::reset();
-    brx::corvid::games::framework::StageReference::reset();
-    brx::corvid::games::framework::KickStart::reset();
-    brx::corvid::games::utils::RegionIndex::kill();
-}
-
-// Last, once nothing bound to the clock lives any more.
-void resetTime() {
-    platform::tween::TweenEngine::instance().reset();
-    Clock::instance().reset();
-}
+using sim::modules::resetFramework;
+using sim::modules::resetTime;
 
 // One run: the host, the module, the input on the host's stage, and the trace being written.
 class Run {

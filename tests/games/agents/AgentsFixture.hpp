@@ -9,17 +9,10 @@
 
 #include "games/base/BaseClass.hpp"
 #include "games/framework/Broker.hpp"
-#include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
-#include "games/framework/GameInfoReference.hpp"
-#include "games/framework/KickStart.hpp"
-#include "games/framework/ModuleReference.hpp"
-#include "games/framework/StageReference.hpp"
 #include "games/interfaces/ISubscriber.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
-#include "games/utils/RegionIndex.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/tween/TweenEngine.hpp"
+#include "sim/modules/ModuleReset.hpp"
 
 namespace agents_test {
 
@@ -88,15 +81,8 @@ protected:
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        platform::time::Clock::instance().reset();
-        platform::tween::TweenEngine::instance().reset();
-        Broker::instance().dispose();
-        brx::corvid::games::framework::CorvidReference::reset();
-        brx::corvid::games::framework::ModuleReference::kill();
-        brx::corvid::games::framework::GameInfoReference::reset();
-        brx::corvid::games::framework::StageReference::reset();
-        brx::corvid::games::framework::KickStart::reset();
-        brx::corvid::games::utils::RegionIndex::kill();
+        sim::modules::resetFramework();
+        sim::modules::resetTime();
     }
 
     template <class T, class... Args>

@@ -1,60 +1,29 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AgentsFixture.hpp"
 #include "games/logicblocks/agents/ConductorAgentCore.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
-#include "sim/host/FolderFileSource.hpp"
-#include "sim/host/LocalHost.hpp"
-#include "sim/host/ScriptedTableServer.hpp"
-#include "sim/modules/MinimalGame.hpp"
+#include "support/MinimalGameFixture.hpp"
 
 namespace agents_test {
 namespace {
 
 using brx::corvid::games::logicblocks::agents::ConductorAgentCore;
 using brx::corvid::games::logicblocks::agents::CorvidSystemAgent;
-using sim::host::LocalHost;
 
 // The minimal game from tests/fixtures/minimal, run through the local host up to its first answer.
-class AgentsRoadTest : public AgentsTest {
+class AgentsRoadTest : public test_support::MinimalGameFixture {
 protected:
-    void SetUp() override {
-        AgentsTest::SetUp();
-        const std::filesystem::path fixtures(std::getenv("PP_FIXTURES"));
-        auto table = std::make_shared<sim::host::ScriptedTableServer>();
-        table->addFile("Refresh", fixtures / "minimal/refresh.xml");
-        sim::host::LocalHostSetup setup;
-        setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures);
-        setup.table = table;
-        setup.gameSetXml =
-            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
-        host = LocalHost::create(std::move(setup));
-        game = std::make_shared<sim::modules::MinimalGame>();
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
-        EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
-        Broker::instance().dispose();
-        game.reset();
-        host.reset();
-        AgentsTest::TearDown();
-    }
-
     // A ready view, as the loader announces it.
     static void viewReady(std::string view, std::vector<std::string> components) {
         TransportLayer record(TransViewReady{std::move(view), "mustHave", std::move(components)});
         Diplomat::syndicate(*Diplomat::publisherByName("PUBLISHER_NEOLOADER"), "ON_VIEW_READY", &record);
     }
-
-    std::shared_ptr<LocalHost> host;
-    std::shared_ptr<sim::modules::MinimalGame> game;
 };
 
 TEST_F(AgentsRoadTest, TheRoadAnnouncesReadinessOnThePreloadViewAndInitialisationOnlyOnALaterView) {

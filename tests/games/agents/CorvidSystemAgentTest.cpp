@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AgentsFixture.hpp"
+#include "games/framework/CorvidReference.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
 #include "games/logicblocks/data/types/PlayerPacket.hpp"

@@ -25,6 +25,7 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
+#include "sim/modules/ModuleReset.hpp"
 
 namespace config_test {
 
@@ -89,19 +90,14 @@ protected:
     void SetUp() override { resetAll(); }
     void TearDown() override {
         // The broker first: its disposal may still write to the host's storage.
-        Broker::instance().dispose();
-        CorvidReference::reset();
+        sim::modules::resetFramework();
         host_.reset();
-        resetAll();
+        sim::modules::resetTime();
     }
 
     static void resetAll() {
-        Broker::instance().dispose();
-        CorvidReference::reset();
-        ModuleReference::kill();
-        GameInfoReference::reset();
-        RegionIndex::kill();
-        platform::time::Clock::instance().reset();
+        sim::modules::resetFramework();
+        sim::modules::resetTime();
     }
 
     // The host and the game-set record, as the start-up object leaves them.

@@ -15,6 +15,7 @@
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
+#include "sim/modules/ModuleReset.hpp"
 
 namespace formatting_test {
 
@@ -48,8 +49,7 @@ protected:
 private:
     static void resetAll() {
         brx::corvid::games::dataTypes::FormattingConfig::kill();
-        broker_test::Broker::instance().dispose();
-        brx::corvid::games::framework::CorvidReference::reset();
+        sim::modules::resetFramework();
     }
 };
 

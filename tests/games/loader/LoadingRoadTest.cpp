@@ -1,38 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../module/TestGame.hpp"
-#include "games/framework/CorvidReference.hpp"
-#include "games/framework/GameInfoReference.hpp"
-#include "games/framework/ModuleReference.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
 #include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
-#include "games/utils/RegionIndex.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/tween/TweenEngine.hpp"
-#include "sim/host/FolderFileSource.hpp"
-#include "sim/host/LocalHost.hpp"
-#include "sim/host/ScriptedTableServer.hpp"
-#include "sim/modules/MinimalGame.hpp"
+#include "support/MinimalGameFixture.hpp"
 
 namespace loader_road_test {
 namespace {
 
-using brx::corvid::games::framework::CorvidReference;
-using brx::corvid::games::framework::GameInfoReference;
-using brx::corvid::games::framework::ModuleReference;
 using brx::corvid::games::framework::StageReference;
 using brx::corvid::games::logicblocks::data::types::TransViewReady;
 using brx::corvid::games::logicblocks::publishers::NeoLoadServerCore;
 using module_test::Broker;
-using module_test::KickStart;
 using module_test::PublicationLog;
 using module_test::TransportLayer;
 
@@ -46,45 +31,11 @@ std::string joined(const std::vector<std::string>& parts) {
 
 // The minimal game from tests/fixtures/minimal, whose configuration lists a splash package and a
 // few XML files for the views "PRELOAD" and "BASEGAME", started by the local host.
-class LoadingRoadTest : public ::testing::Test {
+class LoadingRoadTest : public test_support::MinimalGameFixture {
 protected:
-    void SetUp() override {
-        platform::time::Clock::instance().reset();
-        platform::tween::TweenEngine::instance().reset();
-        Broker::instance().dispose();
-        const std::filesystem::path fixtures(std::getenv("PP_FIXTURES"));
-        auto table = std::make_shared<sim::host::ScriptedTableServer>();
-        table->addFile("Refresh", fixtures / "minimal/refresh.xml");
-        sim::host::LocalHostSetup setup;
-        setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures);
-        setup.table = table;
-        setup.gameSetXml =
-            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
-        host = sim::host::LocalHost::create(std::move(setup));
-        game = std::make_shared<sim::modules::MinimalGame>();
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
-        EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
-        game.reset();
-        host.reset();
-        Broker::instance().dispose();
-        CorvidReference::reset();
-        ModuleReference::kill();
-        GameInfoReference::reset();
-        StageReference::reset();
-        KickStart::reset();
-        brx::corvid::games::utils::RegionIndex::kill();
-        platform::time::Clock::instance().reset();
-    }
-
     std::vector<std::string> hostLog(std::string_view prefix) const {
         return host->log().entriesStartingWith(prefix);
     }
-
-    std::shared_ptr<sim::host::LocalHost> host;
-    std::shared_ptr<sim::modules::MinimalGame> game;
 };
 
 TEST_F(LoadingRoadTest, FromTheRulesetsToTheLastViewThenTheStopDisposesEverything) {

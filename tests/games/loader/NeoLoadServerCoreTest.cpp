@@ -29,6 +29,7 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryFileSource.hpp"
+#include "sim/modules/ModuleReset.hpp"
 #include "support/ErrorText.hpp"
 
 namespace loader_test {
@@ -203,15 +204,12 @@ protected:
     void TearDown() override {
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
         host->server().removeEventListener(relay);
-        Broker::instance().dispose();
+        sim::modules::resetFramework();
         if (TheMostIntelligentLoader::exists()) {
             TheMostIntelligentLoader::instance().dispose();
         }
-        StageReference::reset();
-        ModuleReference::kill();
-        CorvidReference::reset();
         host.reset();
-        platform::time::Clock::instance().reset();
+        sim::modules::resetTime();
     }
 
     void gotIt(std::shared_ptr<const FileResponse> response) {

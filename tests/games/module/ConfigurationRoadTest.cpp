@@ -1,72 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "TestGame.hpp"
-#include "games/framework/CorvidReference.hpp"
 #include "games/framework/GameInfoReference.hpp"
-#include "games/framework/ModuleReference.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/data/CustomRuleSet.hpp"
-#include "games/utils/RegionIndex.hpp"
-#include "platform/time/Clock.hpp"
-#include "platform/tween/TweenEngine.hpp"
-#include "sim/host/FolderFileSource.hpp"
-#include "sim/host/LocalHost.hpp"
-#include "sim/host/ScriptedTableServer.hpp"
-#include "sim/modules/MinimalGame.hpp"
+#include "support/MinimalGameFixture.hpp"
 
 namespace module_test {
 namespace {
 
-using brx::corvid::games::framework::CorvidReference;
 using brx::corvid::games::framework::GameInfoReference;
-using brx::corvid::games::framework::ModuleReference;
 using brx::corvid::games::framework::StageReference;
-using sim::host::LocalHost;
-
-std::filesystem::path fixtures() {
-    return std::filesystem::path(std::getenv("PP_FIXTURES"));
-}
 
 // The minimal game started from the fixture folder tests/fixtures/minimal, served as the host's
 // files, with the server answering its "Refresh".
-class ConfigurationRoadTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::time::Clock::instance().reset();
-        platform::tween::TweenEngine::instance().reset();
-        Broker::instance().dispose();
-        auto table = std::make_shared<sim::host::ScriptedTableServer>();
-        table->addFile("Refresh", fixtures() / "minimal/refresh.xml");
-        sim::host::LocalHostSetup setup;
-        setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures());
-        setup.table = table;
-        setup.gameSetXml =
-            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
-        host = LocalHost::create(std::move(setup));
-        game = std::make_shared<sim::modules::MinimalGame>();
-    }
-
-    void TearDown() override {
-        EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
-        EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
-        Broker::instance().dispose();
-        CorvidReference::reset();
-        ModuleReference::kill();
-        GameInfoReference::reset();
-        StageReference::reset();
-        KickStart::reset();
-        brx::corvid::games::utils::RegionIndex::kill();
-    }
-
-    std::shared_ptr<LocalHost> host;
-    std::shared_ptr<sim::modules::MinimalGame> game;
-};
+using ConfigurationRoadTest = test_support::MinimalGameFixture;
 
 TEST_F(ConfigurationRoadTest,
        TheConfigurationIsDistributedTheLayersDrawnAndTheRefreshAnswerPublishedInOrder) {
@@ -87,28 +39,17 @@ TEST_F(ConfigurationRoadTest,
     host->startModule(game);
     host->pumpUntilIdle();
 
-    EXPECT_EQ(seen.entries, (std::vector<std::string>{"AGENT_CONFIG/LAYERS",
-                                                      "AGENT_LAYERS/LAYERSDONE",
-                                                      "AGENT_CONFIG/LOAD_PRIORITIES",
-                                                      "AGENT_CONFIG/PAGES",
-                                                      "AGENT_CONFIG/OPTIONS",
-                                                      "AGENT_CONFIG/FORMATTING",
-                                                      "AGENT_CONFIG/TEXTFIELD_CONFIG",
-                                                      "AGENT_CONFIG/SETTINGS",
-                                                      "AGENT_CONFIG/SERVICE_PRACTICE",
-                                                      "AGENT_CONFIG/SERVICE_TUTORIAL",
-                                                      "AGENT_CONFIG/PROGRESSIVE",
-                                                      "AGENT_CONFIG/CONFIG_COMPLETE",
-                                                      "PUBLISHER_ON_RESPONSE/VERB",
-                                                      "PUBLISHER_ON_RESPONSE/PLAYER",
-                                                      "PUBLISHER_ON_RESPONSE/FRAMEWORK",
-                                                      "PUBLISHER_ON_RESPONSE/FREEGAMES",
-                                                      "PUBLISHER_ON_RESPONSE/REFRESH",
-                                                      "PUBLISHER_ON_RESPONSE/PACKET",
-                                                      // The completion's consumers answer within it.
-                                                      "DATA_RESPONSE/ON_RESPONSE",
-                                                      "DATA_OPTIONS/UPDATE",
-                                                      "PUBLISHER_ON_RESPONSE/COMPLETE"}));
+    EXPECT_EQ(seen.entries,
+              (std::vector<std::string>{
+                  "AGENT_CONFIG/LAYERS", "AGENT_LAYERS/LAYERSDONE", "AGENT_CONFIG/LOAD_PRIORITIES",
+                  "AGENT_CONFIG/PAGES", "AGENT_CONFIG/OPTIONS", "AGENT_CONFIG/FORMATTING",
+                  "AGENT_CONFIG/TEXTFIELD_CONFIG", "AGENT_CONFIG/SETTINGS", "AGENT_CONFIG/SERVICE_PRACTICE",
+                  "AGENT_CONFIG/SERVICE_TUTORIAL", "AGENT_CONFIG/PROGRESSIVE", "AGENT_CONFIG/CONFIG_COMPLETE",
+                  "PUBLISHER_ON_RESPONSE/VERB", "PUBLISHER_ON_RESPONSE/PLAYER",
+                  "PUBLISHER_ON_RESPONSE/FRAMEWORK", "PUBLISHER_ON_RESPONSE/FREEGAMES",
+                  "PUBLISHER_ON_RESPONSE/REFRESH", "PUBLISHER_ON_RESPONSE/PACKET",
+                  // The completion's consumers answer within it.
+                  "DATA_RESPONSE/ON_RESPONSE", "DATA_OPTIONS/UPDATE", "PUBLISHER_ON_RESPONSE/COMPLETE"}));
     EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket"),
               std::vector<std::string>{"server.sendPacket verb=Refresh body=<Request/>"});
 

@@ -19,7 +19,9 @@
 #include "platform/tween/TweenEngine.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryFileSource.hpp"
+#include "sim/modules/ModuleReset.hpp"
 #include "support/ErrorText.hpp"
+#include "support/ModuleTearDown.hpp"
 
 namespace module_test {
 namespace {
@@ -44,28 +46,11 @@ protected:
     void SetUp() override {
         game.reset();
         host.reset();
-        platform::time::Clock::instance().reset();
-        platform::tween::TweenEngine::instance().reset();
-        Broker::instance().dispose();
-        CorvidReference::reset();
-        ModuleReference::kill();
-        GameInfoReference::reset();
-        StageReference::reset();
+        sim::modules::resetFramework();
+        sim::modules::resetTime();
     }
 
-    void TearDown() override {
-        if (host) {
-            EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
-            EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
-        }
-        Broker::instance().dispose();
-        CorvidReference::reset();
-        ModuleReference::kill();
-        StageReference::reset();
-        KickStart::reset();
-        game.reset();
-        host.reset();
-    }
+    void TearDown() override { test_support::tearDownModule(host, game); }
 
     void startGame(const char* gameSet = GAME_SET) {
         auto files = std::make_shared<sim::host::MemoryFileSource>();

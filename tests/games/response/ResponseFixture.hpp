@@ -18,6 +18,7 @@
 #include "platform/host/AdHocPacketTypes.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
+#include "sim/modules/ModuleReset.hpp"
 
 namespace response_test {
 
@@ -54,7 +55,7 @@ private:
 class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Broker::instance().dispose();
+        sim::modules::resetFramework();
         CorvidReference::setCorvid(host);
         server = std::make_shared<ResponseServerCore>();
         data = std::make_shared<ResponseDataCore>();
@@ -62,8 +63,7 @@ protected:
         Broker::instance().registerPublisher(data);
     }
     void TearDown() override {
-        Broker::instance().dispose();
-        CorvidReference::reset();
+        sim::modules::resetFramework();
         EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
     }

@@ -196,7 +196,7 @@ TEST_F(DrawLayersAgentTest, SmallSectionsStillAnnounceTheLayers) {
 TEST_F(DrawLayersAgentTest, OnlyOurClipClassNameMakesAClipAndOnlyExactlyTrueCaches) {
     setScreen("Linux", 800, 480);
     config->publish(R"(<layers>
-      <layer id="Foreign" type="flash.display::MovieClip" cacheAsBitmap="TRUE"/>
+      <layer id="Foreign" type="platform.display.movieclip" cacheAsBitmap="TRUE"/>
       <layer id="Untyped" cacheAsBitmap="1"/>
       <layer id="Clip" type="platform.display.MovieClip" cacheAsBitmap="true"/>
     </layers>)");

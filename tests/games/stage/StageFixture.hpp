@@ -24,6 +24,7 @@
 #include "platform/time/Clock.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
+#include "sim/modules/ModuleReset.hpp"
 
 namespace stage_test {
 
@@ -43,10 +44,8 @@ protected:
     ~StageTest() override { resetHolders(); }
 
     static void resetHolders() {
-        StageReference::reset();
-        brx::corvid::games::framework::Broker::instance().dispose();
+        sim::modules::resetFramework();
         Loader::instance().dispose();
-        brx::corvid::games::framework::CorvidReference::reset();
     }
 
     // The screen (os, stage size, full-screen size), then the holder set on the container.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+#include "sim/host/FolderFileSource.hpp"
+#include "sim/host/LocalHost.hpp"
+#include "sim/host/ScriptedTableServer.hpp"
+#include "sim/modules/MinimalGame.hpp"
+#include "sim/modules/ModuleReset.hpp"
+#include "support/ModuleTearDown.hpp"
+
+namespace test_support {
+
+// The minimal game from tests/fixtures/minimal, served as the local host's files, with the server
+// answering its "Refresh". Every test starts from empty singletons, must end without faults or
+// violations, and leaves nothing behind.
+class MinimalGameFixture : public ::testing::Test {
+protected:
+    static std::filesystem::path fixtures() { return std::filesystem::path(std::getenv("PP_FIXTURES")); }
+
+    void SetUp() override {
+        sim::modules::resetFramework();
+        sim::modules::resetTime();
+        auto table = std::make_shared<sim::host::ScriptedTableServer>();
+        table->addFile("Refresh", fixtures() / "minimal/refresh.xml");
+        sim::host::LocalHostSetup setup;
+        setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures());
+        setup.table = table;
+        setup.gameSetXml =
+            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
+        host = sim::host::LocalHost::create(std::move(setup));
+        game = std::make_shared<sim::modules::MinimalGame>();
+    }
+
+    void TearDown() override { tearDownModule(host, game); }
+
+    std::shared_ptr<sim::host::LocalHost> host;
+    std::shared_ptr<sim::modules::MinimalGame> game;
+};
+
+}  // namespace test_support
