@@ -56,7 +56,7 @@ LocalHost::LocalHost(Passkey, LocalHostSetup setup)
       server_(log_, guard_, queue_, std::move(setup.files), std::move(setup.table)),
       currency_(log_, std::move(setup.currency)),
       banking_(log_, guard_, currency_, setup.balance),
-      sounds_(log_),
+      sounds_(log_, &guard_),
       strings_(log_),
       storage_(log_, std::move(setup.storage)),
       session_(setup.userType),

@@ -34,7 +34,15 @@ double delayOf(double milliseconds) {
 
 }  // namespace
 
-LocalSounds::LocalSounds(HostLog& log) : log_(log) {}
+LocalSounds::LocalSounds(HostLog& log, ModuleGuard* guard) : log_(log), guard_(guard) {}
+
+void LocalSounds::raise(ApiSoundEvent& event) {
+    if (guard_ != nullptr) {
+        guard_->raise(*this, "sounds", event, event.group.empty() ? "" : " group=" + event.group);
+    } else {
+        dispatchEvent(event);
+    }
+}
 
 LocalSounds::~LocalSounds() {
     for (const auto& [key, change] : changes_) {
@@ -46,7 +54,7 @@ void LocalSounds::setMute(bool mute) {
     log_.add("sounds.setMute mute=" + booleanToText(mute));
     mute_ = mute;
     ApiSoundEvent event(ApiSoundEvent::MUTE);
-    dispatchEvent(event);
+    raise(event);
 }
 
 std::shared_ptr<ISoundGroup> LocalSounds::add(const std::shared_ptr<platform::art::ArtPackage>& package,
@@ -160,7 +168,7 @@ void LocalSounds::finishVolumeChange(std::uint64_t key) {
         }
     }
     ApiSoundEvent event(ApiSoundEvent::VOLUMEOVERTIME, change.group, change.ids);
-    dispatchEvent(event);
+    raise(event);
 }
 
 void LocalSounds::stopVolumeOverTime(std::string_view id, std::string_view group) {

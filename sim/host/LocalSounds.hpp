@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host/ApiSoundEvent.hpp"
 #include "platform/host/IApiSounds.hpp"
 #include "platform/time/Clock.hpp"
 #include "sim/host/HostLog.hpp"
 #include "sim/host/LocalSoundGroup.hpp"
+#include "sim/host/ModuleGuard.hpp"
 
 namespace sim::host {
 
@@ -30,7 +32,8 @@ namespace sim::host {
 // removeAll cancel it (stopping the sound does not), and a change left with no ids raises nothing.
 class LocalSounds : public platform::host::IApiSounds {
 public:
-    explicit LocalSounds(HostLog& log);
+    // With a guard, the events it raises pass the host's check for a cleaned-up module.
+    explicit LocalSounds(HostLog& log, ModuleGuard* guard = nullptr);
     ~LocalSounds() override;
     LocalSounds(const LocalSounds&) = delete;
     LocalSounds& operator=(const LocalSounds&) = delete;
@@ -59,6 +62,8 @@ public:
     std::shared_ptr<LocalSoundGroup> localGroup(std::string_view name) const;
 
 private:
+    void raise(platform::host::ApiSoundEvent& event);
+
     struct VolumeChange {
         std::string group;
         std::vector<std::string> ids;
@@ -73,6 +78,7 @@ private:
     void cancelVolumeChanges(std::string_view group, std::optional<std::string_view> id);
 
     HostLog& log_;
+    ModuleGuard* guard_;
     bool mute_ = false;
     std::map<std::string, std::shared_ptr<LocalSoundGroup>, std::less<>> groups_;
     std::map<std::uint64_t, VolumeChange> changes_;

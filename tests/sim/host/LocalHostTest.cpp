@@ -16,6 +16,7 @@
 #include "platform/host/ApiFileLoadEvent.hpp"
 #include "platform/host/ApiHostNotificationsEvent.hpp"
 #include "platform/host/ApiPacketEvent.hpp"
+#include "platform/host/ApiSoundEvent.hpp"
 #include "platform/host/DeviceGameEvents.hpp"
 #include "platform/host/IDeviceGame.hpp"
 #include "platform/host/ModuleStatusEvent.hpp"
@@ -424,6 +425,7 @@ TEST_F(LocalHostTest, WhatAModuleLeftBehindAfterCleanUpIsAViolationAndNotCalled)
     module->tidy = false;
     module->listen(host->hostNotifications(), platform::host::ApiHostNotificationsEvent::BACKGROUND);
     module->listen(host->status(), ModuleStatusEvent::EXIT);
+    module->listen(host->sounds(), platform::host::ApiSoundEvent::MUTE);
     module->setBalanceHandler();
     module->setBroadcastHandler();
     host->stopModule();
@@ -435,12 +437,14 @@ TEST_F(LocalHostTest, WhatAModuleLeftBehindAfterCleanUpIsAViolationAndNotCalled)
     host->broadcast(AdHocPacketTypes::XmlBroadcast, bytesOf("<News/>"));
     host->pumpUntilIdle();
     host->moduleBalanceUpdate(300);
+    host->sounds().setMute(true);  // the device muted
 
     EXPECT_THAT(module->heard, IsEmpty());
     EXPECT_THAT(
         host->log().violations(),
         ElementsAre(HasSubstr("hostNotifications.BACKGROUND"), HasSubstr("banking.balanceChangedHandler"),
-                    HasSubstr("status.EXIT"), HasSubstr("adHoc.handler"), HasSubstr("module.balanceUpdate")));
+                    HasSubstr("status.EXIT"), HasSubstr("adHoc.handler"), HasSubstr("module.balanceUpdate"),
+                    HasSubstr("sounds.MUTE")));
 }
 
 TEST_F(LocalHostTest, AfterATidyCleanUpHostNoticesAreOnlyRecorded) {
