@@ -23,8 +23,11 @@ bool isInside(const fs::path& file, const fs::path& folder) {
 }  // namespace
 
 ConfinedFolder::ConfinedFolder(const fs::path& folder, std::string called) : called_(std::move(called)) {
+    if (folder.empty()) {
+        return;
+    }
     std::error_code error;
-    folder_ = fs::weakly_canonical(fs::absolute(folder.empty() ? fs::path(".") : folder, error), error);
+    folder_ = fs::weakly_canonical(fs::absolute(folder, error), error);
 }
 
 // Refusals that need no file system: the name alone would leave the folder.
@@ -46,6 +49,10 @@ void ConfinedFolder::checkName(std::string_view name) const {
 
 fs::path ConfinedFolder::resolve(std::string_view name) const {
     checkName(name);
+    // No folder given is no folder at all, never the working directory.
+    if (folder_.empty()) {
+        refuse(name, "cannot be found: " + called_ + " is not given");
+    }
     std::error_code error;
     const fs::path file = fs::canonical(folder_ / fs::path(name), error);
     if (error) {

@@ -10,7 +10,8 @@ namespace platform::system {
 // outside the folder, so such input can never read anything else on the machine.
 class ConfinedFolder {
 public:
-    // `called` is how refusals speak of the folder, e.g. "the package's folder".
+    // `called` is how refusals speak of the folder, e.g. "the package's folder". An empty folder
+    // holds nothing: every name is refused.
     ConfinedFolder(const std::filesystem::path& folder, std::string called);
 
     const std::filesystem::path& path() const noexcept { return folder_; }

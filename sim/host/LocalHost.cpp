@@ -81,10 +81,14 @@ void LocalHost::startModule(std::shared_ptr<IDeviceGame> module) {
     if (!module) {
         throw std::invalid_argument("startModule needs a module");
     }
+    // One module per host: what an earlier one left behind must stay under the guard.
+    if (started_) {
+        throw std::logic_error("A local host runs one module; make a new host for the next");
+    }
+    started_ = true;
     log_.add("host.startModule");
-    stopListening();
     module_ = module;
-    guard_.moduleStarted();
+    guard_.moduleStarted(module);
     listenTo(*module);
     callModule("start", [this](IDeviceGame& game) { game.start(shared_from_this()); });
 }
@@ -147,11 +151,14 @@ void LocalHost::broadcast(platform::host::AdHocPacketTypes type, std::span<const
     server_.localAdHocPackets().broadcast(type, bytes);
 }
 
+// A delivery may let go of the host's last other owner (the module drops it at its clean-up).
 std::size_t LocalHost::pump() {
+    const auto keep = shared_from_this();
     return queue_.runTurn();
 }
 
 std::size_t LocalHost::pumpUntilIdle(std::size_t turnLimit) {
+    const auto keep = shared_from_this();
     std::size_t delivered = 0;
     for (std::size_t turn = 0; !queue_.empty(); ++turn) {
         if (turn == turnLimit) {

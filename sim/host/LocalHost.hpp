@@ -139,6 +139,7 @@ private:
     LocalCasinoSettings casinoSettings_;
     bool stopOnModuleExit_;
     std::weak_ptr<platform::host::IDeviceGame> module_;
+    bool started_ = false;
     std::vector<platform::events::EventDispatcher::ListenerToken> moduleListeners_;
 };
 

@@ -5,7 +5,7 @@ namespace sim::host {
 void ModuleGuard::raise(platform::events::EventDispatcher& member, std::string_view memberName,
                         platform::events::Event& event, std::string_view fields) {
     const std::string entry = "event " + std::string(memberName) + "." + event.type() + std::string(fields);
-    if (cleanedUp_ && member.hasEventListener(event.type())) {
+    if (moduleGone() && member.hasEventListener(event.type())) {
         log_.violation(entry + " would reach a listener left after clean-up");
         return;
     }
@@ -14,7 +14,7 @@ void ModuleGuard::raise(platform::events::EventDispatcher& member, std::string_v
 }
 
 bool ModuleGuard::mayCall(std::string_view call) {
-    if (cleanedUp_) {
+    if (moduleGone()) {
         log_.violation("call " + std::string(call) + " after clean-up");
         return false;
     }

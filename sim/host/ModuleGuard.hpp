@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,18 @@ class ModuleGuard {
 public:
     explicit ModuleGuard(HostLog& log) : log_(log) {}
 
-    // A (new) module has started: its calls are allowed again.
-    void moduleStarted() noexcept { cleanedUp_ = false; }
+    // The module has started: calls into it are allowed while it lives and until its clean-up.
+    void moduleStarted(std::weak_ptr<const void> module) noexcept {
+        module_ = std::move(module);
+        started_ = true;
+        cleanedUp_ = false;
+    }
     void moduleCleanedUp() noexcept { cleanedUp_ = true; }
     bool cleanedUp() const noexcept { return cleanedUp_; }
+    // Cleaned up, or released by its owner without a clean-up: what it left on the host points into
+    // freed memory then.
+    // Without a module (a test driving framework pieces on the host directly) nothing is gone.
+    bool moduleGone() const noexcept { return cleanedUp_ || (started_ && module_.expired()); }
 
     // Records "event <member>.<type><fields>" and dispatches the event on the member. After the
     // clean-up an event that would still reach a listener is a violation and is not dispatched.
@@ -32,6 +41,8 @@ public:
 
 private:
     HostLog& log_;
+    std::weak_ptr<const void> module_;
+    bool started_ = false;
     bool cleanedUp_ = false;
 };
 

@@ -67,6 +67,8 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file.str
     if (opened != SQLITE_OK) {
         fail(database == nullptr ? sqlite3_errstr(opened) : sqlite3_errmsg(database));
     }
+    // Another process writing the same store is waited for, rather than failing a save at once.
+    sqlite3_busy_timeout(database, 5000);
     // Only reads until the file is known to be ours, so a refused file stays as it was.
     checkTable();
     // WAL with FULL syncs the log on every commit: durable even across a power loss.

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,11 @@ class Reading {
 public:
     Reading(fs::path file, std::string text, const ModuleCatalogue& modules)
         : file_(std::move(file)), text_(std::move(text)), modules_(modules) {
-        folder_ = fs::weakly_canonical(fs::absolute(file_).parent_path());
+        std::error_code error;
+        folder_ = fs::weakly_canonical(fs::absolute(file_, error).parent_path(), error);
+        if (error) {
+            throw ScenarioError("cannot read scenario file " + file_.string() + ": " + error.message());
+        }
     }
 
     Scenario scenario() {
@@ -361,7 +366,8 @@ private:
 }  // namespace
 
 Scenario ScenarioReader::read(const std::filesystem::path& file) const {
-    std::optional<std::string> text = fs::is_regular_file(file) ? readText(file) : std::nullopt;
+    std::error_code error;
+    std::optional<std::string> text = fs::is_regular_file(file, error) ? readText(file) : std::nullopt;
     if (!text) {
         throw ScenarioError("cannot read scenario file " + file.string());
     }

@@ -52,6 +52,11 @@ TEST(ConfinedFolderNameTest, RefusesNamesThatWouldLeaveAFolderThatDoesNotExist) 
     EXPECT_EQ(refusal(folder, "a.txt"), "is not in the test's folder /nonexistent/pp_confined");
 }
 
+TEST(ConfinedFolderNameTest, NoFolderIsNotTheWorkingDirectory) {
+    const ConfinedFolder folder("", kCalled);
+    EXPECT_EQ(refusal(folder, "CMakeLists.txt"), "cannot be found: the test's folder is not given");
+}
+
 // A folder with a file outside it and links pointing in and out:
 //     outside.txt
 //     folder/inside.txt  folder/sub/nested.txt

@@ -447,6 +447,26 @@ TEST_F(LocalHostTest, WhatAModuleLeftBehindAfterCleanUpIsAViolationAndNotCalled)
                     HasSubstr("sounds.MUTE")));
 }
 
+// A module its owner let go of without stopping it left raw pointers on the host's members.
+TEST_F(LocalHostTest, AModuleReleasedWithoutItsCleanUpIsNotCalledAnyMore) {
+    startWith({});
+    module->tidy = false;
+    module->listen(host->hostNotifications(), platform::host::ApiHostNotificationsEvent::BACKGROUND);
+    module->setBalanceHandler();
+    module.reset();
+
+    host->background();
+    host->changeBalance(300);
+
+    EXPECT_THAT(host->log().violations(), ElementsAre(HasSubstr("hostNotifications.BACKGROUND"),
+                                                      HasSubstr("banking.balanceChangedHandler")));
+}
+
+TEST_F(LocalHostTest, AHostRunsOneModule) {
+    startWith({});
+    EXPECT_THROW(host->startModule(std::make_shared<FakeModule>()), std::logic_error);
+}
+
 TEST_F(LocalHostTest, AfterATidyCleanUpHostNoticesAreOnlyRecorded) {
     startWith({});
     module->listen(host->hostNotifications(), platform::host::ApiHostNotificationsEvent::BACKGROUND);
