@@ -97,11 +97,9 @@ void KickStart::listenToHost(bool listen) {
     }
 }
 
+// The holder and the class-wide record are set and dropped together.
 const ModuleInfo& KickStart::info() const {
-    if (!moduleInfo_) {
-        throw std::runtime_error("Cannot get ModuleInfo before it has been set.");
-    }
-    return *moduleInfo_;
+    return ModuleReference::moduleInfo();
 }
 
 void KickStart::onInit(Event&) {

@@ -5,12 +5,9 @@ namespace brx::corvid::games::components::ui::factories {
 // Builds the module's text fields from the configuration's definitions. Dropped at module exit.
 class TextFieldAbstractFactory {
 public:
-    static bool exists() noexcept { return exists_; }
     // Drops the definitions, the cache and the instance; fields already built stay with their holders.
-    static void kill() noexcept { exists_ = false; }
-
-private:
-    static inline bool exists_ = false;
+    // Nothing is built yet, so there is nothing to drop.
+    static void kill() noexcept {}
 };
 
 }  // namespace brx::corvid::games::components::ui::factories
