@@ -10,9 +10,9 @@
 #include "games/base/BaseClass.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/interfaces/ISubscriber.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace agents_test {
 
@@ -81,8 +81,8 @@ protected:
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     template <class T, class... Args>

@@ -11,11 +11,11 @@
 #include "games/dataTypes/FormattingConfig.hpp"
 #include "games/framework/BrokerFixture.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace formatting_test {
 
@@ -47,10 +47,7 @@ protected:
     std::shared_ptr<sim::host::LocalHost> host = sim::host::LocalHost::create();
 
 private:
-    static void resetAll() {
-        brx::corvid::games::dataTypes::FormattingConfig::kill();
-        sim::modules::resetFramework();
-    }
+    static void resetAll() { brx::corvid::games::framework::ModuleTeardown::startAfresh(); }
 };
 
 }  // namespace formatting_test
