@@ -49,7 +49,7 @@ public:
     }
 
     void onMessage(TransportLayer& record) {
-        log_->push_back(describe ? describe(record) : pair(record));
+        log_->push_back(entry(record));
         payloads.push_back(record.data());
         last = &record;
         if (then) {
@@ -57,9 +57,7 @@ public:
         }
     }
     // A second callback of the same subscriber, told apart in the log by ".other".
-    void onOther(TransportLayer& record) {
-        log_->push_back((describe ? describe(record) : pair(record)) + ".other");
-    }
+    void onOther(TransportLayer& record) { log_->push_back(entry(record) + ".other"); }
 
     static std::string pair(const TransportLayer& record) {
         return std::string(record.publisher()) + "/" + std::string(record.service());
@@ -67,8 +65,6 @@ public:
     // Only the service's name.
     static std::string serviceOnly(const TransportLayer& record) { return std::string(record.service()); }
 
-    // The entries, wherever they are written.
-    const std::vector<std::string>& log() const noexcept { return *log_; }
     // The latest payload; none before the first publication.
     const platform::lang::Any& lastPayload() const {
         static const platform::lang::Any none;
@@ -84,6 +80,11 @@ public:
     std::function<void(TransportLayer&)> then;
 
 private:
+    std::string entry(const TransportLayer& record) const {
+        return describe ? describe(record) : pair(record);
+    }
+
+    // `entries`, or the log shared with other recorders.
     std::vector<std::string>* log_ = &entries;
 };
 
