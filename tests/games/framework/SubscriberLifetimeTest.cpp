@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/framework/BrokerFixture.hpp"
+#include "BrokerFixture.hpp"
 #include "support/ErrorText.hpp"
 
 namespace broker_test {
@@ -16,12 +16,12 @@ using test_support::errorText;
 class SubscriberLifetimeTest : public BrokerTest {};
 
 TEST_F(SubscriberLifetimeTest, ADestroyedSubscriberLeavesEveryPairItHeld) {
-    auto publisher = registered("AGENT_TEST", {"GO", "STOP"});
-    auto gone = std::make_unique<Listener>("gone", log);
-    gone->listen("AGENT_TEST", "GO");
-    gone->listen("AGENT_TEST", "STOP", 500);
-    Listener stays("stays", log);
-    stays.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO", "STOP"});
+    auto gone = std::make_unique<PublicationRecorder>("gone", log);
+    gone->follow("AGENT_TEST", "GO");
+    gone->follow("AGENT_TEST", "STOP", 500);
+    PublicationRecorder stays("stays", log);
+    stays.follow("AGENT_TEST", "GO");
 
     gone.reset();
     Diplomat::syndicate(*publisher, "GO");
@@ -30,8 +30,8 @@ TEST_F(SubscriberLifetimeTest, ADestroyedSubscriberLeavesEveryPairItHeld) {
 
     // A newcomer, quite possibly at the dead one's address, holds no subscription of its own yet.
     log.clear();
-    auto next = std::make_unique<Listener>("next", log);
-    EXPECT_EQ(errorText([&] { next->listen("AGENT_TEST", "GO"); }), "");
+    auto next = std::make_unique<PublicationRecorder>("next", log);
+    EXPECT_EQ(errorText([&] { next->follow("AGENT_TEST", "GO"); }), "");
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_EQ(log, (std::vector<std::string>{"stays", "next"}));
 }
@@ -51,11 +51,11 @@ TEST_F(SubscriberLifetimeTest, ASubscriberDestroyedDuringItsOwnPairsDeliveryIsNo
                           Case{"one destroys itself from its own call", 1, 1, {"s0", "s1", "s2"}}}) {
         Broker::instance().dispose();
         log.clear();
-        auto publisher = registered("AGENT_TEST", {"GO"});
-        std::vector<std::unique_ptr<Listener>> subscribers;
+        auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+        std::vector<std::unique_ptr<PublicationRecorder>> subscribers;
         for (int i = 0; i < 3; ++i) {
-            subscribers.push_back(std::make_unique<Listener>("s" + std::to_string(i), log));
-            subscribers.back()->listen("AGENT_TEST", "GO", 300 - 100 * i);
+            subscribers.push_back(std::make_unique<PublicationRecorder>("s" + std::to_string(i), log));
+            subscribers.back()->follow("AGENT_TEST", "GO", 300 - 100 * i);
         }
         subscribers[c.killer]->then = [&, victim = c.victim](TransportLayer&) {
             subscribers[victim].reset();
@@ -77,13 +77,13 @@ TEST_F(SubscriberLifetimeTest, ASubscriberDestroyedDuringItsOwnPairsDeliveryIsNo
 }
 
 TEST_F(SubscriberLifetimeTest, ASubscriberOutlivingItsBrokerDiesQuietlyAndLeavesTheNextBrokerAlone) {
-    auto old = std::make_unique<Listener>("old", log);
-    old->listen("AGENT_TEST", "GO");
+    auto old = std::make_unique<PublicationRecorder>("old", log);
+    old->follow("AGENT_TEST", "GO");
     Broker::instance().dispose();
 
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener fresh("fresh", log);
-    fresh.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder fresh("fresh", log);
+    fresh.follow("AGENT_TEST", "GO");
     old.reset();
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_EQ(log, std::vector<std::string>{"fresh"});
@@ -92,11 +92,11 @@ TEST_F(SubscriberLifetimeTest, ASubscriberOutlivingItsBrokerDiesQuietlyAndLeaves
 // The exit's case: the broker disposed from inside a delivery, its subscribers dying before that
 // delivery has unwound.
 TEST_F(SubscriberLifetimeTest, SubscribersDyingAfterTheBrokerWasDisposedInTheirDeliveryAreNotCalled) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    auto exit = std::make_unique<Listener>("exit", log);
-    auto later = std::make_unique<Listener>("later", log);
-    exit->listen("AGENT_TEST", "GO", 10000);
-    later->listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    auto exit = std::make_unique<PublicationRecorder>("exit", log);
+    auto later = std::make_unique<PublicationRecorder>("later", log);
+    exit->follow("AGENT_TEST", "GO", 10000);
+    later->follow("AGENT_TEST", "GO");
     exit->then = [&](TransportLayer&) {
         Broker::instance().dispose();
         later.reset();
@@ -111,10 +111,10 @@ TEST_F(SubscriberLifetimeTest, SubscribersDyingAfterTheBrokerWasDisposedInTheirD
 // A callback may own another subscriber: letting go of the callback then lets go of a subscriber
 // of the same pair, while the bridge is removing the first.
 TEST_F(SubscriberLifetimeTest, ACallbackThatOwnsASubscriberMayTakeItAlongWhenRemoved) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener owner("owner", log);
-    auto owned = std::make_shared<Listener>("owned", log);
-    owned->listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder owner("owner", log);
+    auto owned = std::make_shared<PublicationRecorder>("owned", log);
+    owned->follow("AGENT_TEST", "GO");
     Diplomat::subscribe(
         owner, [held = owned, this](TransportLayer&) { log.push_back("owner"); }, "AGENT_TEST", "GO", 100);
     owned.reset();
