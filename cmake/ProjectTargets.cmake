@@ -7,6 +7,11 @@ set(PP_WARNINGS -Wall -Wextra -Wpedantic)
 if(PP_WERROR)
   list(APPEND PP_WARNINGS -Werror)
 endif()
+# GCC 12 reports impossible overlaps inside std::string's operator+ once it is inlined at -O2
+# ("..." + std::string(text) in a dozen places); GCC 13 no longer does.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PP_WARNINGS -Wno-restrict)
+endif()
 
 if(PP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
