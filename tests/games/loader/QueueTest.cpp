@@ -20,7 +20,7 @@ using brx::corvid::games::components::loader::Queue;
 using Item = std::shared_ptr<BlockLoaderQueueItem>;
 
 // "view/file/level" of each item, in queue order.
-std::vector<std::string> order(const std::vector<Item>& items) {
+std::vector<std::string> order(const BlockLoaderQueueManager::BlockQueue::Ordered& items) {
     std::vector<std::string> names;
     for (const auto& item : items) {
         names.push_back(item->id() + "/" + item->name() + "/" + item->type());
