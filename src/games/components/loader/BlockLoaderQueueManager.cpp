@@ -65,7 +65,8 @@ void BlockLoaderQueueManager::BlockCounts::cleared() {
     files_.clear();
 }
 
-std::size_t BlockLoaderQueueManager::BlockCounts::inBlock(std::string_view view, std::string_view level) const {
+std::size_t BlockLoaderQueueManager::BlockCounts::inBlock(std::string_view view,
+                                                          std::string_view level) const {
     return countOf(blocks_, blockKey(view, level));
 }
 
@@ -127,7 +128,8 @@ bool BlockLoaderQueueManager::reprioritiseItemsByName(const std::vector<std::str
     }
     Items front;
     for (auto& items : byRank) {
-        front.insert(front.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        front.insert(front.end(), std::make_move_iterator(items.begin()),
+                     std::make_move_iterator(items.end()));
     }
     return queue_.reprioritiseByReference(front);
 }

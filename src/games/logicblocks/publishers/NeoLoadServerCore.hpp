@@ -77,7 +77,9 @@ public:
     const components::loader::BlockLoaderQueueManager& queueManager() const noexcept { return queue_; }
     // The files of the first view and the start-up object's chain.
     int preloadCount() const noexcept { return preloadCount_; }
-    const std::shared_ptr<platform::display::MovieClip>& splash() const noexcept { return preloader_.splash(); }
+    const std::shared_ptr<platform::display::MovieClip>& splash() const noexcept {
+        return preloader_.splash();
+    }
 
 private:
     using TransportLayer = framework::server::TransportLayer;
