@@ -5,6 +5,7 @@
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Node.hpp"
@@ -22,8 +23,9 @@ FormattingConfig::FormattingConfig() {
 void FormattingConfig::initialize() {
     constructing_ = true;
     instance_ = std::make_shared<FormattingConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &FormattingConfig::onConfig, CONFIG_PUBLISHER,
-                                   SERVICE_FORMATTING, 0);
+    framework::Diplomat::subscribe(instance_.get(), &FormattingConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_FORMATTING, 0);
 }
 
 void FormattingConfig::kill() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 
 namespace brx::corvid::games::dataTypes {
 
@@ -17,8 +18,9 @@ TextfieldConfig::TextfieldConfig() {
 void TextfieldConfig::initialize() {
     constructing_ = true;
     instance_ = std::make_shared<TextfieldConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &TextfieldConfig::onConfig, "AGENT_CONFIG",
-                                   "TEXTFIELD_CONFIG");
+    framework::Diplomat::subscribe(instance_.get(), &TextfieldConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_TEXTFIELD_CONFIG);
 }
 
 // The glyph text fields that this section defines come with the text-field factory; until then the
