@@ -272,13 +272,7 @@ void NeoLoadServerCore::onGotIt(TransportLayer& record) {
 // Every resource of the arrived file's name gets the content, each under its own id.
 std::string NeoLoadServerCore::deliver(const FileArrival& arrival) {
     const std::string fileName = registry().getResourceContainer(arrival->request.id)->fileName;
-    std::vector<std::shared_ptr<LoaderContainer>> sharing;
-    for (const auto& [id, resource] : registry().resourceMap()) {
-        if (resource->fileName == fileName) {
-            sharing.push_back(resource);
-        }
-    }
-    for (const auto& resource : sharing) {
+    for (const auto& resource : registry().resourcesOfFile(fileName)) {
         resource->setContent(*arrival);
         auto loaded = std::make_shared<FileResponse>(*arrival);
         loaded->request = FileRequest{resource->idName, resource->fileName, arrival->request.contentType};
