@@ -71,7 +71,7 @@ protected:
 private:
     void onSystemError(platform::events::Event& event);
     void onBalanceChange(platform::events::Event& event);
-    void listenToHost(bool listen);
+    void listenToHost();
     const ModuleInfo& info() const;
 
     components::loader::TheMostIntelligentLoader* loader_ = nullptr;
