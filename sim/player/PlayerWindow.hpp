@@ -22,6 +22,7 @@ public:
     PlayerWindow(const PlayerWindow&) = delete;
     PlayerWindow& operator=(const PlayerWindow&) = delete;
 
+    SDL_Window* sdlWindow() const noexcept { return window_; }
     // The drawable size in pixels.
     int width() const;
     int height() const;

@@ -84,6 +84,10 @@ Viewport::Viewport(int stageWidth, int stageHeight, int windowWidth, int windowH
 }
 
 Viewport Viewport::of(const platform::display::Stage& stage, int windowWidth, int windowHeight) {
+    if (stage.scaleMode() == StageScaleMode::noScale) {
+        return Viewport(stage.stageWidth(), stage.stageHeight(), windowWidth, windowHeight, StageScaleMode::showAll,
+                        StageAlign::center);
+    }
     return Viewport(stage.stageWidth(), stage.stageHeight(), windowWidth, windowHeight, stage.scaleMode(),
                     stage.align());
 }

@@ -13,6 +13,9 @@ public:
     // Sizes in pixels, each above 0 (else std::invalid_argument).
     Viewport(int stageWidth, int stageHeight, int windowWidth, int windowHeight,
              platform::display::StageScaleMode mode, platform::display::StageAlign align);
+    // The window as a view of the handset's screen, which the player makes the stage's size. A stage
+    // in noScale mode is the screen itself (the framework lays its layers out for it), so the screen
+    // is letterboxed and centred; the other modes place the stage as they say.
     static Viewport of(const platform::display::Stage& stage, int windowWidth, int windowHeight);
 
     // The picture's top left in window pixels, and its size.

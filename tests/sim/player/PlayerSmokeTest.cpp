@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/display/MouseEvent.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/render/PngWriter.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "sim/player/PlayerGames.hpp"
+#include "sim/player/WindowedPlayer.hpp"
+
+namespace sim::player {
+namespace {
+
+using platform::display::MouseEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint32_t kRed = 0xFFCC2020;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kBlack = 0xFF000000;
+
+// The real window on whatever display there is (Xvfb in CI), at half size: 640 x 400. The minimal
+// game draws nothing of its own, so a red block on the host's frame (stage 100,100 to 300,200) shows
+// where the stage lands in the window.
+class PlayerSmokeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The mixer runs without a sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        PlayerOptions options;
+        options.scale = 0.5;
+        try {
+            player = std::make_unique<WindowedPlayer>(games.find("minimal"), std::make_shared<host::MemoryStorage>(),
+                                                      options, log);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no window to be had: " << error.what();
+        }
+        auto block = platform::display::Sprite::create();
+        block->graphics().beginFill(kRed & 0xFFFFFF);
+        block->graphics().drawRect(100, 100, 200, 100);
+        player->host().host().frame()->addChild(block);
+        player->host().stage().addEventListener(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& event) {
+            const auto& mouse = dynamic_cast<MouseEvent&>(event);
+            presses.push_back({mouse.stageX, mouse.stageY});
+        });
+    }
+
+    void push(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.windowID = SDL_GetWindowID(player->window().sdlWindow());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+
+    void tap(int x, int y) {
+        push(SDL_MOUSEBUTTONDOWN, x, y);
+        push(SDL_MOUSEBUTTONUP, x, y);
+    }
+
+    // The window as drawn; also written beside the test, to look at when a check fails.
+    std::unique_ptr<platform::display::BitmapData> shot() {
+        auto shot = player->screenshot();
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        platform::render::PngWriter::write(*shot, std::string("player_smoke_") + test->name() + ".png");
+        return shot;
+    }
+
+    std::ostringstream written;
+    PlayerLog log{written, LogLevel::warning};
+    PlayerGames games = PlayerGames::standard();
+    std::unique_ptr<WindowedPlayer> player;
+    std::vector<platform::display::Point> presses;
+};
+
+TEST_F(PlayerSmokeTest, TheWindowShowsTheStageAndItsInputReachesTheGame) {
+    ASSERT_EQ(player->window().width(), 640);
+    ASSERT_EQ(player->window().height(), 400);
+
+    // The minimal game's taps, drag and key, as SDL events.
+    tap(200, 120);
+    push(SDL_MOUSEBUTTONDOWN, 50, 100);
+    push(SDL_MOUSEBUTTONUP, 150, 100);
+    SDL_Event key{};
+    key.key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&key);
+    for (int frame = 0; frame < 12; ++frame) {
+        ASSERT_TRUE(player->turn(1000.0 / 24));
+    }
+    EXPECT_THAT(presses, ElementsAre(platform::display::Point{400, 240}, platform::display::Point{100, 200}));
+
+    const auto window = shot();
+    ASSERT_EQ(window->width(), 640);
+    EXPECT_EQ(window->getPixel32(100, 75), kRed) << "the block, at half size";
+    EXPECT_EQ(window->getPixel32(40, 40), kWhite) << "the stage";
+    EXPECT_EQ(window->getPixel32(600, 380), kWhite);
+    EXPECT_THAT(player->host().host().log().faults(), IsEmpty());
+    EXPECT_FALSE(player->host().ended());
+}
+
+TEST_F(PlayerSmokeTest, AWiderWindowLetterboxesTheStage) {
+    SDL_SetWindowSize(player->window().sdlWindow(), 800, 400);
+    for (int turn = 0; turn < 100 && player->window().width() != 800; ++turn) {
+        player->turn(10);
+        SDL_Delay(10);
+    }
+    ASSERT_EQ(player->window().width(), 800) << "the display did not resize the window";
+    player->turn(50);
+    // The stage, 640 wide, sits 80 pixels in from either side.
+    const auto window = shot();
+    EXPECT_EQ(window->getPixel32(40, 200), kBlack);
+    EXPECT_EQ(window->getPixel32(760, 200), kBlack);
+    EXPECT_EQ(window->getPixel32(120, 200), kWhite);
+    EXPECT_EQ(window->getPixel32(180, 75), kRed);
+    tap(80 + 200, 120);
+    player->turn(0);
+    EXPECT_THAT(presses, ElementsAre(platform::display::Point{400, 240})) << "input maps through the bars";
+}
+
+TEST_F(PlayerSmokeTest, ClosingTheWindowEndsThePlayer) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(player->turn(0));
+}
+
+}  // namespace
+}  // namespace sim::player
