@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "sim/host/MemoryStorage.hpp"
+#include "sim/player/AudioOutput.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/WindowedPlayer.hpp"
 
@@ -132,6 +134,36 @@ TEST_F(PlayerSmokeTest, ClosingTheWindowEndsThePlayer) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(player->turn(0));
+}
+
+// SDL's dummy driver pulls from the mixer as a sound card would.
+TEST(AudioOutputTest, PlaysWhatItCanDecodeAndReportsAMissingFileOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> warnings;
+    AudioOutput audio([&warnings](const std::string& line) { warnings.push_back(line); });
+    if (!audio.open()) {
+        GTEST_SKIP() << "no audio device: " << warnings.front();
+    }
+    const char* fixtures = std::getenv("PP_FIXTURES");
+    const std::filesystem::path wav =
+        std::filesystem::path(fixtures ? fixtures : "tests/fixtures") / "art" / "table" / "deal.wav";
+    SoundMonitor::Changes changes;
+    for (const auto& [number, file] : std::vector<std::pair<std::uint64_t, std::filesystem::path>>{
+             {1, wav}, {2, "/nowhere/win.wav"}, {3, "/nowhere/win.wav"}}) {
+        SoundMonitor::Start start;
+        start.key = {"Table", number};
+        start.file = file;
+        start.loops = 1;
+        changes.started.push_back(start);
+    }
+    audio.apply(changes);
+    SDL_Delay(50);
+    SoundMonitor::Changes later;
+    later.stopped.push_back({"Table", 1});
+    later.volumes.emplace_back(SoundMonitor::Key{"Table", 9}, 0.5);
+    audio.apply(later);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_THAT(warnings.front(), testing::StartsWith("sound /nowhere/win.wav not played: "));
 }
 
 }  // namespace
