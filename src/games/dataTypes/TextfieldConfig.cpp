@@ -1,8 +1,11 @@
 #include "games/dataTypes/TextfieldConfig.hpp"
 
 #include <stdexcept>
+#include <vector>
 
+#include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "platform/xml/Node.hpp"
 
 namespace brx::corvid::games::dataTypes {
 
@@ -17,12 +20,15 @@ TextfieldConfig::TextfieldConfig() {
 void TextfieldConfig::initialize() {
     constructing_ = true;
     instance_ = std::make_shared<TextfieldConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &TextfieldConfig::onConfig, "AGENT_CONFIG",
-                                   "TEXTFIELD_CONFIG");
+    framework::Diplomat::subscribe(instance_.get(), &TextfieldConfig::onConfig, CONFIG_PUBLISHER,
+                                   SERVICE_TEXTFIELD_CONFIG, 0);
 }
 
-// The glyph text fields that this section defines come with the text-field factory; until then the
-// section is taken and left.
-void TextfieldConfig::onConfig(framework::server::TransportLayer&) {}
+void TextfieldConfig::onConfig(framework::server::TransportLayer& record) {
+    const auto& sections = record.dataAs<std::vector<platform::xml::Node>>();
+    if (!sections.empty()) {
+        components::ui::factories::TextFieldAbstractFactory::initialize(sections.front());
+    }
+}
 
 }  // namespace brx::corvid::games::dataTypes

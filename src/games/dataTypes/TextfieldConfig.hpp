@@ -9,11 +9,13 @@
 
 namespace brx::corvid::games::dataTypes {
 
-// Takes the configuration's text-field section for the text-field factory. One per module, made by
+// Hands the configuration's "textfields" section (the first of the list) to the text-field factory. One per module, made by
 // initialize() at start-up and dropped by kill() at exit.
 class TextfieldConfig : public base::BaseClass, public interfaces::ISubscriber {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.dataTypes.TextfieldConfig";
+    static constexpr std::string_view CONFIG_PUBLISHER = "AGENT_CONFIG";
+    static constexpr std::string_view SERVICE_TEXTFIELD_CONFIG = "TEXTFIELD_CONFIG";
 
     // Only initialize() makes one; any other construction fails.
     TextfieldConfig();
@@ -24,6 +26,7 @@ public:
     static bool exists() noexcept { return instance_ != nullptr; }
 
 private:
+    // An empty list leaves the factory as it is.
     void onConfig(framework::server::TransportLayer& record);
 
     static inline bool constructing_ = false;
