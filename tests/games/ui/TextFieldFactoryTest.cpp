@@ -313,6 +313,13 @@ TEST_F(TextFieldFactoryTest, OverflowSwitchesTheRegionsFormatAndUnderflowSwitche
     EXPECT_EQ(balance->text(), "12");
     EXPECT_EQ(bet->text(), "5");
     EXPECT_EQ(std::count(notices.begin(), notices.end(), "balanceField underflowed"), 1);
+
+    // A field cleared while it overflows no longer holds its region in the overflow format.
+    balance->setText("1234567890123");
+    ASSERT_TRUE(RegionIndex::getRegion("top")->overflowing());
+    balance->clear();
+    EXPECT_FALSE(RegionIndex::getRegion("top")->overflowing());
+    EXPECT_EQ(bet->text(), "5");
 }
 
 TEST_F(TextFieldFactoryTest, OnlyAFieldWithARegionAndAMinimumAboveZeroOverflows) {

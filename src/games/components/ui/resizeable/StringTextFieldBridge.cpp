@@ -144,7 +144,7 @@ void StringTextFieldBridge::onFileLoaded(framework::server::TransportLayer& reco
     // was away are drawn now, by setting the same text again.
     if (unformattedText_) {
         reformat();
-    } else if (!field_->text().empty()) {
+    } else if (field_->numChildren() > 0) {
         field_->setText(field_->text());
     }
 }
