@@ -9,8 +9,8 @@
 
 namespace brx::corvid::games::dataTypes {
 
-// Hands the configuration's "textfields" section (the first of the list) to the text-field factory. One per module, made by
-// initialize() at start-up and dropped by kill() at exit.
+// Hands the configuration's "textfields" section (the first of the list) to the text-field factory. One per
+// module, made by initialize() at start-up and dropped by kill() at exit.
 class TextfieldConfig : public base::BaseClass, public interfaces::ISubscriber {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.dataTypes.TextfieldConfig";

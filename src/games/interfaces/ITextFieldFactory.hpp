@@ -17,7 +17,8 @@ public:
 
     // Without an id, the field's id is made from the definition's.
     virtual std::shared_ptr<IResizableComponentText> createTextField(
-        const std::shared_ptr<base::BaseClass>& config, const std::optional<std::string>& id = std::nullopt) = 0;
+        const std::shared_ptr<base::BaseClass>& config,
+        const std::optional<std::string>& id = std::nullopt) = 0;
     // The kind's settings read from a "field" element.
     virtual std::shared_ptr<base::BaseClass> buildConfig(const platform::xml::Node& field) = 0;
 };

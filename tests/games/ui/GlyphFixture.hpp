@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "games/ui/GlyphFontPackage.hpp"
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 #include "games/components/ui/factories/VectorStringFactory.hpp"
@@ -16,6 +15,7 @@
 #include "games/dataTypes/FormattingConfig.hpp"
 #include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/ui/GlyphFontPackage.hpp"
 #include "platform/lang/Utf16.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/modules/ModuleReset.hpp"
@@ -47,9 +47,9 @@ protected:
     // A horizontal, near-aligned resizable string in the standard font.
     static std::shared_ptr<VectorString> string(int maxSize = 0, double minScale = 0, bool resizable = true,
                                                 bool autoResize = true) {
-        return std::make_shared<VectorString>(font(), u"", 0, 0, StringAlign::ALIGN_NEAR, StringAlign::ALIGN_NEAR,
-                                              StringDirection::DIRECTION_HORIZONTAL, resizable, maxSize, minScale,
-                                              autoResize);
+        return std::make_shared<VectorString>(font(), u"", 0, 0, StringAlign::ALIGN_NEAR,
+                                              StringAlign::ALIGN_NEAR, StringDirection::DIRECTION_HORIZONTAL,
+                                              resizable, maxSize, minScale, autoResize);
     }
 
     static std::u16string u16(std::string_view text) { return platform::lang::toUtf16(text); }

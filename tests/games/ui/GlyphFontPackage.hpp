@@ -64,13 +64,14 @@ public:
 
     // Registers the package with the asset registry under `resourceId`, not loaded yet.
     static void registerResource(std::string_view resourceId, std::string_view fileName = "font.art.xml") {
-        registry().addResource(resourceId, fileName, brx::corvid::games::components::loader::LoaderContainer::TYPE_SWF);
+        registry().addResource(resourceId, fileName,
+                               brx::corvid::games::components::loader::LoaderContainer::TYPE_SWF);
     }
 
     // The package arrives in the registry, as the loader would put it there.
     static void arrive(std::string_view resourceId, std::string_view packageXml) {
-        auto package =
-            std::make_shared<platform::art::ArtPackage>(platform::art::PackageReader::readText(packageXml, "."));
+        auto package = std::make_shared<platform::art::ArtPackage>(
+            platform::art::PackageReader::readText(packageXml, "."));
         const auto record = registry().getResourceContainer(resourceId);
         record->data = platform::lang::Any(platform::art::LoadedPackage{package, package->createRoot()});
         record->loaded = true;
@@ -98,8 +99,8 @@ private:
     // left, upper left, middle).
     static const char* segmentsOf(char digit) {
         static const std::map<char, const char*> kSegments{
-            {'0', "abcdef"}, {'1', "bc"},    {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"},
-            {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},  {'8', "abcdefg"}, {'9', "abcdfg"}};
+            {'0', "abcdef"}, {'1', "bc"},     {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"},
+            {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},   {'8', "abcdefg"}, {'9', "abcdfg"}};
         const auto found = kSegments.find(digit);
         return found == kSegments.end() ? nullptr : found->second;
     }
@@ -116,14 +117,29 @@ private:
             const double m = h / 2;
             for (const char* s = segments; *s; ++s) {
                 switch (*s) {
-                    case 'a': art += rect(t, 0, w - 2 * t, t); break;
-                    case 'b': art += rect(w - t, t, t, m - t); break;
-                    case 'c': art += rect(w - t, m, t, m - t); break;
-                    case 'd': art += rect(t, h - t, w - 2 * t, t); break;
-                    case 'e': art += rect(0, m, t, m - t); break;
-                    case 'f': art += rect(0, t, t, m - t); break;
-                    case 'g': art += rect(t, m - t / 2, w - 2 * t, t); break;
-                    default: break;
+                    case 'a':
+                        art += rect(t, 0, w - 2 * t, t);
+                        break;
+                    case 'b':
+                        art += rect(w - t, t, t, m - t);
+                        break;
+                    case 'c':
+                        art += rect(w - t, m, t, m - t);
+                        break;
+                    case 'd':
+                        art += rect(t, h - t, w - 2 * t, t);
+                        break;
+                    case 'e':
+                        art += rect(0, m, t, m - t);
+                        break;
+                    case 'f':
+                        art += rect(0, t, t, m - t);
+                        break;
+                    case 'g':
+                        art += rect(t, m - t / 2, w - 2 * t, t);
+                        break;
+                    default:
+                        break;
                 }
             }
         } else {

@@ -59,7 +59,8 @@ protected:
     void SetUp() override {
         GlyphFixture::SetUp();
         GlyphFontPackage::registerResource("Digits");
-        GlyphFontPackage::arrive("Digits", GlyphFontPackage::xml("digits", GlyphFontPackage::standard("Font_")));
+        GlyphFontPackage::arrive("Digits",
+                                 GlyphFontPackage::xml("digits", GlyphFontPackage::standard("Font_")));
         test_support::StandInPublisher::registered("DATA_RULESET", {"UPDATE"});
         FormattingConfig::initialize();
         TextfieldConfig::initialize();
@@ -78,17 +79,22 @@ protected:
     }
 
     std::shared_ptr<StringTextFieldBridge> field(std::string_view id) {
-        auto found = std::dynamic_pointer_cast<StringTextFieldBridge>(TextFieldAbstractFactory::getTextField(id));
+        auto found =
+            std::dynamic_pointer_cast<StringTextFieldBridge>(TextFieldAbstractFactory::getTextField(id));
         if (found) {
             for (const auto type : {TextFieldChangedEvent::TEXT_CHANGED, TextFieldChangedEvent::OVERFLOWED,
                                     TextFieldChangedEvent::UNDERFLOWED}) {
-                const std::string entry = std::string(id) + " " + std::string(type.substr(type.rfind('/') + 1));
-                found->addEventListener(type, [this, entry](platform::events::Event&) { notices.push_back(entry); });
+                const std::string entry =
+                    std::string(id) + " " + std::string(type.substr(type.rfind('/') + 1));
+                found->addEventListener(
+                    type, [this, entry](platform::events::Event&) { notices.push_back(entry); });
             }
         }
         return found;
     }
-    std::string currency(double amount) const { return host->banking().display().formatToCurrency(amount, true); }
+    std::string currency(double amount) const {
+        return host->banking().display().formatToCurrency(amount, true);
+    }
 
     std::shared_ptr<test_support::StandInPublisher> config;
     std::vector<Document> textDocuments;
@@ -97,7 +103,8 @@ protected:
 
 TEST_F(TextFieldFactoryTest, FieldAttributesReadAsTheConfigurationMeansThem) {
     const auto read = [](std::string_view attributes) {
-        const auto document = Document::parse("<field id=\"f\" resource=\"R\" " + std::string(attributes) + "/>");
+        const auto document =
+            Document::parse("<field id=\"f\" resource=\"R\" " + std::string(attributes) + "/>");
         return VectorStringConfig(document.root());
     };
     const auto plain = read("");
@@ -206,8 +213,12 @@ TEST_F(TextFieldFactoryTest, BadDefinitionsAreRefusedAndWhatWasReadBeforeStays) 
     EXPECT_TRUE(factory->textFieldDefinitions().contains("good"));
     EXPECT_FALSE(factory->textFieldDefinitions().contains("later"));
 
-    EXPECT_EQ(errorText([&] { publishTextfields(R"(<textfields><definitions><field type="0" resource="R"/></definitions></textfields>)"); }),
-              "A textfield definition must have an id.");
+    EXPECT_EQ(
+        errorText([&] {
+            publishTextfields(
+                R"(<textfields><definitions><field type="0" resource="R"/></definitions></textfields>)");
+        }),
+        "A textfield definition must have an id.");
 
     publishTextfields(R"(<textfields><definitions><field id="odd" type="7" resource="R"/>
         <field id="priced" type="0" resource="R" formatter="nope"/></definitions></textfields>)");
@@ -218,9 +229,12 @@ TEST_F(TextFieldFactoryTest, BadDefinitionsAreRefusedAndWhatWasReadBeforeStays) 
     config->publish("TEXTFIELD_CONFIG", Sections{});
     EXPECT_EQ(TextFieldAbstractFactory::current(), latest) << "an empty list changes nothing";
 
-    EXPECT_EQ(errorText([] { TextfieldConfig made; }), "Singleton class TextfieldConfig cant be instantiated.");
-    EXPECT_EQ(errorText([] { TextFieldAbstractFactory made; }), "TextFieldAbstractFactory can not be instantiated");
-    EXPECT_EQ(errorText([] { VectorStringFactory made; }), "VectorStringFactory is singleton and may not be instantiated.");
+    EXPECT_EQ(errorText([] { TextfieldConfig made; }),
+              "Singleton class TextfieldConfig cant be instantiated.");
+    EXPECT_EQ(errorText([] { TextFieldAbstractFactory made; }),
+              "TextFieldAbstractFactory can not be instantiated");
+    EXPECT_EQ(errorText([] { VectorStringFactory made; }),
+              "VectorStringFactory is singleton and may not be instantiated.");
     EXPECT_EQ(errorText([] { TextFieldType made; }), "TextFieldType is not intended to be instantiated.");
     EXPECT_EQ(&VectorStringFactory::instance(), &VectorStringFactory::instance());
 }
@@ -242,7 +256,8 @@ TEST_F(TextFieldFactoryTest, ConfiguredAlignmentAndDirectionPlaceTheGlyphs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.attributes);
         publishTextfields(std::string(R"(<textfields><definitions><field id="f" type="0" resource="Digits"
-            prefix="Font_" horizontalGap="4" verticalGap="4" )") + c.attributes + "/></definitions></textfields>");
+            prefix="Font_" horizontalGap="4" verticalGap="4" )") +
+                          c.attributes + "/></definitions></textfields>");
         const auto made = field("f");
         made->setText("1.2");
         std::vector<double> x, y;
@@ -359,7 +374,8 @@ TEST_F(TextFieldFactoryTest, ACharacterWithoutAGlyphLeavesAnEmptySlot) {
 TEST_F(TextFieldFactoryTest, RuntimeTextFieldPropertiesAreNotImplemented) {
     publishFixture();
     const auto plain = field("plain");
-    const std::string prefix = "brx.corvid.games.common.components.ui.components.text.resizable.StringTextFieldBridge.";
+    const std::string prefix =
+        "brx.corvid.games.common.components.ui.components.text.resizable.StringTextFieldBridge.";
     const std::vector<std::pair<std::string, std::function<void()>>> members{
         {"format", [&] { plain->format(); }},
         {"format", [&] { plain->setFormat({}); }},

@@ -53,7 +53,8 @@ protected:
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<sim::host::FolderFileSource>(files.path());
         setup.table = table;
-        setup.gameSetXml = R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
+        setup.gameSetXml =
+            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
         host = sim::host::LocalHost::create(std::move(setup));
         game = std::make_shared<sim::modules::MinimalGame>();
     }

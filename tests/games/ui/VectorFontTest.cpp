@@ -36,7 +36,11 @@ TEST_F(VectorFontTest, EachCharacterIsLookedUpByItsFormsInOrder) {
         {"small a: the bare letter when there is no Lower form", "P_", {{"P_a", 11}}, u'a', 11},
         {"capital R before Rand", "P_", {{"P_Rand", 13}, {"P_R", 14}}, u'R', 14},
         {"capital R as Rand", "P_", {{"P_Rand", 13}}, u'R', 13},
-        {"full stop: friendly name before legacy", "P_", {{"P_FS", 15}, {"P_FullStop", 16}, {"P_46", 17}}, u'.', 16},
+        {"full stop: friendly name before legacy",
+         "P_",
+         {{"P_FS", 15}, {"P_FullStop", 16}, {"P_46", 17}},
+         u'.',
+         16},
         {"full stop: legacy before its code", "P_", {{"P_FS", 15}, {"P_46", 17}}, u'.', 15},
         {"full stop: its code", "P_", {{"P_46", 17}}, u'.', 17},
         {"digit 7 before its code", "P_", {{"P_55", 18}, {"P_7", 19}}, u'7', 19},
@@ -110,10 +114,17 @@ TEST(CharacterFriendlyNameTest, NamesByCharacterAndCodeAndTheLegacyNames) {
         std::optional<std::string_view> legacy;
     };
     const std::vector<Case> cases{
-        {u' ', "Space", "SP"},           {u'.', "FullStop", "FS"},  {u'^', "Kappie", {}},
-        {u'<', "Lessthan", {}},          {u'R', "Rand", {}},         {u'\u00A2', "Coins", {}},
-        {u'\u2122', "TradeMark", {}},    {u'\\', "BackSlash", {}},   {u'7', {}, {}},
-        {u'r', {}, {}},                  {u'~', {}, {}},
+        {u' ', "Space", "SP"},
+        {u'.', "FullStop", "FS"},
+        {u'^', "Kappie", {}},
+        {u'<', "Lessthan", {}},
+        {u'R', "Rand", {}},
+        {u'\u00A2', "Coins", {}},
+        {u'\u2122', "TradeMark", {}},
+        {u'\\', "BackSlash", {}},
+        {u'7', {}, {}},
+        {u'r', {}, {}},
+        {u'~', {}, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CharacterFriendlyName::getFriendlyName(c.character), c.friendly) << int(c.character);

@@ -44,7 +44,8 @@ protected:
                                        bool autoResize = true) {
         auto made = std::make_shared<VectorString>(sizes, u"", gap, gap, hAlign, vAlign, direction, resizable,
                                                    maxSize, minScale, autoResize);
-        made->addEventListener(TextFieldChangedEvent::RESIZED, [this](platform::events::Event&) { ++resized; });
+        made->addEventListener(TextFieldChangedEvent::RESIZED,
+                               [this](platform::events::Event&) { ++resized; });
         return made;
     }
 

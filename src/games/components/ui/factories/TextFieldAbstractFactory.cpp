@@ -24,7 +24,8 @@ void TextFieldAbstractFactory::initialize(const platform::xml::Node& textfields)
     reading->parseCacheInstances(textfields.child("cache"));
 }
 
-std::shared_ptr<interfaces::IResizableComponentText> TextFieldAbstractFactory::getTextField(std::string_view id) {
+std::shared_ptr<interfaces::IResizableComponentText> TextFieldAbstractFactory::getTextField(
+    std::string_view id) {
     const auto factory = instance_;
     if (!factory) {
         return nullptr;

@@ -58,8 +58,8 @@ std::shared_ptr<interfaces::IResizableComponentText> VectorStringFactory::create
         formatter = registry->getFormatter(*settings->formatter);
     }
     const auto region = settings->region ? utils::RegionIndex::getRegion(*settings->region) : nullptr;
-    auto bridge = std::make_shared<StringTextFieldBridge>(id ? *id : uniqueFieldId(settings->id), std::move(string),
-                                                          std::move(formatter), region);
+    auto bridge = std::make_shared<StringTextFieldBridge>(id ? *id : uniqueFieldId(settings->id),
+                                                          std::move(string), std::move(formatter), region);
     if (settings->group) {
         TextFieldGroupIndex::getGroup(*settings->group)->addTextField(bridge);
     }

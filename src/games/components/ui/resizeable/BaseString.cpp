@@ -4,8 +4,8 @@
 
 namespace brx::corvid::games::components::ui::resizeable {
 
-BaseString::BaseString(std::shared_ptr<BaseFont> font, std::u16string text, int horizontalGap, int verticalGap,
-                       unsigned horizontalAlign, unsigned verticalAlign, unsigned direction)
+BaseString::BaseString(std::shared_ptr<BaseFont> font, std::u16string text, int horizontalGap,
+                       int verticalGap, unsigned horizontalAlign, unsigned verticalAlign, unsigned direction)
     : _font(std::move(font)),
       _text(std::move(text)),
       _horizontalGap(horizontalGap),

@@ -20,7 +20,10 @@ using platform::lang::toUtf8;
 StringTextFieldBridge::StringTextFieldBridge(std::string id, std::shared_ptr<ResizableString> field,
                                              std::shared_ptr<interfaces::ITextFormatter> formatter,
                                              std::shared_ptr<utils::Region> region)
-    : id_(std::move(id)), field_(std::move(field)), formatter_(std::move(formatter)), region_(std::move(region)) {
+    : id_(std::move(id)),
+      field_(std::move(field)),
+      formatter_(std::move(formatter)),
+      region_(std::move(region)) {
     field_->addEventListener(TextFieldChangedEvent::RESIZED, this, &StringTextFieldBridge::onResize);
     if (!isFontAssetLoaded()) {
         framework::Diplomat::subscribe(this, &StringTextFieldBridge::onFileLoaded, LOADER_PUBLISHER,
@@ -62,7 +65,8 @@ bool StringTextFieldBridge::isFontAssetLoaded() const {
     }
 }
 
-void StringTextFieldBridge::addTo(const std::shared_ptr<platform::display::DisplayObjectContainer>& container) {
+void StringTextFieldBridge::addTo(
+    const std::shared_ptr<platform::display::DisplayObjectContainer>& container) {
     container->addChild(field_);
 }
 
@@ -163,8 +167,9 @@ std::string StringTextFieldBridge::formatted(std::string_view text, const utils:
 }
 
 StringTextFieldBridge::ListenerToken StringTextFieldBridge::addEventListener(std::string_view type,
-                                                                             Listener listener, bool useCapture,
-                                                                             int priority, bool) {
+                                                                             Listener listener,
+                                                                             bool useCapture, int priority,
+                                                                             bool) {
     return EventDispatcher::addEventListener(type, std::move(listener), useCapture, priority);
 }
 
@@ -174,25 +179,58 @@ bool StringTextFieldBridge::removeEventListener(std::string_view type, const Lis
 }
 
 void StringTextFieldBridge::notImplemented(std::string_view member) {
-    throw std::runtime_error("brx.corvid.games.common.components.ui.components.text.resizable.StringTextFieldBridge." +
-                             std::string(member) + " not implemented.");
+    throw std::runtime_error(
+        "brx.corvid.games.common.components.ui.components.text.resizable.StringTextFieldBridge." +
+        std::string(member) + " not implemented.");
 }
 
-platform::display::TextFormat StringTextFieldBridge::format() const { notImplemented("format"); }
-void StringTextFieldBridge::setFormat(const platform::display::TextFormat&) { notImplemented("format"); }
-bool StringTextFieldBridge::selectable() const { notImplemented("selectable"); }
-void StringTextFieldBridge::setSelectable(bool) { notImplemented("selectable"); }
-std::string StringTextFieldBridge::autoSize() const { notImplemented("autoSize"); }
-void StringTextFieldBridge::setAutoSize(std::string) { notImplemented("autoSize"); }
-bool StringTextFieldBridge::border() const { notImplemented("border"); }
-void StringTextFieldBridge::setBorder(bool) { notImplemented("border"); }
-std::uint32_t StringTextFieldBridge::borderColor() const { notImplemented("borderColor"); }
-void StringTextFieldBridge::setBorderColor(std::uint32_t) { notImplemented("borderColor"); }
-bool StringTextFieldBridge::background() const { notImplemented("background"); }
-void StringTextFieldBridge::setBackground(bool) { notImplemented("background"); }
-std::uint32_t StringTextFieldBridge::backgroundColor() const { notImplemented("backgroundColor"); }
-void StringTextFieldBridge::setBackgroundColor(std::uint32_t) { notImplemented("backgroundColor"); }
-std::string StringTextFieldBridge::aliasType() const { notImplemented("aliasType"); }
-void StringTextFieldBridge::setAliasType(std::string) { notImplemented("aliasType"); }
+platform::display::TextFormat StringTextFieldBridge::format() const {
+    notImplemented("format");
+}
+void StringTextFieldBridge::setFormat(const platform::display::TextFormat&) {
+    notImplemented("format");
+}
+bool StringTextFieldBridge::selectable() const {
+    notImplemented("selectable");
+}
+void StringTextFieldBridge::setSelectable(bool) {
+    notImplemented("selectable");
+}
+std::string StringTextFieldBridge::autoSize() const {
+    notImplemented("autoSize");
+}
+void StringTextFieldBridge::setAutoSize(std::string) {
+    notImplemented("autoSize");
+}
+bool StringTextFieldBridge::border() const {
+    notImplemented("border");
+}
+void StringTextFieldBridge::setBorder(bool) {
+    notImplemented("border");
+}
+std::uint32_t StringTextFieldBridge::borderColor() const {
+    notImplemented("borderColor");
+}
+void StringTextFieldBridge::setBorderColor(std::uint32_t) {
+    notImplemented("borderColor");
+}
+bool StringTextFieldBridge::background() const {
+    notImplemented("background");
+}
+void StringTextFieldBridge::setBackground(bool) {
+    notImplemented("background");
+}
+std::uint32_t StringTextFieldBridge::backgroundColor() const {
+    notImplemented("backgroundColor");
+}
+void StringTextFieldBridge::setBackgroundColor(std::uint32_t) {
+    notImplemented("backgroundColor");
+}
+std::string StringTextFieldBridge::aliasType() const {
+    notImplemented("aliasType");
+}
+void StringTextFieldBridge::setAliasType(std::string) {
+    notImplemented("aliasType");
+}
 
 }  // namespace brx::corvid::games::components::ui::resizeable

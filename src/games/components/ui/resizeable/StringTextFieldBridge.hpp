@@ -93,7 +93,8 @@ public:
     // IResizableComponentText
     ListenerToken addEventListener(std::string_view type, Listener listener, bool useCapture = false,
                                    int priority = 0, bool useWeakReference = false) override;
-    bool removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false) override;
+    bool removeEventListener(std::string_view type, const Listener& listener,
+                             bool useCapture = false) override;
     double scaleValue() const override { return field_->scaleValue(); }
     double idealScale() const override { return field_->idealScale(); }
     double calculateIdealScale() override { return field_->calculateIdealScale(); }

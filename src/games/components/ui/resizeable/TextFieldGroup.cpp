@@ -12,46 +12,6 @@ using events::TextFieldChangedEvent;
 using events::TextFieldLifecycleEvent;
 using interfaces::IResizableComponentText;
 
-// Hears one member's notices and hands them to the group with the member that sent them.
-class TextFieldGroup::Membership {
-public:
-    Membership(TextFieldGroup& group, const std::shared_ptr<IResizableComponentText>& field)
-        : group_(group), field_(field), raw_(field.get()) {
-        field->addEventListener(TextFieldChangedEvent::RESIZED, resizedListener());
-        field->addEventListener(TextFieldLifecycleEvent::DISPOSED, disposedListener());
-    }
-    ~Membership() {
-        if (const auto field = field_.lock()) {
-            field->removeEventListener(TextFieldChangedEvent::RESIZED, resizedListener());
-            field->removeEventListener(TextFieldLifecycleEvent::DISPOSED, disposedListener());
-        }
-    }
-    Membership(const Membership&) = delete;
-    Membership& operator=(const Membership&) = delete;
-
-    bool holds(const IResizableComponentText& field) const { return raw_ == &field && !field_.expired(); }
-    std::shared_ptr<IResizableComponentText> field() const { return field_.lock(); }
-
-private:
-    IResizableComponentText::Listener resizedListener() { return {this, &Membership::onResized}; }
-    IResizableComponentText::Listener disposedListener() { return {this, &Membership::onDisposed}; }
-
-    void onResized(platform::events::Event&) {
-        if (const auto field = field_.lock()) {
-            group_.fieldResized(field);
-        }
-    }
-    void onDisposed(platform::events::Event&) {
-        if (const auto field = field_.lock()) {
-            group_.onFieldDisposed(*field);
-        }
-    }
-
-    TextFieldGroup& group_;
-    std::weak_ptr<IResizableComponentText> field_;
-    const IResizableComponentText* raw_;
-};
-
 TextFieldGroup::TextFieldGroup(std::string id) : id_(std::move(id)) {}
 
 TextFieldGroup::~TextFieldGroup() = default;
@@ -61,7 +21,9 @@ void TextFieldGroup::addTextField(const std::shared_ptr<IResizableComponentText>
         return;
     }
     minScale_ = std::max(minScale_, field->minScale());
-    auto membership = std::make_unique<Membership>(*this, field);
+    auto membership = std::make_unique<utils::TextFieldMembership>(
+        field, TextFieldChangedEvent::RESIZED, [this](const auto& member) { fieldResized(member); },
+        TextFieldLifecycleEvent::DISPOSED, [this](const auto& member) { onFieldDisposed(*member); });
     if (lastScaled()) {
         field->resize(lastScaledValue_, true);
     } else {
@@ -134,7 +96,7 @@ void TextFieldGroup::resizeOthers(const IResizableComponentText* except, double 
     }
 }
 
-std::vector<std::unique_ptr<TextFieldGroup::Membership>>::iterator TextFieldGroup::find(
+std::vector<std::unique_ptr<utils::TextFieldMembership>>::iterator TextFieldGroup::find(
     const IResizableComponentText& field) {
     return std::find_if(members_.begin(), members_.end(),
                         [&field](const auto& member) { return member->holds(field); });

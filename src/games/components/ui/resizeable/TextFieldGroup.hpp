@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/interfaces/IResizableComponentText.hpp"
+#include "games/utils/TextFieldMembership.hpp"
 
 namespace brx::corvid::games::components::ui::resizeable {
 
@@ -37,20 +38,19 @@ public:
     double lastScaledValue() const noexcept { return lastScaledValue_; }
 
 private:
-    class Membership;
-
     void fieldResized(const std::shared_ptr<interfaces::IResizableComponentText>& member);
     void onFieldDisposed(const interfaces::IResizableComponentText& member);
     void scaleAllFieldsToIdeal();
     void resizeOthers(const interfaces::IResizableComponentText* except, double scale);
-    std::vector<std::unique_ptr<Membership>>::iterator find(const interfaces::IResizableComponentText& field);
+    std::vector<std::unique_ptr<utils::TextFieldMembership>>::iterator find(
+        const interfaces::IResizableComponentText& field);
 
     std::string id_;
     double minScale_ = -1;
     std::weak_ptr<interfaces::IResizableComponentText> lastScaled_;
     double lastScaledValue_ = std::numeric_limits<double>::quiet_NaN();
     // One per member, in the order they joined.
-    std::vector<std::unique_ptr<Membership>> members_;
+    std::vector<std::unique_ptr<utils::TextFieldMembership>> members_;
 };
 
 }  // namespace brx::corvid::games::components::ui::resizeable

@@ -64,7 +64,8 @@ std::string VectorFont::findSymbol(const platform::art::ArtPackage& package, cha
     std::vector<std::string> names;
     const char16_t upper = platform::lang::toUpperCase(character);
     if (upper != character) {
-        names.push_back(prefix + std::string(CharacterFriendlyName::LOWER_CASE) + platform::lang::unitToUtf8(upper));
+        names.push_back(prefix + std::string(CharacterFriendlyName::LOWER_CASE) +
+                        platform::lang::unitToUtf8(upper));
     }
     if (const auto itself = platform::lang::unitToUtf8(character); !itself.empty()) {
         names.push_back(prefix + itself);

@@ -14,7 +14,8 @@ namespace brx::corvid::games::components::ui::resizeable {
 // in the package once, after the package has arrived; its glyph is measured once.
 class VectorFont : public BaseFont {
 public:
-    static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.components.ui.resizeable.VectorFont";
+    static constexpr std::string_view CLASS_DESCRIPTION =
+        "brx.corvid.games.components.ui.resizeable.VectorFont";
 
     // Touches nothing until the first request.
     VectorFont(std::string prefix, std::string fontResourceContainer);

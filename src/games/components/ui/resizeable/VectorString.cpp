@@ -8,8 +8,8 @@ namespace brx::corvid::games::components::ui::resizeable {
 using platform::display::DisplayObject;
 
 VectorString::VectorString(std::shared_ptr<BaseFont> font, std::u16string text, int horizontalGap,
-                           int verticalGap, unsigned horizontalAlign, unsigned verticalAlign, unsigned direction,
-                           bool resizable, int maxSize, double minScale, bool autoResizes)
+                           int verticalGap, unsigned horizontalAlign, unsigned verticalAlign,
+                           unsigned direction, bool resizable, int maxSize, double minScale, bool autoResizes)
     : ResizableString(std::move(font), std::move(text), horizontalGap, verticalGap, horizontalAlign,
                       verticalAlign, direction, resizable, maxSize, minScale, autoResizes) {}
 
@@ -110,9 +110,9 @@ void VectorString::shiftGlyphs(double dx, double dy) {
 }
 
 std::shared_ptr<ResizableString> VectorString::clone() const {
-    return std::make_shared<VectorString>(_font, _text, _horizontalGap,
-                                          _verticalGap, _horizontalAlign, _verticalAlign, _direction,
-                                          _resizable, _maxSize, _minScale, _autoResizes);
+    return std::make_shared<VectorString>(_font, _text, _horizontalGap, _verticalGap, _horizontalAlign,
+                                          _verticalAlign, _direction, _resizable, _maxSize, _minScale,
+                                          _autoResizes);
 }
 
 }  // namespace brx::corvid::games::components::ui::resizeable

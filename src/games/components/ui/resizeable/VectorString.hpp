@@ -10,8 +10,9 @@
 namespace brx::corvid::games::components::ui::resizeable {
 
 // A resizable string drawn with a glyph font (a VectorFont when the factory builds it). Its glyph nodes
-// are its children "char0", "char1", ...; a character without a glyph holds an empty node in its slot. A new text replaces only the glyphs of
-// characters that changed, and those drawn empty while the font's package had not arrived.
+// are its children "char0", "char1", ...; a character without a glyph holds an empty node in its slot. A new
+// text replaces only the glyphs of characters that changed, and those drawn empty while the font's package
+// had not arrived.
 class VectorString : public ResizableString {
 public:
     explicit VectorString(std::shared_ptr<BaseFont> font, std::u16string text = {}, int horizontalGap = 0,
@@ -34,7 +35,8 @@ protected:
 private:
     static std::string slotName(std::size_t index) { return "char" + std::to_string(index); }
     // The slot's glyph, made anew when its character changed or was never decided by the font.
-    std::shared_ptr<platform::display::DisplayObject> glyphFor(std::size_t index, const std::u16string& previous);
+    std::shared_ptr<platform::display::DisplayObject> glyphFor(std::size_t index,
+                                                               const std::u16string& previous);
     void shiftGlyphs(double dx, double dy);
 
     int _totalWidth = 0;
