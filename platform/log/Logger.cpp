@@ -145,6 +145,10 @@ void Logger::setLevel(Level level) {
     state().level = level;
 }
 
+void Logger::useEnvironmentLevel() {
+    state().level = levelFromEnvironment();
+}
+
 void Logger::setConsole(bool on) {
     auto& current = state();
     if (on == current.consoleOn) {

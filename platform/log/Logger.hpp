@@ -43,6 +43,8 @@ public:
     static bool enabled(Level level);
     static Level level();
     static void setLevel(Level level);
+    // Reads PP_LOG_LEVEL again; unset or unknown is off.
+    static void useEnvironmentLevel();
     // Writes to standard error, or stops doing so (listeners still hear every line).
     static void setConsole(bool on);
     static ListenerToken listen(Listener listener);
