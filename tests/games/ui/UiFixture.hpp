@@ -125,22 +125,22 @@ protected:
     static platform::time::Clock& clock() { return platform::time::Clock::instance(); }
 
     std::shared_ptr<sim::host::LocalHost> host;
+    // The host's answer with the art package.
+    std::shared_ptr<const platform::host::FileResponse> artResponse;
 
 private:
     void fetchArt() {
-        bool arrived = false;
         const auto token = host->server().addEventListener(
-            platform::host::ApiFileLoadEvent::COMPLETE, [&arrived](platform::events::Event& event) {
-                const auto& response = event.as<platform::host::ApiFileLoadEvent>().response;
-                if (!response->failure.empty()) {
-                    throw std::logic_error("the UI kit's art did not load: " + response->failure);
+            platform::host::ApiFileLoadEvent::COMPLETE, [this](platform::events::Event& event) {
+                artResponse = event.as<platform::host::ApiFileLoadEvent>().response;
+                if (!artResponse->failure.empty()) {
+                    throw std::logic_error("the UI kit's art did not load: " + artResponse->failure);
                 }
-                arrived = true;
             });
         host->server().loadFile({"UiArt", "uikit.art.xml", platform::host::FileRequest::PACKAGE_CONTENT});
         host->pumpUntilIdle();
         host->server().removeEventListener(token);
-        if (!arrived) {
+        if (!artResponse) {
             throw std::logic_error("the host did not answer uikit.art.xml");
         }
         host->log().clearEntries();

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "UiFixture.hpp"
+#include "games/agents/AgentsFixture.hpp"
+#include "games/components/loader/LoaderContainer.hpp"
+#include "games/components/loader/TheMostIntelligentLoader.hpp"
+#include "games/framework/ModuleInfo.hpp"
+#include "games/framework/ModuleReference.hpp"
+#include "games/framework/StageReference.hpp"
+#include "games/logicblocks/agents/ConductorAgentCore.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/xml/Document.hpp"
+
+namespace ui_test {
+
+// What the UI kit's agents wait for, played by stand-ins: the conductor's readiness, a ready view
+// and their configuration section. The host serves the UI kit's art as the resource "UiArt", whose
+// clips are the assets "Tutorial", "TutorialClose" and "Promo"; the stage has the layers "Table",
+// "TutorialLayer" and "RealPlayLayer".
+class UiAgentTest : public UiTest {
+protected:
+    using Loader = brx::corvid::games::components::loader::TheMostIntelligentLoader;
+    using StageReference = brx::corvid::games::framework::StageReference;
+
+    static sim::host::LocalHostSetup agentSetup(std::string gameType = "blackjack", bool playForReal = true) {
+        auto setup = uiSetup();
+        setup.gameSetXml = "<gameset type=\"" + gameType + "\" url=\"uikit/\"/>";
+        setup.showPlayForReal = playForReal;
+        return setup;
+    }
+
+    explicit UiAgentTest(sim::host::LocalHostSetup hostSetup = agentSetup()) : UiTest(std::move(hostSetup)) {
+        Loader::instance().dispose();
+        brx::corvid::games::framework::ModuleReference::setModuleInfo(
+            std::make_shared<brx::corvid::games::framework::ModuleInfo>(host->moduleInformation().gameSet()));
+        StageReference::setStage(host->gameStage());
+        for (const char* name : {"Table", "TutorialLayer", "RealPlayLayer"}) {
+            auto layer = platform::display::Sprite::create();
+            layer->setName(name);
+            StageReference::addChild(layer);
+        }
+        using brx::corvid::games::components::loader::LoaderContainer;
+        Loader::instance().addResource("UiArt", "uikit.art.xml", LoaderContainer::TYPE_SWF);
+        for (const auto& [asset, className] : {std::pair{"Tutorial", "uikit.Tutorial"},
+                                               std::pair{"TutorialClose", "uikit.TutorialClose"},
+                                               std::pair{"Promo", "uikit.Promo"}}) {
+            Loader::instance().addAsset(asset, "UiArt", className, Loader::TYPE_MOVIECLIP);
+        }
+        Loader::instance().getResourceContainer("UiArt")->setContent(*artResponse);
+        conductor = stub("AGENT_CONDUCTOR", {"READY"});
+        loader = stub("PUBLISHER_NEOLOADER", {"ON_VIEW_READY"});
+        config = stub("AGENT_CONFIG", {"SERVICE_TUTORIAL", "SERVICE_PRACTICE"});
+    }
+
+    ~UiAgentTest() override { Loader::instance().dispose(); }
+
+    static std::shared_ptr<agents_test::StubPublisher> stub(std::string name,
+                                                           std::initializer_list<std::string> services) {
+        auto publisher = std::make_shared<agents_test::StubPublisher>(std::move(name), services);
+        brx::corvid::games::framework::Broker::instance().registerPublisher(publisher);
+        return publisher;
+    }
+
+    template <class Agent, class... Args>
+    static std::shared_ptr<Agent> registered(Args&&... args) {
+        auto agent = std::make_shared<Agent>(std::forward<Args>(args)...);
+        brx::corvid::games::framework::Broker::instance().registerPublisher(agent);
+        return agent;
+    }
+
+    void conductorReady() {
+        conductor->publish("READY", brx::corvid::games::logicblocks::agents::ConductorAgentCore::Payload(nullptr));
+    }
+    void viewReady(std::vector<std::string> components) {
+        loader->publish("ON_VIEW_READY",
+                        agents_test::TransViewReady{"BASEGAME", "mustHave", std::move(components)});
+    }
+    // The section's elements from a text holding them, none for the empty text.
+    void section(const std::string& service, const std::string& elements) {
+        auto root = platform::xml::Document::parse("<config>" + elements + "</config>").root();
+        config->publish(service, brx::corvid::games::logicblocks::agents::ConfigAgentCore::Section(root.children()));
+    }
+
+    static std::shared_ptr<platform::display::DisplayObjectContainer> layer(std::string_view name) {
+        return StageReference::getLevel(name);
+    }
+
+    std::shared_ptr<agents_test::StubPublisher> conductor;
+    std::shared_ptr<agents_test::StubPublisher> loader;
+    std::shared_ptr<agents_test::StubPublisher> config;
+};
+
+}  // namespace ui_test
