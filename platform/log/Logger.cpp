@@ -17,35 +17,35 @@ namespace {
 
 spdlog::level::level_enum toSpdlog(Level level) {
     switch (level) {
-    case Level::debug:
-        return spdlog::level::debug;
-    case Level::info:
-        return spdlog::level::info;
-    case Level::warn:
-        return spdlog::level::warn;
-    case Level::error:
-        return spdlog::level::err;
-    case Level::off:
-        break;
+        case Level::debug:
+            return spdlog::level::debug;
+        case Level::info:
+            return spdlog::level::info;
+        case Level::warn:
+            return spdlog::level::warn;
+        case Level::error:
+            return spdlog::level::err;
+        case Level::off:
+            break;
     }
     return spdlog::level::off;
 }
 
 Level fromSpdlog(spdlog::level::level_enum level) {
     switch (level) {
-    case spdlog::level::trace:
-    case spdlog::level::debug:
-        return Level::debug;
-    case spdlog::level::info:
-        return Level::info;
-    case spdlog::level::warn:
-        return Level::warn;
-    case spdlog::level::err:
-    case spdlog::level::critical:
-        return Level::error;
-    case spdlog::level::off:
-    case spdlog::level::n_levels:
-        break;
+        case spdlog::level::trace:
+        case spdlog::level::debug:
+            return Level::debug;
+        case spdlog::level::info:
+            return Level::info;
+        case spdlog::level::warn:
+            return Level::warn;
+        case spdlog::level::err:
+        case spdlog::level::critical:
+            return Level::error;
+        case spdlog::level::off:
+        case spdlog::level::n_levels:
+            break;
     }
     return Level::off;
 }
@@ -72,7 +72,8 @@ protected:
 
 struct State {
     std::optional<Level> level;
-    std::shared_ptr<spdlog::sinks::stderr_sink_st> console = std::make_shared<spdlog::sinks::stderr_sink_st>();
+    std::shared_ptr<spdlog::sinks::stderr_sink_st> console =
+        std::make_shared<spdlog::sinks::stderr_sink_st>();
     std::shared_ptr<ListenerSink> listeners = std::make_shared<ListenerSink>();
     std::shared_ptr<spdlog::sinks::dist_sink_st> sinks = std::make_shared<spdlog::sinks::dist_sink_st>();
     bool consoleOn = true;

@@ -24,7 +24,8 @@ public:
         return library_.hasDefinition(className);
     }
     std::shared_ptr<platform::display::DisplayObject> createInstance(std::string_view className) override;
-    bool isInstanceOf(const platform::display::DisplayObject& node, std::string_view className) const override {
+    bool isInstanceOf(const platform::display::DisplayObject& node,
+                      std::string_view className) const override {
         return library_.isInstanceOf(node, className);
     }
 

@@ -24,7 +24,8 @@ class ArtButtonTest : public UiTest {
 protected:
     std::unique_ptr<ArtButton> button(std::shared_ptr<platform::display::MovieClip> art, bool active = true,
                                       int shortcut = ArtButton::NO_SHORTCUT) {
-        return std::make_unique<ArtButton>(std::move(art), [this] { ++clicks; }, active, "hit", shortcut);
+        return std::make_unique<ArtButton>(
+            std::move(art), [this] { ++clicks; }, active, "hit", shortcut);
     }
 
     int clicks = 0;
@@ -41,11 +42,15 @@ struct PointerCase {
 TEST_F(ArtButtonTest, PressShowsDepressedAndOnlyAReleaseOnTheButtonRunsTheCallbackOnce) {
     const std::vector<PointerCase> cases{
         {"tap", {{'p', {50, 20}}, {'r', {50, 20}}}, {"Depressed", "Active"}, 1},
-        {"press, leave, release outside", {{'p', {50, 20}}, {'m', {300, 300}}, {'r', {300, 300}}},
-         {"Depressed", "Active", "Active"}, 0},
+        {"press, leave, release outside",
+         {{'p', {50, 20}}, {'m', {300, 300}}, {'r', {300, 300}}},
+         {"Depressed", "Active", "Active"},
+         0},
         // Menu-style: a release that ends on the button counts wherever the press began.
-        {"press outside, release on it", {{'p', {300, 300}}, {'m', {50, 20}}, {'r', {50, 20}}},
-         {"Active", "Active", "Active"}, 1},
+        {"press outside, release on it",
+         {{'p', {300, 300}}, {'m', {50, 20}}, {'r', {50, 20}}},
+         {"Active", "Active", "Active"},
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,7 +78,8 @@ TEST_F(ArtButtonTest, AReleaseOnOneButtonAfterAPressOnAnotherClicksTheOneRelease
     int otherClicks = 0;
     const auto first = button(clip("uikit.Button", "first"));
     const auto otherArt = clip("uikit.Button", "second", 0, 100);
-    ArtButton other(otherArt, [&otherClicks] { ++otherClicks; }, true, "hit");
+    ArtButton other(
+        otherArt, [&otherClicks] { ++otherClicks; }, true, "hit");
 
     input().press({50, 120});
     EXPECT_EQ(otherArt->currentFrameLabel(), "Depressed");
@@ -122,8 +128,9 @@ TEST_F(ArtButtonTest, TheHitAreaChildTakesThePointerAndAMissingOrWrongOneFailsWi
 
     for (const char* name : {"nothere", "faceActive"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(errorText([&] { ArtButton failing(clip("uikit.Button", "Deal"), {}, true, name); }),
-                  std::string("Error in finding [") + name + "]. Missing hitArea in art of type Sprite in [Deal].");
+        EXPECT_EQ(
+            errorText([&] { ArtButton failing(clip("uikit.Button", "Deal"), {}, true, name); }),
+            std::string("Error in finding [") + name + "]. Missing hitArea in art of type Sprite in [Deal].");
     }
 }
 

@@ -11,7 +11,8 @@ using platform::display::BitmapData;
 
 // Every pixel tells where it came from: red and green the low bits of x and y, blue their high bits.
 std::uint32_t coded(int x, int y) {
-    return 0xFF000000U | static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) << 4 | (y >> 8));
+    return 0xFF000000U |
+           static_cast<std::uint32_t>((x & 0xFF) << 16 | (y & 0xFF) << 8 | (x >> 8) << 4 | (y >> 8));
 }
 
 void fillCoded(BitmapData& bitmap) {
@@ -34,7 +35,8 @@ TEST(CropperTest, TheCropTakesTheMiddleOfTheSource) {
 
     BitmapData odd(5, 5, false);
     fillCoded(odd);
-    EXPECT_EQ(Cropper::centerCrop(odd, 2, 2)->getPixel32(0, 0), coded(1, 1)) << "the half pixel falls to the top left";
+    EXPECT_EQ(Cropper::centerCrop(odd, 2, 2)->getPixel32(0, 0), coded(1, 1))
+        << "the half pixel falls to the top left";
 }
 
 TEST(CropperTest, AroundASmallerSourceTheCropHoldsTransparentOrOpaqueBlack) {

@@ -60,7 +60,8 @@ protected:
     int switches = 0;
 };
 
-class PromoOrderTest : public RealPlayerPromoAgentTest, public ::testing::WithParamInterface<std::array<int, 3>> {};
+class PromoOrderTest : public RealPlayerPromoAgentTest,
+                       public ::testing::WithParamInterface<std::array<int, 3>> {};
 
 TEST_P(PromoOrderTest, TheThreeEventsInAnyOrderConfigureItOnceAndLaterAnnouncementsDoNothing) {
     const auto order = GetParam();
@@ -89,9 +90,10 @@ TEST_F(RealPlayerPromoAgentTest, ItSlidesInStaysSlidesOutAndComesBackAfterThePau
     // (moment in ms, expected state): slide in at once, out at 5 s, hidden at 5.5 s, in again at 7 s,
     // out again at 12 s.
     const std::vector<std::pair<double, std::string>> timeline{
-        {0, "out Active"},      {250, "sliding Active"},  {500, "home Active"},   {4999, "home Active"},
-        {5250, "sliding Active"}, {5500, "out Hidden"},   {6999, "out Hidden"},   {7250, "sliding Active"},
-        {7500, "home Active"},  {11999, "home Active"},   {12250, "sliding Active"}, {12500, "out Hidden"},
+        {0, "out Active"},      {250, "sliding Active"},   {500, "home Active"},
+        {4999, "home Active"},  {5250, "sliding Active"},  {5500, "out Hidden"},
+        {6999, "out Hidden"},   {7250, "sliding Active"},  {7500, "home Active"},
+        {11999, "home Active"}, {12250, "sliding Active"}, {12500, "out Hidden"},
         {14500, "home Active"},
     };
     for (const auto& [moment, expected] : timeline) {
@@ -143,7 +145,8 @@ class PromoCaptionTest : public RealPlayerPromoAgentTest {
 protected:
     static sim::host::LocalHostSetup withCaption() {
         auto setup = agentSetup();
-        setup.stringTables.push_back(R"(<strings><string id="BUTTON_REAL_MONEY_LABEL">Play for real</string></strings>)");
+        setup.stringTables.push_back(
+            R"(<strings><string id="BUTTON_REAL_MONEY_LABEL">Play for real</string></strings>)");
         return setup;
     }
     PromoCaptionTest() : RealPlayerPromoAgentTest(withCaption()) {}

@@ -25,7 +25,8 @@ protected:
     std::unique_ptr<TransitionArtButton> sliding(std::string_view transition, std::int32_t ms = 500,
                                                  std::string name = "promo") {
         auto art = clip("uikit.Button", std::move(name), HOME_X, HOME_Y);
-        return std::make_unique<TransitionArtButton>(art, transition, ms, [this] { ++clicks; }, true, "hit");
+        return std::make_unique<TransitionArtButton>(
+            art, transition, ms, [this] { ++clicks; }, true, "hit");
     }
 
     static double quadOut(double from, double to, double progress) {

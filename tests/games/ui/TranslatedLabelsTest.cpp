@@ -34,7 +34,9 @@ public:
 
 class TranslatedLabelsTest : public UiTest {
 protected:
-    std::vector<std::string> lookups() const { return host->log().entriesStartingWith("localized.getStringFromId"); }
+    std::vector<std::string> lookups() const {
+        return host->log().entriesStartingWith("localized.getStringFromId");
+    }
 
     // The text of the field "label" under the path of child names from the root.
     static std::string labelAt(const DisplayObjectContainer& root, std::initializer_list<const char*> path) {
@@ -58,10 +60,10 @@ TEST_F(TranslatedLabelsTest, OnlyTextsBeginningWithAnAtAreLookedUpAndAnUnknownId
         const char* orDefault;
         bool lookedUp;
     };
-    for (const Case& c : {Case{"Deal", "Deal", "Deal", false}, Case{"", "", "", false},
-                          Case{"@BUTTON_DEAL", "Deal", "Deal", true},
-                          Case{"@UNKNOWN", "@UNKNOWN", "fallback", true}, Case{"@EMPTY", "", "", true},
-                          Case{"B@TTON", "B@TTON", "B@TTON", false}}) {
+    for (const Case& c :
+         {Case{"Deal", "Deal", "Deal", false}, Case{"", "", "", false},
+          Case{"@BUTTON_DEAL", "Deal", "Deal", true}, Case{"@UNKNOWN", "@UNKNOWN", "fallback", true},
+          Case{"@EMPTY", "", "", true}, Case{"B@TTON", "B@TTON", "B@TTON", false}}) {
         SCOPED_TRACE(c.text);
         host->log().clearEntries();
         EXPECT_EQ(TranslationUtils::lookupTranslatedString(c.text), c.expected);
@@ -78,7 +80,8 @@ TEST_F(TranslatedLabelsTest, LabelElementsAreReadInDocumentOrderAndFilteredByAss
         <label name="blank" value="@EMPTY" asset="Mine"/>
         <label name="bare"/>
         <item name="elsewhere" value="x"/>
-      </button>)").root();
+      </button>)")
+                             .root();
 
     EXPECT_TRUE(TranslatedLabelInfo::hasLabelElement(element));
     EXPECT_TRUE(TranslatedLabelInfo::hasLabelElement(element, "item"));
@@ -125,24 +128,26 @@ TEST_F(TranslatedLabelsTest, TheSearchWritesItsDebugLinesAndWarnsOfAMatchWithout
     LogLines log;
     container.setTranslatedLabel("broken", "Lost");
     container.applyLabels(*art);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{
-                             "debug TranslatedLabelContainer: [Container console] Adding translation for label broken",
-                             "debug TranslatedLabelContainer: [Container console] applying labels to labels",
-                             "debug DisplayObjectHelper: Searching labels child instances broken.",
-                             "debug DisplayObjectHelper: Found matching displayObject broken",
-                             // Last pushed, first searched: the panel, its caption and title, then
-                             // the title box and the box inside it.
-                             "debug DisplayObjectHelper: Searching panel child instances broken.",
-                             "debug DisplayObjectHelper: Searching caption child instances broken.",
-                             "debug DisplayObjectHelper: Searching title child instances broken.",
-                             "debug DisplayObjectHelper: Searching title child instances broken.",
-                             "debug DisplayObjectHelper: Searching title child instances broken.",
-                             "warn DisplayObjectHelper: Could not find a TextField named label in labels.broken",
-                         }));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{
+                  "debug TranslatedLabelContainer: [Container console] Adding translation for label broken",
+                  "debug TranslatedLabelContainer: [Container console] applying labels to labels",
+                  "debug DisplayObjectHelper: Searching labels child instances broken.",
+                  "debug DisplayObjectHelper: Found matching displayObject broken",
+                  // Last pushed, first searched: the panel, its caption and title, then
+                  // the title box and the box inside it.
+                  "debug DisplayObjectHelper: Searching panel child instances broken.",
+                  "debug DisplayObjectHelper: Searching caption child instances broken.",
+                  "debug DisplayObjectHelper: Searching title child instances broken.",
+                  "debug DisplayObjectHelper: Searching title child instances broken.",
+                  "debug DisplayObjectHelper: Searching title child instances broken.",
+                  "warn DisplayObjectHelper: Could not find a TextField named label in labels.broken",
+              }));
 
     log.lines.clear();
     DisplayObjectHelper::setLabelTextByName(*art, "note", "Shape");
-    EXPECT_EQ(log.lines.back(), "warn DisplayObjectHelper: Could not find a TextField named label in labels.note")
+    EXPECT_EQ(log.lines.back(),
+              "warn DisplayObjectHelper: Could not find a TextField named label in labels.note")
         << "a match that is no container is skipped too";
     log.lines.clear();
     DisplayObjectHelper::setLabelTextByName(*art, "caption", "Found");
@@ -160,7 +165,8 @@ TEST_F(TranslatedLabelsTest, ByClassTheFirstChildOfEveryInstanceOfTheSymbolTakes
 
 // A field 100 wide (the limit is 99) in the fixed test engine, where a character is 0.6 em wide and
 // a line 1.2 em high.
-TEST_F(TranslatedLabelsTest, ShrinkToFitLowersTheFontUntilTheFirstLineFitsThenOnePointMoreAndStopsAtTheMinimum) {
+TEST_F(TranslatedLabelsTest,
+       ShrinkToFitLowersTheFontUntilTheFirstLineFitsThenOnePointMoreAndStopsAtTheMinimum) {
     struct Case {
         const char* name;
         std::string text;

@@ -20,10 +20,13 @@ constexpr const char* SECTION =
 
 class TutorialAgentTest : public UiAgentTest {
 protected:
-    explicit TutorialAgentTest(sim::host::LocalHostSetup setup = agentSetup()) : UiAgentTest(std::move(setup)) {
+    explicit TutorialAgentTest(sim::host::LocalHostSetup setup = agentSetup())
+        : UiAgentTest(std::move(setup)) {
         heard.follow("TUTORIAL_AGENT", "SHOW");
         heard.follow("TUTORIAL_AGENT", "HIDE");
-        heard.then = [this](auto&) { layerChildrenWhenHeard.push_back(layer("TutorialLayer")->numChildren()); };
+        heard.then = [this](auto&) {
+            layerChildrenWhenHeard.push_back(layer("TutorialLayer")->numChildren());
+        };
     }
 
     // The three events, in the order given by their indices.
@@ -46,7 +49,9 @@ protected:
         const auto& close = agent->closeButton();
         input().tap(close->localToGlobal({20, 20}));
     }
-    std::string stored(const std::string& bucket) const { return host->storage().loadData(bucket, "tutorialdisplayed"); }
+    std::string stored(const std::string& bucket) const {
+        return host->storage().loadData(bucket, "tutorialdisplayed");
+    }
 
     std::shared_ptr<TutorialAgent> agent = registered<TutorialAgent>();
     agents_test::Heard heard;
@@ -54,7 +59,8 @@ protected:
 };
 
 // One test per order of the three events.
-class TutorialOrderTest : public TutorialAgentTest, public ::testing::WithParamInterface<std::array<int, 3>> {};
+class TutorialOrderTest : public TutorialAgentTest,
+                          public ::testing::WithParamInterface<std::array<int, 3>> {};
 
 TEST_P(TutorialOrderTest, TheThreeEventsInAnyOrderConfigureItOnceAtTheLastOfThem) {
     const auto order = GetParam();
@@ -138,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, StoredTutorialTest,
 TEST_F(TutorialAgentTest, AnUnknownAssetFailsAtConfiguration) {
     conductorReady();
     viewReady({"TUTORIAL_AGENT"});
-    EXPECT_ANY_THROW(section("SERVICE_TUTORIAL", R"(<tutorial layer="TutorialLayer" asset="Nowhere" close="TutorialClose"/>)"));
+    EXPECT_ANY_THROW(section("SERVICE_TUTORIAL",
+                             R"(<tutorial layer="TutorialLayer" asset="Nowhere" close="TutorialClose"/>)"));
     EXPECT_TRUE(heard.entries.empty());
 }
 

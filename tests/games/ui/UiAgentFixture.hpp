@@ -48,9 +48,9 @@ protected:
         }
         using brx::corvid::games::components::loader::LoaderContainer;
         Loader::instance().addResource("UiArt", "uikit.art.xml", LoaderContainer::TYPE_SWF);
-        for (const auto& [asset, className] : {std::pair{"Tutorial", "uikit.Tutorial"},
-                                               std::pair{"TutorialClose", "uikit.TutorialClose"},
-                                               std::pair{"Promo", "uikit.Promo"}}) {
+        for (const auto& [asset, className] :
+             {std::pair{"Tutorial", "uikit.Tutorial"}, std::pair{"TutorialClose", "uikit.TutorialClose"},
+              std::pair{"Promo", "uikit.Promo"}}) {
             Loader::instance().addAsset(asset, "UiArt", className, Loader::TYPE_MOVIECLIP);
         }
         Loader::instance().getResourceContainer("UiArt")->setContent(*artResponse);
@@ -62,7 +62,7 @@ protected:
     ~UiAgentTest() override { Loader::instance().dispose(); }
 
     static std::shared_ptr<agents_test::StubPublisher> stub(std::string name,
-                                                           std::initializer_list<std::string> services) {
+                                                            std::initializer_list<std::string> services) {
         auto publisher = std::make_shared<agents_test::StubPublisher>(std::move(name), services);
         brx::corvid::games::framework::Broker::instance().registerPublisher(publisher);
         return publisher;
@@ -76,7 +76,8 @@ protected:
     }
 
     void conductorReady() {
-        conductor->publish("READY", brx::corvid::games::logicblocks::agents::ConductorAgentCore::Payload(nullptr));
+        conductor->publish("READY",
+                           brx::corvid::games::logicblocks::agents::ConductorAgentCore::Payload(nullptr));
     }
     void viewReady(std::vector<std::string> components) {
         loader->publish("ON_VIEW_READY",
@@ -85,7 +86,8 @@ protected:
     // The section's elements from a text holding them, none for the empty text.
     void section(const std::string& service, const std::string& elements) {
         auto root = platform::xml::Document::parse("<config>" + elements + "</config>").root();
-        config->publish(service, brx::corvid::games::logicblocks::agents::ConfigAgentCore::Section(root.children()));
+        config->publish(service,
+                        brx::corvid::games::logicblocks::agents::ConfigAgentCore::Section(root.children()));
     }
 
     static std::shared_ptr<platform::display::DisplayObjectContainer> layer(std::string_view name) {

@@ -91,8 +91,9 @@ protected:
     }
 
     // A new clip of the art's class, named, placed and on the host's game stage.
-    std::shared_ptr<platform::display::MovieClip> clip(std::string_view className, std::string name = "button",
-                                                       double x = 0, double y = 0) {
+    std::shared_ptr<platform::display::MovieClip> clip(std::string_view className,
+                                                       std::string name = "button", double x = 0,
+                                                       double y = 0) {
         auto node = std::dynamic_pointer_cast<platform::display::MovieClip>(
             host->server().applicationDomain().createInstance(className));
         if (!node) {

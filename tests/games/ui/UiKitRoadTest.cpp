@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "games/framework/Broker.hpp"
@@ -55,8 +55,9 @@ protected:
 class UiKitRoadTest : public ::testing::Test {
 protected:
     UiKitRoadTest() {
-        folder = std::filesystem::temp_directory_path() / ("uikit_road_" + std::to_string(::getpid()) + "_" +
-                                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = std::filesystem::temp_directory_path() /
+                 ("uikit_road_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
     }
     ~UiKitRoadTest() override {
@@ -73,7 +74,8 @@ protected:
         setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures());
         setup.table = table;
         setup.storage = std::make_shared<sim::host::SqliteStorage>(folder / "storage.sqlite");
-        setup.gameSetXml = "<gameset type=\"" + gameType + "\" url=\"uikit/\"><art id=\"u1\" mid=\"5\" cid=\"6\" "
+        setup.gameSetXml = "<gameset type=\"" + gameType +
+                           "\" url=\"uikit/\"><art id=\"u1\" mid=\"5\" cid=\"6\" "
                            "config=\"config.xml\"/></gameset>";
         setup.showPlayForReal = playForReal;
         host = sim::host::LocalHost::create(std::move(setup));

@@ -17,7 +17,8 @@ protected:
     LoggerTest() {
         Logger::setConsole(false);
         token = Logger::listen([this](Level level, std::string_view name, std::string_view text) {
-            heard.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(name) + " " + std::string(text));
+            heard.push_back(std::to_string(static_cast<int>(level)) + " " + std::string(name) + " " +
+                            std::string(text));
         });
     }
     ~LoggerTest() override {
@@ -37,10 +38,12 @@ TEST(LoggerFill, PlaceholdersTakeTheirValuesAndAnythingElseStaysAsWritten) {
         std::initializer_list<std::string_view> values;
         const char* expected;
     };
-    for (const Case& c : {Case{"[Container {1}] applying labels to {0}", {"clip", "Default"},
+    for (const Case& c : {Case{"[Container {1}] applying labels to {0}",
+                               {"clip", "Default"},
                                "[Container Default] applying labels to clip"},
                           Case{"{0}{0}-{2}", {"a", "b", "c"}, "aa-c"},
-                          Case{"{3} missing, {x} not a number, {} empty, { open", {"a"},
+                          Case{"{3} missing, {x} not a number, {} empty, { open",
+                               {"a"},
                                "{3} missing, {x} not a number, {} empty, { open"},
                           Case{"values keep their braces: {0}", {"{1}"}, "values keep their braces: {1}"},
                           Case{"no placeholders", {}, "no placeholders"}}) {

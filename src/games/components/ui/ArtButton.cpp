@@ -21,7 +21,8 @@ constexpr std::string_view LABEL = "label";
 // The plain container type a hit area must be, as the failure text names it.
 constexpr std::string_view HIT_AREA_TYPE = "Sprite";
 
-void removeListener(platform::events::EventDispatcher* dispatcher, platform::events::EventDispatcher::ListenerToken& token) {
+void removeListener(platform::events::EventDispatcher* dispatcher,
+                    platform::events::EventDispatcher::ListenerToken& token) {
     if (dispatcher && token != 0) {
         dispatcher->removeEventListener(token);
     }
@@ -119,8 +120,8 @@ void ArtButton::setText(std::string_view text) {
 platform::display::TextField& ArtButton::labelField() const {
     const auto holder = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
         _target ? _target->getChildByName(LABEL_CONTAINER) : nullptr);
-    const auto field =
-        std::dynamic_pointer_cast<platform::display::TextField>(holder ? holder->getChildByName(LABEL) : nullptr);
+    const auto field = std::dynamic_pointer_cast<platform::display::TextField>(
+        holder ? holder->getChildByName(LABEL) : nullptr);
     if (!field) {
         throw std::runtime_error(toString() + " has no text field " + std::string(LABEL_CONTAINER) + "." +
                                  std::string(LABEL));
@@ -186,8 +187,10 @@ void ArtButton::listenToPointer() {
     if (pressToken_ != 0) {
         return;
     }
-    pressToken_ = _target->addEventListener(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& e) { onPress(e); });
-    leaveToken_ = _target->addEventListener(MouseEvent::ROLL_OUT, [this](platform::events::Event& e) { onLeave(e); });
+    pressToken_ =
+        _target->addEventListener(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& e) { onPress(e); });
+    leaveToken_ =
+        _target->addEventListener(MouseEvent::ROLL_OUT, [this](platform::events::Event& e) { onLeave(e); });
     releaseToken_ =
         _target->addEventListener(MouseEvent::MOUSE_UP, [this](platform::events::Event& e) { onRelease(e); });
 }
@@ -205,12 +208,14 @@ void ArtButton::listenToKeys() {
     const auto frame = framework::CorvidReference::corvid().frame();
     const auto stage = frame ? frame->stage() : nullptr;
     if (!stage) {
-        throw std::runtime_error("The host's frame is on no stage, so the shortcut key of [" + _target->name() +
-                                 "] cannot be heard");
+        throw std::runtime_error("The host's frame is on no stage, so the shortcut key of [" +
+                                 _target->name() + "] cannot be heard");
     }
     keyStage_ = stage;
-    keyDownToken_ = stage->addEventListener(KeyboardEvent::KEY_DOWN, [this](platform::events::Event& e) { onKeyDown(e); });
-    keyUpToken_ = stage->addEventListener(KeyboardEvent::KEY_UP, [this](platform::events::Event& e) { onKeyUp(e); });
+    keyDownToken_ = stage->addEventListener(KeyboardEvent::KEY_DOWN,
+                                            [this](platform::events::Event& e) { onKeyDown(e); });
+    keyUpToken_ =
+        stage->addEventListener(KeyboardEvent::KEY_UP, [this](platform::events::Event& e) { onKeyUp(e); });
 }
 
 void ArtButton::stopListeningToKeys() {

@@ -38,8 +38,9 @@ public:
     // missing child, or one of another type, fails with "Error in finding [name]. Missing hitArea in
     // art of type Sprite in [clip]." A shortcut of 0 or more is a key code heard on the stage of the
     // host's frame.
-    explicit ArtButton(std::shared_ptr<platform::display::MovieClip> clip, Callback callback = {}, bool active = true,
-                       std::optional<std::string> hitAreaName = std::nullopt, int shortcut = NO_SHORTCUT);
+    explicit ArtButton(std::shared_ptr<platform::display::MovieClip> clip, Callback callback = {},
+                       bool active = true, std::optional<std::string> hitAreaName = std::nullopt,
+                       int shortcut = NO_SHORTCUT);
     ~ArtButton() override;
 
     ArtButton(const ArtButton&) = delete;

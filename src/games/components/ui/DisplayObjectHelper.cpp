@@ -35,8 +35,8 @@ void setSize(TextField& field, double size) {
 
 void DisplayObjectHelper::setLabelTextByName(DisplayObjectContainer& container, std::string_view childName,
                                              std::string_view text) {
-    const auto matches = findChildren(container, childName,
-                                      [childName](const DisplayObject& node) { return node.name() == childName; });
+    const auto matches = findChildren(
+        container, childName, [childName](const DisplayObject& node) { return node.name() == childName; });
     for (const auto& match : matches) {
         const auto* holder = dynamic_cast<const DisplayObjectContainer*>(match.get());
         const auto field =
@@ -59,7 +59,8 @@ void DisplayObjectHelper::setLabelTextByClass(DisplayObjectContainer& container,
         if (package) {
             return package->isInstanceOf(node, className);
         }
-        return framework::CorvidReference::corvid().server().applicationDomain().isInstanceOf(node, className);
+        return framework::CorvidReference::corvid().server().applicationDomain().isInstanceOf(node,
+                                                                                              className);
     };
     for (const auto& match : findChildren(container, className, isInstance)) {
         const auto* holder = dynamic_cast<const DisplayObjectContainer*>(match.get());
@@ -91,9 +92,8 @@ void DisplayObjectHelper::resizeLabel(TextField& field) {
     }
 }
 
-std::vector<std::shared_ptr<DisplayObject>> DisplayObjectHelper::findChildren(DisplayObjectContainer& container,
-                                                                              std::string_view sought,
-                                                                              const Match& matches) {
+std::vector<std::shared_ptr<DisplayObject>> DisplayObjectHelper::findChildren(
+    DisplayObjectContainer& container, std::string_view sought, const Match& matches) {
     std::vector<std::shared_ptr<DisplayObject>> found;
     std::stack<DisplayObjectContainer*> pending;
     pending.push(&container);

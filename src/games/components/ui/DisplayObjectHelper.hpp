@@ -27,12 +27,12 @@ public:
 
     // For every descendant of that name: the text of its child text field "label", shrunk to fit. A
     // match without such a field gets a warning and is skipped.
-    static void setLabelTextByName(platform::display::DisplayObjectContainer& container, std::string_view childName,
-                                   std::string_view text);
+    static void setLabelTextByName(platform::display::DisplayObjectContainer& container,
+                                   std::string_view childName, std::string_view text);
     // For every descendant made as an instance of the class (by `package`, else by the packages the
     // host has loaded for the module): the text of its first child, when that is a text field.
-    static void setLabelTextByClass(platform::display::DisplayObjectContainer& container, std::string_view className,
-                                    std::string_view text,
+    static void setLabelTextByClass(platform::display::DisplayObjectContainer& container,
+                                    std::string_view className, std::string_view text,
                                     const std::shared_ptr<platform::art::ArtPackage>& package = nullptr);
     static void resizeLabel(platform::display::TextField& field);
 

@@ -17,8 +17,9 @@ constexpr std::uint32_t MASK_COLOUR = 0xFFFFFF;
 }  // namespace
 
 TransitionArtButton::TransitionArtButton(std::shared_ptr<platform::display::MovieClip> clip,
-                                         std::string_view transition, std::int32_t durationMs, Callback callback,
-                                         bool active, std::optional<std::string> hitAreaName, int shortcut)
+                                         std::string_view transition, std::int32_t durationMs,
+                                         Callback callback, bool active,
+                                         std::optional<std::string> hitAreaName, int shortcut)
     : ArtButton(std::move(clip), std::move(callback), active, std::move(hitAreaName), shortcut),
       transition_(transition),
       duration_(durationMs / 1000.0) {

@@ -35,14 +35,16 @@ void TranslatedLabelContainer::applyLabels(platform::display::DisplayObjectConta
 }
 
 void TranslatedLabelContainer::setTranslatedLabels(interfaces::ITranslatedLabelContainer& target,
-                                                   const platform::xml::Node& element, std::string_view childName) {
+                                                   const platform::xml::Node& element,
+                                                   std::string_view childName) {
     for (const auto& label : TranslatedLabelInfo::parseList(element, childName)) {
         setTranslatedLabel(target, label.name(), label.stringId());
     }
 }
 
 void TranslatedLabelContainer::setTranslatedLabel(interfaces::ITranslatedLabelContainer& target,
-                                                  std::string_view labelName, std::string_view textOrStringId) {
+                                                  std::string_view labelName,
+                                                  std::string_view textOrStringId) {
     const std::string text = TranslationUtils::lookupTranslatedString(textOrStringId);
     if (!text.empty()) {
         target.setTranslatedLabel(labelName, text);

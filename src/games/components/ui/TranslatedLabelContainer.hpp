@@ -29,8 +29,8 @@ public:
 
     // Each `childName` child of the element, in document order, looked up and given to the target
     // unless the lookup gives the empty text.
-    static void setTranslatedLabels(interfaces::ITranslatedLabelContainer& target, const platform::xml::Node& element,
-                                    std::string_view childName = "label");
+    static void setTranslatedLabels(interfaces::ITranslatedLabelContainer& target,
+                                    const platform::xml::Node& element, std::string_view childName = "label");
     static void setTranslatedLabel(interfaces::ITranslatedLabelContainer& target, std::string_view labelName,
                                    std::string_view textOrStringId);
     // As setTranslatedLabels over the "label" children, only those that apply to the asset.

@@ -4,7 +4,8 @@
 
 namespace brx::corvid::games::components::ui {
 
-TranslatedLabelInfo::TranslatedLabelInfo(std::string name, std::string stringId, std::optional<std::string> asset)
+TranslatedLabelInfo::TranslatedLabelInfo(std::string name, std::string stringId,
+                                         std::optional<std::string> asset)
     : name_(std::move(name)), stringId_(std::move(stringId)), asset_(std::move(asset)) {}
 
 bool TranslatedLabelInfo::isForAsset(std::string_view assetName) const {

@@ -23,7 +23,8 @@ public:
     // True when the label names no asset or names this one.
     bool isForAsset(std::string_view assetName) const;
 
-    static bool hasLabelElement(const platform::xml::Node& element, std::string_view childName = LABEL_ELEMENT);
+    static bool hasLabelElement(const platform::xml::Node& element,
+                                std::string_view childName = LABEL_ELEMENT);
     // In document order.
     static std::vector<TranslatedLabelInfo> parseList(const platform::xml::Node& element,
                                                       std::string_view childName = LABEL_ELEMENT);

@@ -13,7 +13,8 @@ std::string TranslationUtils::lookupTranslatedString(std::string_view text) {
     return lookupTranslatedStringOrDefault(text, text);
 }
 
-std::string TranslationUtils::lookupTranslatedStringOrDefault(std::string_view text, std::string_view defaultText) {
+std::string TranslationUtils::lookupTranslatedStringOrDefault(std::string_view text,
+                                                              std::string_view defaultText) {
     if (text.empty() || text.front() != STRING_ID_MARK) {
         return std::string(text);
     }

@@ -20,9 +20,11 @@ OnceConfiguredAgent::OnceConfiguredAgent(std::string_view name, std::string_view
 void OnceConfiguredAgent::subscribeReadiness() {
     Diplomat::subscribe(this, &OnceConfiguredAgent::onConductorReady, ConductorAgentCore::PUBLISHER_NAME,
                         ConductorAgentCore::SERVICE_READY, 0);
-    Diplomat::subscribe(this, &OnceConfiguredAgent::onViewReady, publishers::NeoLoadServerCore::PUBLISHER_NAME,
+    Diplomat::subscribe(this, &OnceConfiguredAgent::onViewReady,
+                        publishers::NeoLoadServerCore::PUBLISHER_NAME,
                         publishers::NeoLoadServerCore::SERVICE_ON_VIEW_READY, 0);
-    Diplomat::subscribe(this, &OnceConfiguredAgent::onSection, ConfigAgentCore::PUBLISHER_NAME, configService_, 0);
+    Diplomat::subscribe(this, &OnceConfiguredAgent::onSection, ConfigAgentCore::PUBLISHER_NAME,
+                        configService_, 0);
 }
 
 void OnceConfiguredAgent::dispose() {

@@ -39,7 +39,8 @@ protected:
     // A whole-number attribute of the section, the fraction cut; 0 when absent or empty.
     std::int32_t intAttribute(std::string_view name) const;
     // Puts the node at the section's position on the reference canvas, the stage's offsets added.
-    void placeOnCanvas(platform::display::DisplayObject& node, std::string_view xName, std::string_view yName) const;
+    void placeOnCanvas(platform::display::DisplayObject& node, std::string_view xName,
+                       std::string_view yName) const;
     // The stage layer the section's `layer` names; one the stage does not hold is an error.
     std::shared_ptr<platform::display::DisplayObjectContainer> sectionLayer() const;
 

@@ -34,7 +34,8 @@ void TutorialAgent::defineServices() {
 }
 
 void TutorialAgent::configure() {
-    const auto stored = framework::CorvidReference::corvid().storage().loadData(bucket(), STORE_TUTORIAL_DISPLAYED);
+    const auto stored =
+        framework::CorvidReference::corvid().storage().loadData(bucket(), STORE_TUTORIAL_DISPLAYED);
     if (!stored.empty()) {
         shownBefore_ = true;
         return;
@@ -47,7 +48,8 @@ void TutorialAgent::configure() {
     placeOnCanvas(*overlay_, "x", "y");
     close_ = components::Assets::getClip(section().attributeOr("close", ""));
     placeOnCanvas(*close_, "closex", "closey");
-    closeToken_ = close_->addEventListener(platform::display::MouseEvent::CLICK, this, &TutorialAgent::onClose);
+    closeToken_ =
+        close_->addEventListener(platform::display::MouseEvent::CLICK, this, &TutorialAgent::onClose);
     const auto layer = sectionLayer();
     layer->addChild(overlay_);
     layer->addChild(close_);

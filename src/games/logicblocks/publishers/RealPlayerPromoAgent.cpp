@@ -30,8 +30,9 @@ void RealPlayerPromoAgent::configure() {
     }
     auto clip = components::Assets::getClip(section().attributeOr("asset", ""));
     placeOnCanvas(*clip, "x", "y");
-    button_ = std::make_unique<TransitionArtButton>(clip, TransitionArtButton::TRANSITION_BOTTOM,
-                                                    intAttribute("transitionDurationMS"), [this] { onTap(); });
+    button_ =
+        std::make_unique<TransitionArtButton>(clip, TransitionArtButton::TRANSITION_BOTTOM,
+                                              intAttribute("transitionDurationMS"), [this] { onTap(); });
     button_->setTranslatedLabel(REAL_MONEY_BUTTON_TEXTFIELD,
                                 components::ui::TranslationUtils::lookupTranslatedStringOrDefault(
                                     REAL_MONEY_BUTTON_STRING_ID, REAL_MONEY_BUTTON_LABEL_DEFAULT));
