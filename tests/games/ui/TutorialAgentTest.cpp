@@ -78,8 +78,7 @@ TEST_P(TutorialOrderTest, TheThreeEventsInAnyOrderConfigureItOnceAtTheLastOfThem
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOrder, TutorialOrderTest,
-                         ::testing::Values(std::array{0, 1, 2}, std::array{0, 2, 1}, std::array{1, 0, 2},
-                                           std::array{1, 2, 0}, std::array{2, 0, 1}, std::array{2, 1, 0}));
+                         ::testing::ValuesIn(everyOrder()));
 
 TEST_F(TutorialAgentTest, AViewThatDoesNotListItLeavesItWaiting) {
     conductorReady();

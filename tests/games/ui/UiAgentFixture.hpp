@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +21,16 @@
 #include "platform/xml/Document.hpp"
 
 namespace ui_test {
+
+// The six orders of the agents' three start-up events, by index.
+inline std::vector<std::array<int, 3>> everyOrder() {
+    std::vector<std::array<int, 3>> orders;
+    std::array<int, 3> order{0, 1, 2};
+    do {
+        orders.push_back(order);
+    } while (std::next_permutation(order.begin(), order.end()));
+    return orders;
+}
 
 // What the UI kit's agents wait for, played by stand-ins: the conductor's readiness, a ready view
 // and their configuration section. The host serves the UI kit's art as the resource "UiArt", whose
