@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -16,20 +15,20 @@
 
 namespace test_support {
 
-// The minimal game from tests/fixtures/minimal, served as the local host's files, with the server
-// answering its "Refresh". Every test starts from empty singletons, must end without faults or
-// violations, and leaves nothing behind.
+// The minimal game from its demo scenario's folder, served as the local host's files, with the
+// server giving the scenario's answer to its "Refresh". Every test starts from empty singletons, must
+// end without faults or violations, and leaves nothing behind.
 class MinimalGameFixture : public ::testing::Test {
 protected:
-    static std::filesystem::path fixtures() { return std::filesystem::path(std::getenv("PP_FIXTURES")); }
+    static std::filesystem::path scenario() { return std::filesystem::path(PP_SCENARIOS) / "minimal"; }
 
     void SetUp() override {
         sim::modules::resetFramework();
         sim::modules::resetTime();
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
-        table->addFile("Refresh", fixtures() / "minimal/refresh.xml");
+        table->addFile("Refresh", scenario() / "answers/refresh.xml");
         sim::host::LocalHostSetup setup;
-        setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures());
+        setup.files = std::make_shared<sim::host::FolderFileSource>(scenario() / "files");
         setup.table = table;
         setup.gameSetXml =
             R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";

@@ -10,6 +10,7 @@
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "support/ErrorText.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace formatting_test {
 namespace {
@@ -33,18 +34,14 @@ protected:
     void SetUp() override {
         FormattingFixture::SetUp();
         FormattingConfig::initialize();
-        config = std::make_shared<broker_test::TestPublisher>("AGENT_CONFIG",
-                                                              std::initializer_list<std::string>{});
-        config->onDefine = [](broker_test::TestPublisher& self) { self.addTyped<Sections>("FORMATTING"); };
-        broker_test::Broker::instance().registerPublisher(config);
+        config = std::make_shared<test_support::StandInPublisher>("AGENT_CONFIG");
+        config->typed<Sections>("FORMATTING");
+        brx::corvid::games::framework::Broker::instance().registerPublisher(config);
     }
 
-    void publish(Sections sections) {
-        broker_test::TransportLayer record{platform::lang::Any(std::move(sections))};
-        broker_test::Diplomat::syndicate(*config, "FORMATTING", &record);
-    }
+    void publish(Sections sections) { config->publish("FORMATTING", std::move(sections)); }
 
-    std::shared_ptr<broker_test::TestPublisher> config;
+    std::shared_ptr<test_support::StandInPublisher> config;
 };
 
 TEST_F(FormattingConfigTest, FirstSectionBuildsModelRegistryAndRegions) {

@@ -16,13 +16,13 @@ namespace {
 using brx::corvid::games::framework::GameInfoReference;
 using brx::corvid::games::framework::StageReference;
 
-// The minimal game started from the fixture folder tests/fixtures/minimal, served as the host's
-// files, with the server answering its "Refresh".
+// The minimal game started from its demo scenario's files, served as the host's files, with the
+// server answering its "Refresh".
 using ConfigurationRoadTest = test_support::MinimalGameFixture;
 
 TEST_F(ConfigurationRoadTest,
        TheConfigurationIsDistributedTheLayersDrawnAndTheRefreshAnswerPublishedInOrder) {
-    PublicationLog seen;
+    PublicationRecorder seen;
     for (const char* service :
          {"LAYERS", "LOAD_PRIORITIES", "PAGES", "OPTIONS", "FORMATTING", "TEXTFIELD_CONFIG", "SETTINGS",
           "SERVICE_PRACTICE", "SERVICE_TUTORIAL", "PROGRESSIVE", "CONFIG_COMPLETE"}) {

@@ -71,7 +71,7 @@ protected:
 
     std::shared_ptr<LocalHost> host;
     std::shared_ptr<TestGame> game;
-    PublicationLog publications;
+    PublicationRecorder publications;
 };
 
 TEST_F(ModuleSpineTest, StartFillsTheHoldersAndAsksForTheFrameworkRulesetOnly) {
@@ -90,7 +90,7 @@ TEST_F(ModuleSpineTest, StartFillsTheHoldersAndAsksForTheFrameworkRulesetOnly) {
 TEST_F(ModuleSpineTest, EngineRegisteredIsAnnouncedOnceAfterEveryPublisherAndTheExitSubscription) {
     std::size_t publishersAtAnnouncement = 0;
     std::size_t publishersOfTheGame = 0;
-    publications.then = [&](const std::string&, TransportLayer&) {
+    publications.then = [&](TransportLayer&) {
         publishersAtAnnouncement = Broker::instance().publisherMap().size();
     };
     publications.follow("AGENT_ENGINE_REGISTERED", "ENGINE_REGISTERED");
@@ -139,7 +139,7 @@ TEST_F(ModuleSpineTest, TheFileChainAsksForOneFileAtATimeInOrder) {
     };
     for (const Case& c : cases) {
         SetUp();
-        PublicationLog seen;
+        PublicationRecorder seen;
         seen.follow("PUBLISHER_NEOLOADER", "RULESET_RECEIVED");
         seen.follow("PUBLISHER_NEOLOADER", "CONFIG_RECEIVED");
         seen.follow("PUBLISHER_NEOLOADER", "GOT_IT");
@@ -244,7 +244,8 @@ TEST_F(ModuleSpineTest, StopDisposesEverythingInOrderAndReportsTheCleanUpLast) {
     auto leaf = inner->addChild(std::make_shared<Shape>());
     StageReference::addChild(layer);
     std::vector<std::string> exitRoad;
-    publications.then = [&](const std::string& pair, TransportLayer&) {
+    publications.then = [&](TransportLayer& record) {
+        const std::string pair = PublicationRecorder::pair(record);
         exitRoad.push_back(pair + (host->status().cleanedUp() ? " after clean-up" : ""));
         exitRoad.push_back(std::to_string(hostLog("status.cancelExit").size()) + " cancel");
     };
