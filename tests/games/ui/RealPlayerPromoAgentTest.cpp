@@ -78,8 +78,7 @@ TEST_P(PromoOrderTest, TheThreeEventsInAnyOrderConfigureItOnceAndLaterAnnounceme
     EXPECT_EQ(layer("RealPlayLayer")->numChildren(), 2) << "one button and its mask";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOrder, PromoOrderTest,
-                         ::testing::ValuesIn(everyOrder()));
+INSTANTIATE_TEST_SUITE_P(EveryOrder, PromoOrderTest, ::testing::ValuesIn(everyOrder()));
 
 TEST_F(RealPlayerPromoAgentTest, ItSlidesInStaysSlidesOutAndComesBackAfterThePause) {
     meetAll();

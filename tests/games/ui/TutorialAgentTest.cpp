@@ -54,7 +54,7 @@ protected:
     }
 
     std::shared_ptr<TutorialAgent> agent = registered<TutorialAgent>();
-    agents_test::Heard heard;
+    test_support::PublicationRecorder heard;
     std::vector<int> layerChildrenWhenHeard;
 };
 
@@ -77,8 +77,7 @@ TEST_P(TutorialOrderTest, TheThreeEventsInAnyOrderConfigureItOnceAtTheLastOfThem
     EXPECT_EQ(layer("TutorialLayer")->numChildren(), 0) << "disposal takes the overlay away";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryOrder, TutorialOrderTest,
-                         ::testing::ValuesIn(everyOrder()));
+INSTANTIATE_TEST_SUITE_P(EveryOrder, TutorialOrderTest, ::testing::ValuesIn(everyOrder()));
 
 TEST_F(TutorialAgentTest, AViewThatDoesNotListItLeavesItWaiting) {
     conductorReady();

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "UiFixture.hpp"
-#include "games/agents/AgentsFixture.hpp"
 #include "games/components/loader/LoaderContainer.hpp"
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/framework/ModuleInfo.hpp"
@@ -17,8 +16,11 @@
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/agents/ConductorAgentCore.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
+#include "games/logicblocks/data/types/TransViewReady.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/xml/Document.hpp"
+#include "support/PublicationRecorder.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace ui_test {
 
@@ -40,6 +42,8 @@ class UiAgentTest : public UiTest {
 protected:
     using Loader = brx::corvid::games::components::loader::TheMostIntelligentLoader;
     using StageReference = brx::corvid::games::framework::StageReference;
+    using StandInPublisher = test_support::StandInPublisher;
+    using TransViewReady = brx::corvid::games::logicblocks::data::types::TransViewReady;
 
     static sim::host::LocalHostSetup agentSetup(std::string gameType = "blackjack", bool playForReal = true) {
         auto setup = uiSetup();
@@ -66,19 +70,14 @@ protected:
             Loader::instance().addAsset(asset, "UiArt", className, Loader::TYPE_MOVIECLIP);
         }
         Loader::instance().getResourceContainer("UiArt")->setContent(*artResponse);
-        conductor = stub("AGENT_CONDUCTOR", {"READY"});
-        loader = stub("PUBLISHER_NEOLOADER", {"ON_VIEW_READY"});
-        config = stub("AGENT_CONFIG", {"SERVICE_TUTORIAL", "SERVICE_PRACTICE"});
+        conductor = StandInPublisher::registered("AGENT_CONDUCTOR", {"READY"});
+        loader = std::make_shared<StandInPublisher>("PUBLISHER_NEOLOADER");
+        loader->typed<TransViewReady>("ON_VIEW_READY");
+        brx::corvid::games::framework::Broker::instance().registerPublisher(loader);
+        config = StandInPublisher::registered("AGENT_CONFIG", {"SERVICE_TUTORIAL", "SERVICE_PRACTICE"});
     }
 
     ~UiAgentTest() override { Loader::instance().dispose(); }
-
-    static std::shared_ptr<agents_test::StubPublisher> stub(std::string name,
-                                                            std::initializer_list<std::string> services) {
-        auto publisher = std::make_shared<agents_test::StubPublisher>(std::move(name), services);
-        brx::corvid::games::framework::Broker::instance().registerPublisher(publisher);
-        return publisher;
-    }
 
     template <class Agent, class... Args>
     static std::shared_ptr<Agent> registered(Args&&... args) {
@@ -92,8 +91,7 @@ protected:
                            brx::corvid::games::logicblocks::agents::ConductorAgentCore::Payload(nullptr));
     }
     void viewReady(std::vector<std::string> components) {
-        loader->publish("ON_VIEW_READY",
-                        agents_test::TransViewReady{"BASEGAME", "mustHave", std::move(components)});
+        loader->publish("ON_VIEW_READY", TransViewReady{"BASEGAME", "mustHave", std::move(components)});
     }
     // The section's elements from a text holding them, none for the empty text.
     void section(const std::string& service, const std::string& elements) {
@@ -106,9 +104,9 @@ protected:
         return StageReference::getLevel(name);
     }
 
-    std::shared_ptr<agents_test::StubPublisher> conductor;
-    std::shared_ptr<agents_test::StubPublisher> loader;
-    std::shared_ptr<agents_test::StubPublisher> config;
+    std::shared_ptr<StandInPublisher> conductor;
+    std::shared_ptr<StandInPublisher> loader;
+    std::shared_ptr<StandInPublisher> config;
 };
 
 }  // namespace ui_test

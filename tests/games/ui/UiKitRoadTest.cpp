@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "sim/host/SqliteStorage.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "support/ModuleTearDown.hpp"
+#include "support/TempFolder.hpp"
 
 namespace ui_road_test {
 namespace {
@@ -54,26 +54,17 @@ protected:
 // in one SQLite file.
 class UiKitRoadTest : public ::testing::Test {
 protected:
-    UiKitRoadTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("uikit_road_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-    }
-    ~UiKitRoadTest() override {
-        stop();
-        std::filesystem::remove_all(folder);
-    }
+    ~UiKitRoadTest() override { stop(); }
 
     void start(const std::string& gameType, bool playForReal) {
         sim::modules::resetFramework();
         sim::modules::resetTime();
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
-        table->addFile("Refresh", fixtures() / "minimal/refresh.xml");
+        table->addFile("Refresh", std::filesystem::path(PP_SCENARIOS) / "minimal/answers/refresh.xml");
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<sim::host::FolderFileSource>(fixtures());
         setup.table = table;
-        setup.storage = std::make_shared<sim::host::SqliteStorage>(folder / "storage.sqlite");
+        setup.storage = std::make_shared<sim::host::SqliteStorage>(folder.path() / "storage.sqlite");
         setup.gameSetXml = "<gameset type=\"" + gameType +
                            "\" url=\"uikit/\"><art id=\"u1\" mid=\"5\" cid=\"6\" "
                            "config=\"config.xml\"/></gameset>";
@@ -106,7 +97,7 @@ protected:
         platform::display::InputInjector(*router).tap(node->localToGlobal({10, 10}));
     }
 
-    std::filesystem::path folder;
+    test_support::TempFolder folder;
     std::shared_ptr<sim::host::LocalHost> host;
     std::shared_ptr<TutorialGame> game;
     std::unique_ptr<platform::display::InputRouter> router;
