@@ -23,23 +23,9 @@ class RealPlayerPromoAgentTest : public UiAgentTest {
 protected:
     explicit RealPlayerPromoAgentTest(sim::host::LocalHostSetup setup = agentSetup())
         : UiAgentTest(std::move(setup)) {
+        startUpEvents("PUBLISHER_REAL_PLAYER_PROMO", "SERVICE_PRACTICE", SECTION);
         host->session().addEventListener(platform::host::PlayerEvent::PRACTICE_TO_REAL,
                                          [this](platform::events::Event&) { ++switches; });
-    }
-
-    void meet(int which) {
-        if (which == 0) {
-            conductorReady();
-        } else if (which == 1) {
-            viewReady({"PUBLISHER_REAL_PLAYER_PROMO"});
-        } else {
-            section("SERVICE_PRACTICE", SECTION);
-        }
-    }
-    void meetAll() {
-        for (int which = 0; which < 3; ++which) {
-            meet(which);
-        }
     }
 
     double homeY() const { return 600 + StageReference::yOffSet(); }

@@ -22,6 +22,7 @@ class TutorialAgentTest : public UiAgentTest {
 protected:
     explicit TutorialAgentTest(sim::host::LocalHostSetup setup = agentSetup())
         : UiAgentTest(std::move(setup)) {
+        startUpEvents("TUTORIAL_AGENT", "SERVICE_TUTORIAL", SECTION);
         heard.follow("TUTORIAL_AGENT", "SHOW");
         heard.follow("TUTORIAL_AGENT", "HIDE");
         heard.then = [this](auto&) {
@@ -29,21 +30,6 @@ protected:
         };
     }
 
-    // The three events, in the order given by their indices.
-    void meet(int which) {
-        if (which == 0) {
-            conductorReady();
-        } else if (which == 1) {
-            viewReady({"AGENT_CORVID_SYSTEM", "TUTORIAL_AGENT"});
-        } else {
-            section("SERVICE_TUTORIAL", SECTION);
-        }
-    }
-    void meetAll() {
-        for (int which = 0; which < 3; ++which) {
-            meet(which);
-        }
-    }
     // A tap in the middle of the close button.
     void tapClose() {
         const auto& close = agent->closeButton();

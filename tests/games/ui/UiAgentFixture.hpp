@@ -100,6 +100,28 @@ protected:
                         brx::corvid::games::logicblocks::agents::ConfigAgentCore::Section(root.children()));
     }
 
+    // The agent under test: its name in the ready view, its section's service and the section.
+    void startUpEvents(std::string agentName, std::string service, std::string sectionText) {
+        agentName_ = std::move(agentName);
+        service_ = std::move(service);
+        sectionText_ = std::move(sectionText);
+    }
+    // One of the three start-up events by index (see everyOrder()): the conductor, the view, the section.
+    void meet(int which) {
+        if (which == 0) {
+            conductorReady();
+        } else if (which == 1) {
+            viewReady({"AGENT_CORVID_SYSTEM", agentName_});
+        } else {
+            section(service_, sectionText_);
+        }
+    }
+    void meetAll() {
+        for (int which = 0; which < 3; ++which) {
+            meet(which);
+        }
+    }
+
     static std::shared_ptr<platform::display::DisplayObjectContainer> layer(std::string_view name) {
         return StageReference::getLevel(name);
     }
@@ -107,6 +129,11 @@ protected:
     std::shared_ptr<StandInPublisher> conductor;
     std::shared_ptr<StandInPublisher> loader;
     std::shared_ptr<StandInPublisher> config;
+
+private:
+    std::string agentName_;
+    std::string service_;
+    std::string sectionText_;
 };
 
 }  // namespace ui_test
