@@ -11,6 +11,7 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/interfaces/IVersionInformation.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
@@ -28,7 +29,6 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryFileSource.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/ErrorText.hpp"
 #include "support/PublicationRecorder.hpp"
 #include "support/StandInPublisher.hpp"
@@ -180,12 +180,9 @@ protected:
     void TearDown() override {
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
         host->server().removeEventListener(relay);
-        sim::modules::resetFramework();
-        if (TheMostIntelligentLoader::exists()) {
-            TheMostIntelligentLoader::instance().dispose();
-        }
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         host.reset();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     void gotIt(std::shared_ptr<const FileResponse> response) {

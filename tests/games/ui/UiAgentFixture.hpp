@@ -53,7 +53,6 @@ protected:
     }
 
     explicit UiAgentTest(sim::host::LocalHostSetup hostSetup = agentSetup()) : UiTest(std::move(hostSetup)) {
-        Loader::instance().dispose();
         brx::corvid::games::framework::ModuleReference::setModuleInfo(
             std::make_shared<brx::corvid::games::framework::ModuleInfo>(host->moduleInformation().gameSet()));
         StageReference::setStage(host->gameStage());
@@ -76,8 +75,6 @@ protected:
         brx::corvid::games::framework::Broker::instance().registerPublisher(loader);
         config = StandInPublisher::registered("AGENT_CONFIG", {"SERVICE_TUTORIAL", "SERVICE_PRACTICE"});
     }
-
-    ~UiAgentTest() override { Loader::instance().dispose(); }
 
     template <class Agent, class... Args>
     static std::shared_ptr<Agent> registered(Args&&... args) {

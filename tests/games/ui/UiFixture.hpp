@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/display/InputRouter.hpp"
 #include "platform/display/MovieClip.hpp"
@@ -22,7 +23,6 @@
 #include "platform/time/Clock.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace ui_test {
 
@@ -67,8 +67,8 @@ private:
 class UiTest : public ::testing::Test {
 protected:
     explicit UiTest(sim::host::LocalHostSetup hostSetup = uiSetup()) {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
         host = sim::host::LocalHost::create(std::move(hostSetup));
         brx::corvid::games::framework::CorvidReference::setCorvid(host);
         fetchArt();
@@ -77,10 +77,10 @@ protected:
     ~UiTest() override {
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
         EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         router.reset();
         host.reset();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     static sim::host::LocalHostSetup uiSetup() {

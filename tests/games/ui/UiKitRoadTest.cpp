@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/framework/Broker.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/agents/TutorialAgent.hpp"
 #include "platform/display/InputInjector.hpp"
@@ -57,8 +58,8 @@ protected:
     ~UiKitRoadTest() override { stop(); }
 
     void start(const std::string& gameType, bool playForReal) {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
         table->addFile("Refresh", std::filesystem::path(PP_SCENARIOS) / "minimal/answers/refresh.xml");
         sim::host::LocalHostSetup setup;
