@@ -9,7 +9,7 @@
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
-#include "games/framework/KickStart.hpp"
+#include "games/framework/IKickStart.hpp"
 #include "games/framework/ModuleReference.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/interfaces/IVersionInformation.hpp"
@@ -30,7 +30,7 @@ using components::loader::StateLoadObject;
 using components::loader::TheMostIntelligentLoader;
 using framework::CorvidReference;
 using framework::Diplomat;
-using framework::KickStart;
+using framework::IKickStart;
 using framework::StageReference;
 using platform::host::FileRequest;
 using platform::host::FileResponse;
@@ -184,7 +184,7 @@ void NeoLoadServerCore::setUp(const Node& loadInfo) {
     for (const Node& resource : loadInfo.child("resources").children("resource")) {
         const std::string_view id = resource.attributeOr("id", "");
         for (const std::string_view reserved :
-             {KickStart::CONFIG_ID, KickStart::DEFAULT_RULESET_ID, KickStart::RULESET_ID}) {
+             {IKickStart::CONFIG_ID, IKickStart::DEFAULT_RULESET_ID, IKickStart::RULESET_ID}) {
             if (id == reserved) {
                 throw std::runtime_error("The resource id [" + std::string(id) +
                                          "] is reserved for the start-up object's own files. - " +
