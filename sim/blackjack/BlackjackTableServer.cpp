@@ -86,7 +86,8 @@ ElementBuilder player(ElementBuilder response, const TableState& state, std::siz
 void dealer(ElementBuilder response, const std::vector<std::int32_t>& cards) {
     ElementBuilder element = response.appendChild("Dealer");
     if (cards.empty()) {
-        handElement(element, "Hand1", 0, {BlackJackConstants::NO_CARD}, {BlackJackConstants::BJ_VALUE_UNPLAYED});
+        handElement(element, "Hand1", 0, {BlackJackConstants::NO_CARD},
+                    {BlackJackConstants::BJ_VALUE_UNPLAYED});
     } else {
         wholeHand(element, "Hand1", 0, cards, true);
     }
@@ -188,6 +189,13 @@ BlackjackTableServer::Outcome BlackjackTableServer::dispatch(TableState& next,
     return refuse("UNKNOWN_VERB", "the table does not know the request \"" + verb + "\"");
 }
 
+BlackjackTableServer::Outcome BlackjackTableServer::accepted(Node answer) {
+    Outcome outcome;
+    outcome.answer = std::move(answer);
+    outcome.changed = true;
+    return outcome;
+}
+
 BlackjackTableServer::Outcome BlackjackTableServer::refuse(std::string code, std::string message) {
     Outcome outcome;
     outcome.errorCode = std::move(code);
@@ -195,7 +203,8 @@ BlackjackTableServer::Outcome BlackjackTableServer::refuse(std::string code, std
     return outcome;
 }
 
-Node BlackjackTableServer::errorAnswer(const platform::host::PacketRequest& request, const Outcome& outcome) const {
+Node BlackjackTableServer::errorAnswer(const platform::host::PacketRequest& request,
+                                       const Outcome& outcome) const {
     Packet answer = packet(ERROR_VERB);
     answer.response.appendChild("Error")
         .setAttribute("code", outcome.errorCode)
@@ -205,7 +214,8 @@ Node BlackjackTableServer::errorAnswer(const platform::host::PacketRequest& requ
     return answer.root.node();
 }
 
-std::optional<BlackjackTableServer::Outcome> BlackjackTableServer::checkAction(const TableState& state) const {
+std::optional<BlackjackTableServer::Outcome> BlackjackTableServer::checkAction(
+    const TableState& state) const {
     if (!state.playing) {
         return refuse("NO_ROUND", "no round is in play");
     }
@@ -219,7 +229,8 @@ BlackjackTableServer::Outcome BlackjackTableServer::refresh(const TableState& st
     std::int32_t currentHand = state.playing ? state.currentHand : BlackJackConstants::DEALER_HAND;
     ElementBuilder hands = player(answer.response, state, state.everPlayed ? state.hands.size() : 0);
     if (!state.everPlayed) {
-        handElement(hands, "Hand1", 0, {BlackJackConstants::NO_CARD}, {BlackJackConstants::BJ_VALUE_UNPLAYED});
+        handElement(hands, "Hand1", 0, {BlackJackConstants::NO_CARD},
+                    {BlackJackConstants::BJ_VALUE_UNPLAYED});
     } else {
         wholeHand(hands, "Hand1", insFlag(state), state.hands[0].cards, !split);
         if (split) {
@@ -242,7 +253,8 @@ BlackjackTableServer::Outcome BlackjackTableServer::refresh(const TableState& st
     return outcome;
 }
 
-BlackjackTableServer::Outcome BlackjackTableServer::start(TableState& next, const platform::host::PacketRequest& request) {
+BlackjackTableServer::Outcome BlackjackTableServer::start(TableState& next,
+                                                          const platform::host::PacketRequest& request) {
     if (next.playing) {
         return refuse("ROUND_IN_PROGRESS", "a round is in play; it must be finished first");
     }
@@ -252,20 +264,22 @@ BlackjackTableServer::Outcome BlackjackTableServer::start(TableState& next, cons
         return refuse("BAD_BET", "the bet \"" + std::string(text) + "\" is not an amount");
     }
     if (*bet < settings_.minBet) {
-        return refuse("BET_BELOW_MINIMUM", "the bet " + std::to_string(*bet) + " is below the table minimum " +
+        return refuse("BET_BELOW_MINIMUM", "the bet " + std::to_string(*bet) +
+                                               " is below the table minimum " +
                                                std::to_string(settings_.minBet));
     }
     if (*bet > settings_.maxBet) {
-        return refuse("BET_ABOVE_MAXIMUM", "the bet " + std::to_string(*bet) + " is above the table maximum " +
+        return refuse("BET_ABOVE_MAXIMUM", "the bet " + std::to_string(*bet) +
+                                               " is above the table maximum " +
                                                std::to_string(settings_.maxBet));
     }
     if (settings_.minInc > 0 && *bet % settings_.minInc != 0) {
-        return refuse("BET_NOT_A_STEP",
-                      "the bet " + std::to_string(*bet) + " is not a multiple of " + std::to_string(settings_.minInc));
+        return refuse("BET_NOT_A_STEP", "the bet " + std::to_string(*bet) + " is not a multiple of " +
+                                            std::to_string(settings_.minInc));
     }
     if (static_cast<std::int64_t>(*bet) > next.balance) {
-        return refuse("INSUFFICIENT_FUNDS", "the bet " + std::to_string(*bet) + " is above the balance " +
-                                                amount(next.balance));
+        return refuse("INSUFFICIENT_FUNDS",
+                      "the bet " + std::to_string(*bet) + " is above the balance " + amount(next.balance));
     }
     working_->ensure(CUT_CARD);
     const auto stake = static_cast<std::uint32_t>(*bet);
@@ -289,10 +303,7 @@ BlackjackTableServer::Outcome BlackjackTableServer::start(TableState& next, cons
     answer.response.appendChild("Financial")
         .setAttribute("chipSize", std::to_string(stake))
         .setAttribute("balance", amount(next.balance));
-    Outcome outcome;
-    outcome.answer = answer.root.node();
-    outcome.changed = true;
-    return outcome;
+    return accepted(answer.root.node());
 }
 
 BlackjackTableServer::Outcome BlackjackTableServer::hit(TableState& next) {
@@ -306,8 +317,6 @@ BlackjackTableServer::Outcome BlackjackTableServer::hit(TableState& next) {
     if (bust && (!split || next.currentHand == 1)) {
         return finishRound(next, BlackJackConstants::BLACKJACK_HITSTAY_VERB, true);
     }
-    Outcome outcome;
-    outcome.changed = true;
     if (bust) {
         // Hand 1 of a split is over: hand 2 takes its second card and comes into play.
         TableState::Hand& second = next.hands[1];
@@ -317,15 +326,13 @@ BlackjackTableServer::Outcome BlackjackTableServer::hit(TableState& next) {
         ElementBuilder hands = player(answer.response, next, 2);
         addedCard(hands, "Hand1", insFlag(next), hand.cards, false);
         addedCard(hands, "Hand2", 0, second.cards, false);
-        outcome.answer = answer.root.node();
-        return outcome;
+        return accepted(answer.root.node());
     }
     // The card is named Hand1 whichever hand takes it.
     Packet answer = packet(BlackJackConstants::BLACKJACK_HIT_VERB);
-    addedCard(player(answer.response, next, next.hands.size()), "Hand1", next.currentHand == 0 ? insFlag(next) : 0,
-              hand.cards, !split);
-    outcome.answer = answer.root.node();
-    return outcome;
+    addedCard(player(answer.response, next, next.hands.size()), "Hand1",
+              next.currentHand == 0 ? insFlag(next) : 0, hand.cards, !split);
+    return accepted(answer.root.node());
 }
 
 BlackjackTableServer::Outcome BlackjackTableServer::stay(TableState& next) {
@@ -336,10 +343,7 @@ BlackjackTableServer::Outcome BlackjackTableServer::stay(TableState& next) {
         Packet answer = packet(BlackJackConstants::BLACKJACK_STAYSPLIT_VERB);
         // Hand 2's second card, under the name Hand1.
         addedCard(player(answer.response, next, 2), "Hand1", 0, second.cards, false);
-        Outcome outcome;
-        outcome.answer = answer.root.node();
-        outcome.changed = true;
-        return outcome;
+        return accepted(answer.root.node());
     }
     return finishRound(next, BlackJackConstants::BLACKJACK_STAY_VERB, false);
 }
@@ -352,8 +356,8 @@ BlackjackTableServer::Outcome BlackjackTableServer::doubleDown(TableState& next)
         return refuse("ACTION_NOT_ALLOWED", "a double needs two cards of hard 9, 10 or 11 and no split");
     }
     if (hand.stake > next.balance) {
-        return refuse("INSUFFICIENT_FUNDS", "the double's stake " + amount(hand.stake) + " is above the balance " +
-                                                amount(next.balance));
+        return refuse("INSUFFICIENT_FUNDS", "the double's stake " + amount(hand.stake) +
+                                                " is above the balance " + amount(next.balance));
     }
     next.balance -= hand.stake;
     hand.stake *= 2;
@@ -365,12 +369,13 @@ BlackjackTableServer::Outcome BlackjackTableServer::doubleDown(TableState& next)
 BlackjackTableServer::Outcome BlackjackTableServer::split(TableState& next) {
     TableState::Hand& hand = next.hands[0];
     if (next.split() || hand.cards.size() != 2 ||
-        hand.cards[0] % BlackJackConstants::CARDS_PER_SUIT != hand.cards[1] % BlackJackConstants::CARDS_PER_SUIT) {
+        hand.cards[0] % BlackJackConstants::CARDS_PER_SUIT !=
+            hand.cards[1] % BlackJackConstants::CARDS_PER_SUIT) {
         return refuse("ACTION_NOT_ALLOWED", "a split needs a pair of one face and no split before");
     }
     if (hand.stake > next.balance) {
-        return refuse("INSUFFICIENT_FUNDS", "the split's stake " + amount(hand.stake) + " is above the balance " +
-                                                amount(next.balance));
+        return refuse("INSUFFICIENT_FUNDS", "the split's stake " + amount(hand.stake) +
+                                                " is above the balance " + amount(next.balance));
     }
     next.balance -= hand.stake;
     TableState::Hand second{{hand.cards[1]}, hand.stake, false};
@@ -382,17 +387,15 @@ BlackjackTableServer::Outcome BlackjackTableServer::split(TableState& next) {
     ElementBuilder hands = player(answer.response, next, 2);
     addedCard(hands, "Hand1", insFlag(next), next.hands[0].cards, false);
     wholeHand(hands, "Hand2", 0, next.hands[1].cards, false);
-    Outcome outcome;
-    outcome.answer = answer.root.node();
-    outcome.changed = true;
-    return outcome;
+    return accepted(answer.root.node());
 }
 
 BlackjackTableServer::Outcome BlackjackTableServer::insurance(TableState& next) {
     const TableState::Hand& hand = next.hands[0];
     const bool aceUp = next.dealer.size() == 1 && HandTotals::pointsOf(next.dealer[0]) == 1;
     if (next.split() || next.currentHand != 0 || hand.cards.size() != 2 || !aceUp || next.insured) {
-        return refuse("ACTION_NOT_ALLOWED", "insurance is offered only on the first two cards against an ace");
+        return refuse("ACTION_NOT_ALLOWED",
+                      "insurance is offered only on the first two cards against an ace");
     }
     const std::uint32_t stake = next.chipSize / 2;
     if (stake > next.balance) {
@@ -406,10 +409,7 @@ BlackjackTableServer::Outcome BlackjackTableServer::insurance(TableState& next) 
     answer.response.appendChild("Financial")
         .setAttribute("insBet", std::to_string(stake))
         .setAttribute("balance", amount(next.balance));
-    Outcome outcome;
-    outcome.answer = answer.root.node();
-    outcome.changed = true;
-    return outcome;
+    return accepted(answer.root.node());
 }
 
 BlackjackTableServer::Outcome BlackjackTableServer::finishRound(TableState& next, std::string_view verb,
@@ -417,7 +417,8 @@ BlackjackTableServer::Outcome BlackjackTableServer::finishRound(TableState& next
     const bool split = next.split();
     bool dealerPlays = false;
     for (const TableState::Hand& hand : next.hands) {
-        dealerPlays = dealerPlays || (HandTotals::best(hand.cards) <= 21 && !HandTotals::isBlackjack(hand.cards, !split));
+        dealerPlays = dealerPlays ||
+                      (HandTotals::best(hand.cards) <= 21 && !HandTotals::isBlackjack(hand.cards, !split));
     }
     // No hole card: the dealer's second card comes now; it plays on only for a hand still standing.
     next.dealer.push_back(draw());
@@ -460,10 +461,7 @@ BlackjackTableServer::Outcome BlackjackTableServer::finishRound(TableState& next
     } else {
         wholeHand(player(answer.response, next, 1), "Hand1", insFlag(next), last.cards, true);
     }
-    Outcome outcome;
-    outcome.answer = answer.root.node();
-    outcome.changed = true;
-    return outcome;
+    return accepted(answer.root.node());
 }
 
 std::int32_t BlackjackTableServer::draw() {

@@ -59,8 +59,11 @@ private:
         bool changed = false;
     };
     static Outcome refuse(std::string code, std::string message);
+    // A request taken: the table changed and is saved before the answer goes out.
+    static Outcome accepted(platform::xml::Node answer);
     Outcome dispatch(TableState& next, const platform::host::PacketRequest& request);
-    platform::xml::Node errorAnswer(const platform::host::PacketRequest& request, const Outcome& outcome) const;
+    platform::xml::Node errorAnswer(const platform::host::PacketRequest& request,
+                                    const Outcome& outcome) const;
 
     Outcome refresh(const TableState& state) const;
     std::optional<Outcome> checkAction(const TableState& state) const;

@@ -60,7 +60,8 @@ std::int32_t HandTotals::code(const std::vector<std::int32_t>& cards, bool natur
     return value - 1;
 }
 
-std::vector<std::int32_t> HandTotals::codesAfterEachCard(const std::vector<std::int32_t>& cards, bool naturalCounts) {
+std::vector<std::int32_t> HandTotals::codesAfterEachCard(const std::vector<std::int32_t>& cards,
+                                                         bool naturalCounts) {
     std::vector<std::int32_t> codes;
     std::vector<std::int32_t> dealt;
     for (const std::int32_t card : cards) {

@@ -14,7 +14,8 @@ public:
     // `naturalCounts`: two cards of 21 are a blackjack (not after a split).
     static std::int32_t code(const std::vector<std::int32_t>& cards, bool naturalCounts);
     // The code after each card, in dealing order.
-    static std::vector<std::int32_t> codesAfterEachCard(const std::vector<std::int32_t>& cards, bool naturalCounts);
+    static std::vector<std::int32_t> codesAfterEachCard(const std::vector<std::int32_t>& cards,
+                                                        bool naturalCounts);
     // The best total (aces high where they fit); above 21 when bust.
     static std::int32_t best(const std::vector<std::int32_t>& cards);
     static bool isBlackjack(const std::vector<std::int32_t>& cards, bool naturalCounts);

@@ -18,8 +18,8 @@ Shoe Shoe::restore(const std::vector<std::int32_t>& remaining, const std::string
         throw std::invalid_argument("the shoe's engine state cannot be read");
     }
     if (remaining.size() > CARDS) {
-        throw std::invalid_argument("the shoe holds " + std::to_string(remaining.size()) + " cards, more than " +
-                                    std::to_string(CARDS));
+        throw std::invalid_argument("the shoe holds " + std::to_string(remaining.size()) +
+                                    " cards, more than " + std::to_string(CARDS));
     }
     for (const std::int32_t card : remaining) {
         if (card < 0 || card >= 52) {
@@ -32,7 +32,8 @@ Shoe Shoe::restore(const std::vector<std::int32_t>& remaining, const std::string
 
 // An unbiased draw from 0..bound-1.
 std::uint64_t Shoe::below(std::uint64_t bound) {
-    const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
+    const std::uint64_t limit =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
     std::uint64_t value = engine_();
     while (value >= limit) {
         value = engine_();

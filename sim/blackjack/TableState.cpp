@@ -113,7 +113,8 @@ TableState TableState::fromText(const std::string& text) {
     state.shoe = cardList(shoe);
     state.engine = shoe.text();
     if (state.balance < 0 || state.hands.size() > 2 || (state.playing && state.hands.empty()) ||
-        state.currentHand < 0 || state.currentHand >= static_cast<std::int32_t>(std::max<std::size_t>(state.hands.size(), 1))) {
+        state.currentHand < 0 ||
+        state.currentHand >= static_cast<std::int32_t>(std::max<std::size_t>(state.hands.size(), 1))) {
         throw std::invalid_argument("the saved table does not hold together");
     }
     return state;

@@ -28,17 +28,23 @@ struct Resumed {
 // the balance in step.
 TEST(ResumeTest, AnUnfinishedHandIsOfferedAgainAfterARestart) {
     const Resumed cases[] = {
-        {"split with hand 2 in play", {Action::Deal, Action::Split, Action::Stand}, {"Start", "Split", "StaySplit"},
+        {"split with hand 2 in play",
+         {Action::Deal, Action::Split, Action::Stand},
+         {"Start", "Split", "StaySplit"},
          [](const TableState& t) { return HandTotals::best(t.hands[1].cards) < 21; },
-         "hand=1 hit stand splitHand hasSplit", {Action::Stand}},
-        {"an open insurance offer", {Action::Deal}, {"Start"},
+         "hand=1 hit stand splitHand hasSplit",
+         {Action::Stand}},
+        {"an open insurance offer",
+         {Action::Deal},
+         {"Start"},
          [](const TableState& t) {
              const auto& h = t.hands[0].cards;
              const std::int32_t code = HandTotals::code(h, true);
-             return HandTotals::pointsOf(t.dealer[0]) == 1 && HandTotals::best(h) < 21 && h[0] % 13 != h[1] % 13 &&
-                    (code < 8 || code > 10);
+             return HandTotals::pointsOf(t.dealer[0]) == 1 && HandTotals::best(h) < 21 &&
+                    h[0] % 13 != h[1] % 13 && (code < 8 || code > 10);
          },
-         "hand=0 hit stand insure insure2", {Action::Insure, Action::Stand}},
+         "hand=0 hit stand insure insure2",
+         {Action::Insure, Action::Stand}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

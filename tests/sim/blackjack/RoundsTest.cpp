@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "sim/host/MemoryStorage.hpp"
 #include "sim/blackjack/TableRun.hpp"
+#include "sim/host/MemoryStorage.hpp"
 #include "tablegames/silverdeal/utils/CardUtility.hpp"
 
 namespace blackjack_test {
@@ -42,39 +42,104 @@ struct Round {
 // the table's, and each round pays what its kind pays.
 TEST(RoundsTest, EachKindOfRoundPlayedThroughClientAndTable) {
     const std::vector<Round> rounds = {
-        {"stand and win", {A::Deal, A::Stand}, {"Start", "Stay"},
-         [](const TableState& t) { return !natural(t) && !aceUp(t) && t.winnings == 1000; }, 1000, 500},
-        {"stand and lose", {A::Deal, A::Stand}, {"Start", "Stay"},
-         [](const TableState& t) { return !natural(t) && !aceUp(t) && !dealerNatural(t) && t.winnings == 0; }, 0, 500},
-        {"push", {A::Deal, A::Stand}, {"Start", "Stay"},
-         [](const TableState& t) { return !natural(t) && !aceUp(t) && t.winnings == 500; }, 500, 500},
-        {"blackjack pays 3 to 2", {A::Deal, A::Stand}, {"Start", "Stay"},
-         [](const TableState& t) { return natural(t) && !aceUp(t) && !dealerNatural(t); }, 1250, 500},
-        {"bust", {A::Deal, A::Hit}, {"Start", "HitStay"},
-         [](const TableState& t) { return !aceUp(t); }, 0, 500},
-        {"hit, hit and stand", {A::Deal, A::Hit, A::Hit, A::Stand}, {"Start", "Hit", "Hit", "Stay"},
-         [](const TableState& t) { return !aceUp(t) && t.winnings == 1000; }, 1000, 500},
-        {"double and win", {A::Deal, A::Double}, {"Start", "Double"},
-         [](const TableState& t) { return !aceUp(t) && t.winnings == 2000; }, 2000, 1000},
-        {"double and lose", {A::Deal, A::Double}, {"Start", "Double"},
-         [](const TableState& t) { return !aceUp(t) && t.winnings == 0; }, 0, 1000},
-        {"split, stand on both", {A::Deal, A::Split, A::Stand, A::Stand}, {"Start", "Split", "StaySplit", "Stay"},
-         [](const TableState& t) { return !aceUp(t) && t.winnings == 2000; }, 2000, 1000},
-        {"split, hand 1 busts, hand 2 hits and stands", {A::Deal, A::Split, A::Hit, A::Hit, A::Stand},
-         {"Start", "Split", "HitStaySplit", "Hit", "Stay"}, [](const TableState& t) { return !aceUp(t); }, -1, 1000},
-        {"split, hand 2 busts", {A::Deal, A::Split, A::Stand, A::Hit}, {"Start", "Split", "StaySplit", "HitStay"},
-         [](const TableState& t) { return !aceUp(t); }, -1, 1000},
-        {"insurance taken, dealer blackjack", {A::Deal, A::Insure, A::Stand}, {"Start", "Insurance", "Stay"},
-         [](const TableState& t) { return !natural(t) && dealerNatural(t); }, 750, 750},
-        {"insurance taken, no dealer blackjack", {A::Deal, A::Insure, A::Stand}, {"Start", "Insurance", "Stay"},
-         [](const TableState& t) { return !natural(t) && !dealerNatural(t) && t.winnings == 0; }, 0, 750},
-        {"insurance refused", {A::Deal, A::Decline, A::Stand}, {"Start", "Stay"},
-         [](const TableState& t) { return aceUp(t) && !natural(t) && !dealerNatural(t) && t.winnings == 1000; }, 1000,
+        {"stand and win",
+         {A::Deal, A::Stand},
+         {"Start", "Stay"},
+         [](const TableState& t) { return !natural(t) && !aceUp(t) && t.winnings == 1000; },
+         1000,
          500},
-        {"dealer blackjack beats a doubled hand", {A::Deal, A::Double}, {"Start", "Double"},
-         [](const TableState& t) { return dealerNatural(t) && !aceUp(t); }, 0, 1000},
-        {"blackjack against dealer blackjack pushes", {A::Deal, A::Decline, A::Stand}, {"Start", "Stay"},
-         [](const TableState& t) { return natural(t) && aceUp(t) && dealerNatural(t); }, 500, 500},
+        {"stand and lose",
+         {A::Deal, A::Stand},
+         {"Start", "Stay"},
+         [](const TableState& t) { return !natural(t) && !aceUp(t) && !dealerNatural(t) && t.winnings == 0; },
+         0,
+         500},
+        {"push",
+         {A::Deal, A::Stand},
+         {"Start", "Stay"},
+         [](const TableState& t) { return !natural(t) && !aceUp(t) && t.winnings == 500; },
+         500,
+         500},
+        {"blackjack pays 3 to 2",
+         {A::Deal, A::Stand},
+         {"Start", "Stay"},
+         [](const TableState& t) { return natural(t) && !aceUp(t) && !dealerNatural(t); },
+         1250,
+         500},
+        {"bust",
+         {A::Deal, A::Hit},
+         {"Start", "HitStay"},
+         [](const TableState& t) { return !aceUp(t); },
+         0,
+         500},
+        {"hit, hit and stand",
+         {A::Deal, A::Hit, A::Hit, A::Stand},
+         {"Start", "Hit", "Hit", "Stay"},
+         [](const TableState& t) { return !aceUp(t) && t.winnings == 1000; },
+         1000,
+         500},
+        {"double and win",
+         {A::Deal, A::Double},
+         {"Start", "Double"},
+         [](const TableState& t) { return !aceUp(t) && t.winnings == 2000; },
+         2000,
+         1000},
+        {"double and lose",
+         {A::Deal, A::Double},
+         {"Start", "Double"},
+         [](const TableState& t) { return !aceUp(t) && t.winnings == 0; },
+         0,
+         1000},
+        {"split, stand on both",
+         {A::Deal, A::Split, A::Stand, A::Stand},
+         {"Start", "Split", "StaySplit", "Stay"},
+         [](const TableState& t) { return !aceUp(t) && t.winnings == 2000; },
+         2000,
+         1000},
+        {"split, hand 1 busts, hand 2 hits and stands",
+         {A::Deal, A::Split, A::Hit, A::Hit, A::Stand},
+         {"Start", "Split", "HitStaySplit", "Hit", "Stay"},
+         [](const TableState& t) { return !aceUp(t); },
+         -1,
+         1000},
+        {"split, hand 2 busts",
+         {A::Deal, A::Split, A::Stand, A::Hit},
+         {"Start", "Split", "StaySplit", "HitStay"},
+         [](const TableState& t) { return !aceUp(t); },
+         -1,
+         1000},
+        {"insurance taken, dealer blackjack",
+         {A::Deal, A::Insure, A::Stand},
+         {"Start", "Insurance", "Stay"},
+         [](const TableState& t) { return !natural(t) && dealerNatural(t); },
+         750,
+         750},
+        {"insurance taken, no dealer blackjack",
+         {A::Deal, A::Insure, A::Stand},
+         {"Start", "Insurance", "Stay"},
+         [](const TableState& t) { return !natural(t) && !dealerNatural(t) && t.winnings == 0; },
+         0,
+         750},
+        {"insurance refused",
+         {A::Deal, A::Decline, A::Stand},
+         {"Start", "Stay"},
+         [](const TableState& t) {
+             return aceUp(t) && !natural(t) && !dealerNatural(t) && t.winnings == 1000;
+         },
+         1000,
+         500},
+        {"dealer blackjack beats a doubled hand",
+         {A::Deal, A::Double},
+         {"Start", "Double"},
+         [](const TableState& t) { return dealerNatural(t) && !aceUp(t); },
+         0,
+         1000},
+        {"blackjack against dealer blackjack pushes",
+         {A::Deal, A::Decline, A::Stand},
+         {"Start", "Stay"},
+         [](const TableState& t) { return natural(t) && aceUp(t) && dealerNatural(t); },
+         500,
+         500},
     };
     for (const auto& round : rounds) {
         SCOPED_TRACE(round.name);
@@ -121,10 +186,10 @@ TEST(RoundsTest, ManyRoundsOnOneShoeStayInStep) {
     }
     EXPECT_EQ(answers.count(std::string(BlackjackTableServer::ERROR_VERB)), 0u);
     // The session went down every road.
-    for (const char* verb : {"Start", "Hit", "HitStay", "Stay", "Double", "Split", "StaySplit", "HitStaySplit", "Insurance"}) {
+    for (const char* verb :
+         {"Start", "Hit", "HitStay", "Stay", "Double", "Split", "StaySplit", "HitStaySplit", "Insurance"}) {
         EXPECT_GT(answers[verb], 0) << verb;
     }
-
 }
 
 }  // namespace

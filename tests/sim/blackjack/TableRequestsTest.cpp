@@ -29,7 +29,8 @@ void expectRefused(BlackjackTableServer& table, sim::host::MemoryStorage& storag
     EXPECT_EQ(error.attributeOr("code", ""), bad.code) << bad.name;
     EXPECT_EQ(error.attributeOr("request", ""), bad.request.verb) << bad.name;
     EXPECT_FALSE(error.attributeOr("message", "").empty()) << bad.name;
-    EXPECT_EQ(answer.child("Response").child("Financial").attributeOr("balance", ""), std::to_string(balance));
+    EXPECT_EQ(answer.child("Response").child("Financial").attributeOr("balance", ""),
+              std::to_string(balance));
     EXPECT_EQ(table.state().balance, balance) << bad.name;
     EXPECT_EQ(storage.loadData("blackjack-table", "state"), saved) << bad.name;
 }
@@ -95,7 +96,8 @@ TEST(TableRequestsTest, ActionsTheHandDoesNotAllow) {
 }
 
 TEST(TableRequestsTest, ADoubleOverTheBalanceIsRefused) {
-    const auto doubling = findSeed({Action::Deal, Action::Double}, {"Start", "Double"}, [](const TableState&) { return true; });
+    const auto doubling =
+        findSeed({Action::Deal, Action::Double}, {"Start", "Double"}, [](const TableState&) { return true; });
     ASSERT_TRUE(doubling);
     auto storage = std::make_shared<sim::host::MemoryStorage>();
     auto settings = seeded(*doubling);
@@ -113,18 +115,22 @@ TEST(TableRequestsTest, OneSeedDealsOneShoe) {
     };
     EXPECT_EQ(deal(11), deal(11));
     EXPECT_NE(deal(11), deal(12));
-    BlackjackTableServer unseeded(std::make_shared<sim::host::MemoryStorage>(), BlackjackTableServer::Settings{});
+    BlackjackTableServer unseeded(std::make_shared<sim::host::MemoryStorage>(),
+                                  BlackjackTableServer::Settings{});
     EXPECT_EQ(verbOf(unseeded.answer(request("Start", BET))), "Start");
 }
 
 TEST(TableRequestsTest, ASavedTableThatCannotBeReadIsRefusedAndKept) {
     auto storage = std::make_shared<sim::host::MemoryStorage>();
-    for (const char* saved : {"not xml", R"(<table version="9"/>)",
-                              R"(<table version="1" balance="x" chipSize="0" insBet="0" playing="0" everPlayed="0" currentHand="0" insured="0" winnings="0"/>)"}) {
+    for (
+        const char* saved :
+        {"not xml", R"(<table version="9"/>)",
+         R"(<table version="1" balance="x" chipSize="0" insBet="0" playing="0" everPlayed="0" currentHand="0" insured="0" winnings="0"/>)"}) {
         storage->saveData("blackjack-table", "state", saved);
         const std::string error =
             test_support::errorText([&] { BlackjackTableServer table(storage, seeded(1)); });
-        EXPECT_NE(error.find("the saved blackjack table in blackjack-table/state cannot be read"), std::string::npos)
+        EXPECT_NE(error.find("the saved blackjack table in blackjack-table/state cannot be read"),
+                  std::string::npos)
             << error;
         EXPECT_EQ(storage->loadData("blackjack-table", "state"), saved);
     }

@@ -18,12 +18,12 @@
 
 namespace blackjack_test {
 
-using sim::blackjack::BlackjackTableServer;
-using sim::blackjack::HandTotals;
-using sim::blackjack::TableState;
 using silverdeal_test::ClientStack;
 using silverdeal_test::PacketDetails;
 using silverdeal_test::SendPacketAgent;
+using sim::blackjack::BlackjackTableServer;
+using sim::blackjack::HandTotals;
+using sim::blackjack::TableState;
 
 enum class Action { Deal, Hit, Stand, Double, Split, Insure, Decline };
 
@@ -37,7 +37,8 @@ inline BlackjackTableServer::Settings seeded(std::uint64_t seed) {
     return settings;
 }
 
-inline platform::host::PacketRequest request(std::string verb, std::optional<std::uint32_t> bet = std::nullopt) {
+inline platform::host::PacketRequest request(std::string verb,
+                                             std::optional<std::uint32_t> bet = std::nullopt) {
     platform::xml::ElementBuilder body("Request");
     if (bet) {
         body.appendChild("Financial").setAttribute("chipSize", std::to_string(*bet));
@@ -51,18 +52,32 @@ inline std::string verbOf(const platform::xml::Node& answer) {
 
 // The actions played straight on a table of that seed: the answers' verbs, or none when the table
 // refused one of them.
-inline std::optional<std::vector<std::string>> playDirect(BlackjackTableServer& table, const std::vector<Action>& actions) {
+inline std::optional<std::vector<std::string>> playDirect(BlackjackTableServer& table,
+                                                          const std::vector<Action>& actions) {
     std::vector<std::string> verbs;
     for (const Action action : actions) {
         std::optional<platform::host::PacketRequest> sent;
         switch (action) {
-        case Action::Deal: sent = request("Start", BET); break;
-        case Action::Hit: sent = request("Hit"); break;
-        case Action::Stand: sent = request("Stay"); break;
-        case Action::Double: sent = request("Double"); break;
-        case Action::Split: sent = request("Split"); break;
-        case Action::Insure: sent = request("Insurance"); break;
-        case Action::Decline: break;
+            case Action::Deal:
+                sent = request("Start", BET);
+                break;
+            case Action::Hit:
+                sent = request("Hit");
+                break;
+            case Action::Stand:
+                sent = request("Stay");
+                break;
+            case Action::Double:
+                sent = request("Double");
+                break;
+            case Action::Split:
+                sent = request("Split");
+                break;
+            case Action::Insure:
+                sent = request("Insurance");
+                break;
+            case Action::Decline:
+                break;
         }
         if (sent) {
             verbs.push_back(verbOf(table.answer(*sent)));
@@ -75,7 +90,8 @@ inline std::optional<std::vector<std::string>> playDirect(BlackjackTableServer& 
 }
 
 // The first seed whose table, played with these actions, answers the verbs given and meets `wanted`.
-inline std::optional<std::uint64_t> findSeed(const std::vector<Action>& actions, const std::vector<std::string>& verbs,
+inline std::optional<std::uint64_t> findSeed(const std::vector<Action>& actions,
+                                             const std::vector<std::string>& verbs,
                                              const std::function<bool(const TableState&)>& wanted) {
     for (std::uint64_t seed = 1; seed < 20000; ++seed) {
         BlackjackTableServer table(std::make_shared<sim::host::MemoryStorage>(), seeded(seed));
@@ -122,41 +138,41 @@ public:
     void play(Action action) {
         PacketDetails& m = model();
         switch (action) {
-        case Action::Deal:
-            ASSERT_TRUE(m.canDeal());
-            bet_ = BET;
-            ASSERT_TRUE(debit(bet_));
-            client_->request(SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{bet_});
-            break;
-        case Action::Hit:
-            ASSERT_TRUE(m.canHit());
-            client_->request(SendPacketAgent::SERVICE_SEND_PACKET_HIT);
-            break;
-        case Action::Stand:
-            ASSERT_TRUE(m.canStand());
-            client_->request(SendPacketAgent::SERVICE_SEND_PACKET_STAND);
-            break;
-        case Action::Double:
-            ASSERT_TRUE(m.canDouble());
-            ASSERT_TRUE(debit(bet_));
-            client_->request(SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE);
-            break;
-        case Action::Split:
-            ASSERT_TRUE(m.canSplit());
-            ASSERT_TRUE(debit(bet_));
-            m.setRules_hasSplit(true);
-            client_->request(SendPacketAgent::SERVICE_SEND_PACKET_SPLIT);
-            break;
-        case Action::Insure:
-            ASSERT_TRUE(m.canInsureH1());
-            ASSERT_TRUE(debit(bet_ / 2));
-            client_->request(SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE);
-            break;
-        case Action::Decline:
-            ASSERT_TRUE(m.canInsureH1());
-            m.resetOnInsurance();
-            declined_ = true;
-            return;
+            case Action::Deal:
+                ASSERT_TRUE(m.canDeal());
+                bet_ = BET;
+                ASSERT_TRUE(debit(bet_));
+                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{bet_});
+                break;
+            case Action::Hit:
+                ASSERT_TRUE(m.canHit());
+                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_HIT);
+                break;
+            case Action::Stand:
+                ASSERT_TRUE(m.canStand());
+                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_STAND);
+                break;
+            case Action::Double:
+                ASSERT_TRUE(m.canDouble());
+                ASSERT_TRUE(debit(bet_));
+                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE);
+                break;
+            case Action::Split:
+                ASSERT_TRUE(m.canSplit());
+                ASSERT_TRUE(debit(bet_));
+                m.setRules_hasSplit(true);
+                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_SPLIT);
+                break;
+            case Action::Insure:
+                ASSERT_TRUE(m.canInsureH1());
+                ASSERT_TRUE(debit(bet_ / 2));
+                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE);
+                break;
+            case Action::Decline:
+                ASSERT_TRUE(m.canInsureH1());
+                m.resetOnInsurance();
+                declined_ = true;
+                return;
         }
         settle();
         check();
@@ -226,7 +242,8 @@ private:
         if (!t.playing) {
             EXPECT_TRUE(m.canDeal()) << where;
             EXPECT_EQ(m.rules_currentHandNumber(), 2) << where;
-            EXPECT_FALSE(m.canHit() || m.canStand() || m.canDouble() || m.canSplit() || m.canInsureH1()) << where;
+            EXPECT_FALSE(m.canHit() || m.canStand() || m.canDouble() || m.canSplit() || m.canInsureH1())
+                << where;
             EXPECT_EQ(m.financial_balance(), t.balance) << where;
             EXPECT_EQ(m.financial_winnings(), played ? t.winnings : 0) << where;
             return;

@@ -6,7 +6,8 @@
 namespace silverdeal_test {
 
 // Small answers written the way the server writes them.
-inline std::string hand(std::string_view name, int cards, std::string_view ids, std::string_view totals, int ins = 0) {
+inline std::string hand(std::string_view name, int cards, std::string_view ids, std::string_view totals,
+                        int ins = 0) {
     return "<" + std::string(name) + " ins=\"" + std::to_string(ins) + "\" cards=\"" + std::to_string(cards) +
            "\"><Card ids=\"" + std::string(ids) + "\" handTotals=\"" + std::string(totals) + "\"/></" +
            std::string(name) + ">";
@@ -22,10 +23,11 @@ inline std::string packet(std::string_view verb, std::string_view response = {})
            "</Response></Packet>";
 }
 inline std::string refresh(std::string_view response, int currentHand, bool split = false) {
-    return packet("Refresh", "<GameConfig maxBet=\"50000\" minBet=\"100\" minInc=\"25\"><Rules currentHand=\"" +
-                                 std::to_string(currentHand) + "\" hasSplit=\"" + (split ? "true" : "false") +
-                                 "\"/></GameConfig>" + std::string(response) +
-                                 "<Financial chipSize=\"500\" winnings=\"0\" balance=\"10000\"/>");
+    return packet("Refresh",
+                  "<GameConfig maxBet=\"50000\" minBet=\"100\" minInc=\"25\"><Rules currentHand=\"" +
+                      std::to_string(currentHand) + "\" hasSplit=\"" + (split ? "true" : "false") +
+                      "\"/></GameConfig>" + std::string(response) +
+                      "<Financial chipSize=\"500\" winnings=\"0\" balance=\"10000\"/>");
 }
 // A deal: hand 1 of two cards against the dealer's one.
 inline std::string start(std::string_view ids, std::string_view totals, std::string_view dealerId,

@@ -46,7 +46,8 @@ TEST(CardUtilityTest, ActualScoreOfEveryTellingTotalCode) {
 }
 
 TEST(CardUtilityTest, FaceIsTheIdModuloThirteenAndNoCardHasNone) {
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {12, 12}, {13, 0}, {26, 0}, {51, 12}, {27, 1}};
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0},  {12, 12}, {13, 0},
+                                                           {26, 0}, {51, 12}, {27, 1}};
     for (const auto& [id, face] : cases) {
         EXPECT_EQ(CardUtility::getCardFace(id), face) << "id " << id;
     }
@@ -55,9 +56,9 @@ TEST(CardUtilityTest, FaceIsTheIdModuloThirteenAndNoCardHasNone) {
 
 TEST(StringUtilityTest, FlagText) {
     const std::pair<std::optional<std::string_view>, bool> cases[] = {
-        {std::nullopt, false}, {"", false},      {"true", true},   {"TRUE", true},  {"tRuE", true},
-        {"1", true},           {"0", false},     {"false", false}, {"yes", false},  {"true ", false},
-        {" 1", false},         {"11", false},    {"truex", false},
+        {std::nullopt, false}, {"", false},   {"true", true},   {"TRUE", true}, {"tRuE", true},
+        {"1", true},           {"0", false},  {"false", false}, {"yes", false}, {"true ", false},
+        {" 1", false},         {"11", false}, {"truex", false},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(StringUtility::stringToBoolean(text), expected) << (text ? std::string(*text) : "<none>");

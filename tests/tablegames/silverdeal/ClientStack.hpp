@@ -76,8 +76,9 @@ public:
         reader_ = std::make_shared<SilverDealResponsePacketPublisher>();
         broker.registerPublisher(reader_);
         broker.registerPublisher(std::make_shared<SendPacketAgent>());
-        config_ = std::make_shared<StandIn>(ConfigAgentCore::PUBLISHER_NAME,
-                                            std::initializer_list<std::string_view>{ConfigAgentCore::SERVICE_COMPLETE});
+        config_ = std::make_shared<StandIn>(
+            ConfigAgentCore::PUBLISHER_NAME,
+            std::initializer_list<std::string_view>{ConfigAgentCore::SERVICE_COMPLETE});
         broker.registerPublisher(config_);
         director_ = std::make_shared<StandIn>(
             SendPacketAgent::DIRECTOR_PUBLISHER_NAME,
@@ -140,19 +141,24 @@ inline std::string modelText(const PacketDetails& m) {
         return text + "]";
     };
     auto hand = [&](std::int32_t ins, std::int32_t count, const auto& cards, const auto& scores) {
-        return "ins=" + std::to_string(ins) + " n=" + std::to_string(count) + " " + list(cards) + list(scores);
+        return "ins=" + std::to_string(ins) + " n=" + std::to_string(count) + " " + list(cards) +
+               list(scores);
     };
     return "verb=" + m.verb() + " limits=" + std::to_string(m.config_MinBet()) + "/" +
            std::to_string(m.config_MaxBet()) + "/" + std::to_string(m.config_MinInc()) +
-           " hand#=" + std::to_string(m.rules_currentHandNumber()) + " doubled=" + std::to_string(m.rules_hasDoubled()) +
-           " split=" + std::to_string(m.rules_hasSplit()) + " surr=" + std::to_string(m.rules_hasSurrendered()) +
-           " dealer{" + hand(m.dealer_ins(), m.dealer_cardCount(), m.dealer_cards(), m.dealer_scores()) + "}" +
+           " hand#=" + std::to_string(m.rules_currentHandNumber()) +
+           " doubled=" + std::to_string(m.rules_hasDoubled()) +
+           " split=" + std::to_string(m.rules_hasSplit()) +
+           " surr=" + std::to_string(m.rules_hasSurrendered()) + " dealer{" +
+           hand(m.dealer_ins(), m.dealer_cardCount(), m.dealer_cards(), m.dealer_scores()) + "}" +
            " hands=" + std::to_string(m.player_hands()) + " h1{" +
-           hand(m.player_H1_ins(), m.player_H1_cardCount(), m.player_H1_cards(), m.player_H1_scores()) + "} h2{" +
+           hand(m.player_H1_ins(), m.player_H1_cardCount(), m.player_H1_cards(), m.player_H1_scores()) +
+           "} h2{" +
            hand(m.player_H2_ins(), m.player_H2_cardCount(), m.player_H2_cards(), m.player_H2_scores()) + "}" +
-           " money=" + std::to_string(m.financial_chipSize()) + "/" + std::to_string(m.financial_insBet()) + "/" +
-           std::to_string(m.financial_winnings()) + "/" + std::to_string(m.financial_balance()) +
-           " first=" + std::to_string(m.firstTimePlayer()) + " scores=" + std::to_string(m.currentDealerScore()) + "/" +
+           " money=" + std::to_string(m.financial_chipSize()) + "/" + std::to_string(m.financial_insBet()) +
+           "/" + std::to_string(m.financial_winnings()) + "/" + std::to_string(m.financial_balance()) +
+           " first=" + std::to_string(m.firstTimePlayer()) +
+           " scores=" + std::to_string(m.currentDealerScore()) + "/" +
            std::to_string(m.currentPlayerH1Score()) + "/" + std::to_string(m.currentPlayerH2Score()) +
            " bj=" + std::to_string(m.hasBlackJack()) + " hit=" + std::to_string(m.canHit()) +
            " stand=" + std::to_string(m.canStand()) + " deal=" + std::to_string(m.canDeal()) +
@@ -164,11 +170,17 @@ inline std::string modelText(const PacketDetails& m) {
 // The permissions and the hand in play, the part of the model the hand rules write.
 inline std::string rulesText(const PacketDetails& m) {
     std::string text = "hand=" + std::to_string(m.rules_currentHandNumber());
-    const std::pair<const char*, bool> flags[] = {
-        {"hit", m.canHit()},          {"stand", m.canStand()},        {"deal", m.canDeal()},
-        {"double", m.canDouble()},    {"split", m.canSplit()},        {"insure", m.canInsureH1()},
-        {"insure2", m.canInsureH2()}, {"bj", m.hasBlackJack()},       {"splitHand", m.splitHand()},
-        {"hasSplit", m.rules_hasSplit()}, {"hasDoubled", m.rules_hasDoubled()}};
+    const std::pair<const char*, bool> flags[] = {{"hit", m.canHit()},
+                                                  {"stand", m.canStand()},
+                                                  {"deal", m.canDeal()},
+                                                  {"double", m.canDouble()},
+                                                  {"split", m.canSplit()},
+                                                  {"insure", m.canInsureH1()},
+                                                  {"insure2", m.canInsureH2()},
+                                                  {"bj", m.hasBlackJack()},
+                                                  {"splitHand", m.splitHand()},
+                                                  {"hasSplit", m.rules_hasSplit()},
+                                                  {"hasDoubled", m.rules_hasDoubled()}};
     for (const auto& [name, on] : flags) {
         if (on) {
             text += std::string(" ") + name;

@@ -46,8 +46,8 @@ TEST_F(ReadingsTest, AnEmptyListEntryIsNoCardAndAMissingListIsOne) {
 }
 
 TEST_F(ReadingsTest, StartClearsTheLastRoundBeforeReadingTheNewHands) {
-    client.answer(refresh(dealer(3, "7,9,4", "7,17,22") +
-                              player(2, hand("Hand1", 2, "0,4", "10,26") + hand("Hand2", 2, "13,12", "10,32")),
+    client.answer(refresh(dealer(3, "7,9,4", "7,17,22") + player(2, hand("Hand1", 2, "0,4", "10,26") +
+                                                                        hand("Hand2", 2, "13,12", "10,32")),
                           2, true));
     ASSERT_TRUE(model.rules_hasSplit());
     client.answer(start("4,5", "4,10", "7", "7"));
@@ -77,7 +77,8 @@ TEST_F(ReadingsTest, SplitMovesTheSecondCardAndPlaysOnHandOneThenHandTwo) {
     EXPECT_EQ(model.player_H1_cards(), (V{0, 30, 5}));
     EXPECT_EQ(model.currentPlayerH1Score(), 22);
 
-    client.answer(packet("HitStaySplit", player(2, hand("Hand1", 1, "9", "22") + hand("Hand2", 1, "8", "29"))));
+    client.answer(
+        packet("HitStaySplit", player(2, hand("Hand1", 1, "9", "22") + hand("Hand2", 1, "8", "29"))));
     EXPECT_EQ(model.player_H1_cards(), (V{0, 30, 5, 9}));
     EXPECT_EQ(model.player_H2_cards(), (V{13, 8}));
     EXPECT_EQ(model.player_H2_cardCount(), 2);
@@ -90,7 +91,8 @@ TEST_F(ReadingsTest, SplitMovesTheSecondCardAndPlaysOnHandOneThenHandTwo) {
     EXPECT_EQ(model.currentPlayerH2Score(), 31);
 
     // Standing on hand 2 brings no player cards: the dealer and the money only.
-    client.answer(packet("Stay", dealer(3, "4,9,6", "4,14,21") + "<Financial winnings=\"1000\" balance=\"9500\"/>"));
+    client.answer(
+        packet("Stay", dealer(3, "4,9,6", "4,14,21") + "<Financial winnings=\"1000\" balance=\"9500\"/>"));
     EXPECT_EQ(model.player_H2_cards(), (V{13, 8, 1}));
     EXPECT_EQ(model.dealer_cards(), (V{4, 9, 6}));
     EXPECT_EQ(model.financial_winnings(), 1000u);
@@ -132,7 +134,8 @@ TEST_F(ReadingsTest, EachAnswerIsAnnouncedOnceWithTheSameModelBeforeTheFramework
         ear, [&](TransportLayer&) { order.push_back("complete"); }, ResponseServerCore::PUBLISHER_NAME,
         ResponseServerCore::SERVICE_COMPLETE);
     Diplomat::subscribe(
-        ear, [&](TransportLayer&) { order.push_back("parsed"); }, SilverDealResponsePacketPublisher::PUBLISHER_NAME,
+        ear, [&](TransportLayer&) { order.push_back("parsed"); },
+        SilverDealResponsePacketPublisher::PUBLISHER_NAME,
         SilverDealResponsePacketPublisher::SERVICE_ON_PACKET_COMPLETE, 10);
     const std::string deal = start("4,5", "4,10", "7", "7");
     client.answer(deal);

@@ -27,7 +27,8 @@ void SendPacketAgent::defineServices() {
     Diplomat::subscribe(this, &SendPacketAgent::onDeal, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_DEAL);
     Diplomat::subscribe(this, &SendPacketAgent::onHit, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_HIT);
     Diplomat::subscribe(this, &SendPacketAgent::onStand, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_STAND);
-    Diplomat::subscribe(this, &SendPacketAgent::onDouble, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_DOUBLE);
+    Diplomat::subscribe(this, &SendPacketAgent::onDouble, DIRECTOR_PUBLISHER_NAME,
+                        SERVICE_SEND_PACKET_DOUBLE);
     Diplomat::subscribe(this, &SendPacketAgent::onSplit, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_SPLIT);
     Diplomat::subscribe(this, &SendPacketAgent::onInsurance, DIRECTOR_PUBLISHER_NAME,
                         SERVICE_SEND_PACKET_INSURANCE);

@@ -19,14 +19,15 @@ using utils::CardUtility;
 
 namespace {
 
+// The runtime's reading rules: a missing attribute, empty text and junk all read as 0.
 std::string_view text(const Node& node, std::string_view name) {
     return node.attributeOr(name, "");
 }
 std::int32_t readInt(const Node& node, std::string_view name) {
-    return platform::lang::textToInt32(text(node, name));
+    return platform::lang::toInt32(node.attributeNumber(name));
 }
 std::uint32_t readUint(const Node& node, std::string_view name) {
-    return platform::lang::textToUint32(text(node, name));
+    return platform::lang::toUint32(node.attributeNumber(name));
 }
 
 std::string quoted(std::string_view value) {
@@ -64,10 +65,11 @@ std::vector<std::int32_t> readCardIds(const Node& card, std::string_view where) 
             ids.push_back(BlackJackConstants::NO_CARD);
             continue;
         }
-        const auto id = integerIn(entry, BlackJackConstants::NO_CARD, BlackJackConstants::DECK_MAX_CARD_VALUE - 1);
+        const auto id =
+            integerIn(entry, BlackJackConstants::NO_CARD, BlackJackConstants::DECK_MAX_CARD_VALUE - 1);
         if (!id) {
-            throw std::invalid_argument(std::string(where) + "/Card ids " + quoted(text(card, "ids")) +
-                                        ": " + quoted(entry) + " is not a card id");
+            throw std::invalid_argument(std::string(where) + "/Card ids " + quoted(text(card, "ids")) + ": " +
+                                        quoted(entry) + " is not a card id");
         }
         ids.push_back(*id);
     }
@@ -78,7 +80,8 @@ std::vector<std::int32_t> readCardIds(const Node& card, std::string_view where) 
 std::vector<std::int32_t> readTotalCodes(const Node& card, std::string_view where) {
     std::vector<std::int32_t> codes;
     for (const std::string_view entry : entries(text(card, "handTotals"))) {
-        const auto code = integerIn(entry, BlackJackConstants::BJ_VALUE_UNPLAYED, BlackJackConstants::BJ_VALUE_SOFT21);
+        const auto code =
+            integerIn(entry, BlackJackConstants::BJ_VALUE_UNPLAYED, BlackJackConstants::BJ_VALUE_SOFT21);
         if (!code) {
             throw std::invalid_argument(std::string(where) + "/Card handTotals " +
                                         quoted(text(card, "handTotals")) + ": " + quoted(entry) +
@@ -268,18 +271,18 @@ void PacketDetails::setRules() {
     currentPlayerH2Score_ = currentTotal(hand2_);
     setCurrentHand();
     switch (currentHandNumber_) {
-    case BlackJackConstants::PLAYER_HAND1:
-        setHand1Permissions();
-        break;
-    case BlackJackConstants::PLAYER_HAND2:
-        setHand2Permissions();
-        break;
-    case BlackJackConstants::DEALER_HAND:
-        setDealerPermissions();
-        break;
-    default:
-        // A "Refresh" may name a hand outside the table; it changes nothing.
-        break;
+        case BlackJackConstants::PLAYER_HAND1:
+            setHand1Permissions();
+            break;
+        case BlackJackConstants::PLAYER_HAND2:
+            setHand2Permissions();
+            break;
+        case BlackJackConstants::DEALER_HAND:
+            setDealerPermissions();
+            break;
+        default:
+            // A "Refresh" may name a hand outside the table; it changes nothing.
+            break;
     }
 }
 
@@ -352,7 +355,8 @@ void PacketDetails::setDealerPermissions() {
 
 // A hand at 21, however made, takes no more cards.
 void PacketDetails::calculateCanHit(std::int32_t score) noexcept {
-    const bool at21 = score == BlackJackConstants::BJ_VALUE_21 || score == BlackJackConstants::BJ_VALUE_BLACKJACK ||
+    const bool at21 = score == BlackJackConstants::BJ_VALUE_21 ||
+                      score == BlackJackConstants::BJ_VALUE_BLACKJACK ||
                       score == BlackJackConstants::BJ_VALUE_SOFT21;
     canHit_ = !at21;
     if (at21) {
@@ -367,8 +371,8 @@ void PacketDetails::calculateCanDouble() noexcept {
 }
 
 void PacketDetails::calculateCanInsure() noexcept {
-    const bool offer = hand1_.ins != 1 && dealer_.cardCount == 1 && CardUtility::getCardFace(cardAt(dealer_.cards, 0)) == 0 &&
-                       !hasSplit_;
+    const bool offer = hand1_.ins != 1 && dealer_.cardCount == 1 &&
+                       CardUtility::getCardFace(cardAt(dealer_.cards, 0)) == 0 && !hasSplit_;
     canInsureH1_ = offer;
     canInsureH2_ = offer;
 }

@@ -22,8 +22,8 @@ SilverDealResponsePacketPublisher::SilverDealResponsePacketPublisher()
 
 void SilverDealResponsePacketPublisher::defineServices() {
     registerService<PacketRecord>(SERVICE_ON_PACKET_COMPLETE);
-    Diplomat::subscribe(this, &SilverDealResponsePacketPublisher::onPacket, ResponseServerCore::PUBLISHER_NAME,
-                        ResponseServerCore::SERVICE_PACKET);
+    Diplomat::subscribe(this, &SilverDealResponsePacketPublisher::onPacket,
+                        ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_PACKET);
 }
 
 void SilverDealResponsePacketPublisher::onPacket(TransportLayer& record) {

@@ -11,7 +11,8 @@ std::int32_t CardUtility::getCardFace(std::int32_t cardId) noexcept {
 }
 
 std::int32_t CardUtility::getCardsActualScore(std::int32_t totalCode) noexcept {
-    if (totalCode >= BlackJackConstants::BJ_VALUE_SOFT12 && totalCode <= BlackJackConstants::BJ_VALUE_SOFT21) {
+    if (totalCode >= BlackJackConstants::BJ_VALUE_SOFT12 &&
+        totalCode <= BlackJackConstants::BJ_VALUE_SOFT21) {
         return totalCode - (BlackJackConstants::BJ_VALUE_SOFT12 - BlackJackConstants::BJ_VALUE_12);
     }
     return totalCode;

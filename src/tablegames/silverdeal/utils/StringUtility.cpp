@@ -13,9 +13,8 @@ bool StringUtility::stringToBoolean(std::optional<std::string_view> text) noexce
         return true;
     }
     constexpr std::string_view TRUE_TEXT = "true";
-    return std::ranges::equal(*text, TRUE_TEXT, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == b;
-    });
+    return std::ranges::equal(
+        *text, TRUE_TEXT, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 }  // namespace brx::corvid::tablegames::silverdeal::utils
