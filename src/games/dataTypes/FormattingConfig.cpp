@@ -1,6 +1,5 @@
 #include "games/dataTypes/FormattingConfig.hpp"
 
-#include <stdexcept>
 #include <vector>
 
 #include "games/dataTypes/CreditFormatModel.hpp"
@@ -12,17 +11,13 @@
 namespace brx::corvid::games::dataTypes {
 
 FormattingConfig::FormattingConfig() {
-    if (!constructing_) {
-        throw std::runtime_error("Singleton class FormattingConfig cant be instantiated.");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 void FormattingConfig::initialize() {
-    constructing_ = true;
-    instance_ = std::make_shared<FormattingConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &FormattingConfig::onConfig, CONFIG_PUBLISHER,
+    // The one replaced, if any, leaves the broker as it goes.
+    framework::Diplomat::subscribe(&slot_.make(), &FormattingConfig::onConfig, CONFIG_PUBLISHER,
                                    SERVICE_FORMATTING, 0);
 }
 
@@ -30,7 +25,7 @@ void FormattingConfig::kill() {
     CreditFormatModel::kill();
     utils::TextFormat::kill();
     utils::RegionIndex::kill();
-    instance_.reset();
+    slot_.reset();
 }
 
 void FormattingConfig::onConfig(framework::server::TransportLayer& record) {

@@ -29,8 +29,9 @@ bool matches(const server::SubscriberObject& subscription, const interfaces::ISu
 
 }  // namespace
 
-Bridge::Bridge(std::string_view publisher, std::string_view service)
-    : publisher_(publisher), service_(service) {
+Bridge::Bridge(std::string_view publisher, std::string_view service,
+               std::weak_ptr<interfaces::ISubscriptionRegistry> registry)
+    : publisher_(publisher), service_(service), registry_(std::move(registry)) {
     setClassDescription(CLASS_DESCRIPTION);
 }
 
@@ -64,6 +65,7 @@ void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, i
                                  describe(subscriber));
     }
     Slot slot{server::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
+    interfaces::ISubscriptionRegistry::link(subscriber, registry_);
     if (deliveries_ > 0) {
         waiting_.push_back(std::move(slot));
         untidy_ = true;
@@ -84,11 +86,32 @@ void Bridge::removeSubscriber(const interfaces::ISubscriber& subscriber) {
     removeWhere([&](const server::SubscriberObject& s) { return s.subscriber == &subscriber; });
 }
 
+namespace {
+
+// Takes the matching slots out of `slots` and hands them back, to be destroyed once `slots` is whole
+// again: a callback may own a subscriber whose death comes back to this bridge.
+template <class Slots, class Match>
+Slots extract(Slots& slots, Match matching) {
+    if (std::ranges::none_of(slots, matching)) {
+        return {};
+    }
+    Slots kept;
+    Slots taken;
+    for (auto& slot : slots) {
+        (matching(slot) ? taken : kept).push_back(std::move(slot));
+    }
+    slots.swap(kept);
+    return taken;
+}
+
+}  // namespace
+
 template <class Match>
 void Bridge::removeWhere(Match match) {
-    std::erase_if(waiting_, [&](const Slot& slot) { return match(slot.subscription); });
+    const auto matching = [&](const Slot& slot) { return match(slot.subscription); };
+    extract(waiting_, matching);
     if (deliveries_ == 0) {
-        std::erase_if(slots_, [&](const Slot& slot) { return match(slot.subscription); });
+        extract(slots_, matching);
         return;
     }
     for (Slot& slot : slots_) {
@@ -100,7 +123,7 @@ void Bridge::removeWhere(Match match) {
 }
 
 void Bridge::settle() {
-    std::erase_if(slots_, [](const Slot& slot) { return !slot.live; });
+    extract(slots_, [](const Slot& slot) { return !slot.live; });
     std::vector<Slot> waiting;
     waiting.swap(waiting_);
     for (Slot& slot : waiting) {

@@ -13,17 +13,9 @@ using server::ServiceLayer;
 using server::TransportLayer;
 
 Broker::Broker() {
-    if (!constructing_) {
-        throw std::runtime_error("Can't Instantiate Broker");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
-    clientList_ = std::make_unique<server::ClientList>(*this);
-}
-
-void Broker::create() {
-    constructing_ = true;
-    slot_ = std::make_unique<Broker>();
+    clientList_ = std::make_shared<server::ClientList>(*this);
 }
 
 void Broker::registerPublisher(std::shared_ptr<Publisher> publisher) {
@@ -254,7 +246,7 @@ void Broker::dispose() {
     BaseClass::dispose();
     if (slot_.get() == this) {
         // Last: when no delivery is running this releases the broker itself.
-        server::DeliveryScope::retire(std::shared_ptr<Broker>(std::move(slot_)));
+        server::DeliveryScope::retire(slot_.take());
     }
 }
 

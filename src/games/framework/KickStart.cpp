@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
-#include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
-#include "games/components/ui/factories/VectorStringFactory.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
 #include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/agents/ConductorAgentCore.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
@@ -30,7 +29,6 @@
 #include "platform/host/ApiFileLoadEvent.hpp"
 #include "platform/host/ApiPacketEvent.hpp"
 #include "platform/host/ApiStatusEvent.hpp"
-#include "platform/tween/TweenEngine.hpp"
 
 namespace brx::corvid::games::framework {
 
@@ -189,19 +187,10 @@ void KickStart::exit(server::TransportLayer&) {
 void KickStart::dispose() {
     api_->preloader().setBackgroundAlpha(1);
     listenToHost(false);
-    platform::tween::TweenEngine::instance().killAll();
-    Broker::instance().dispose();
-    if (components::loader::TheMostIntelligentLoader::exists()) {
-        components::loader::TheMostIntelligentLoader::instance().dispose();
-    }
+    // The tweens, the broker, the asset registry, the layers and the module's singletons, in order.
+    ModuleTeardown::runExit();
     _broker = nullptr;
     loader_ = nullptr;
-    StageReference::kill();
-    components::ui::factories::TextFieldAbstractFactory::kill();
-    dataTypes::FormattingConfig::kill();
-    components::ui::factories::VectorStringFactory::kill();
-    ModuleReference::kill();
-    dataTypes::TextfieldConfig::kill();
     moduleInfo_.reset();
     BaseClass::dispose();
     // Memory is released as the last references go; there is no collector to ask.

@@ -35,19 +35,15 @@ void erase(TheMostIntelligentLoader::Map<Record>& map, std::string_view id) {
 }  // namespace
 
 TheMostIntelligentLoader::TheMostIntelligentLoader() {
-    if (!constructing_) {
-        throw std::runtime_error("Can't Instantiate TheMostIntelligentLoader");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 TheMostIntelligentLoader& TheMostIntelligentLoader::instance() {
-    if (!instance_) {
-        constructing_ = true;
-        instance_ = std::make_shared<TheMostIntelligentLoader>();
+    if (TheMostIntelligentLoader* registry = slot_.get()) {
+        return *registry;
     }
-    return *instance_;
+    return slot_.make();
 }
 
 std::string TheMostIntelligentLoader::tail() const {
@@ -272,11 +268,11 @@ platform::art::SoundEntry TheMostIntelligentLoader::getSound(std::string_view id
 // Life
 
 void TheMostIntelligentLoader::dispose() {
-    if (instance_.get() != this) {
+    if (slot_.get() != this) {
         return;
     }
     // Keep this object alive until the disposal has finished.
-    const auto self = std::move(instance_);
+    const auto self = slot_.take();
     removeAllStateToLoad();
     removeAllAssets();
     removeAllResources();

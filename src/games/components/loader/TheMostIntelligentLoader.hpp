@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/SingletonSlot.hpp"
 #include "games/components/loader/FContainer.hpp"
 #include "games/components/loader/LoaderContainer.hpp"
 #include "games/components/loader/StateLoadObject.hpp"
@@ -37,7 +38,7 @@ public:
 
     static TheMostIntelligentLoader& instance();
     // Whether an instance exists now.
-    static bool exists() noexcept { return instance_ != nullptr; }
+    static bool exists() noexcept { return slot_.exists(); }
 
     const Map<LoaderContainer>& resourceMap() const noexcept { return resourceMap_; }
     const Map<FContainer>& fileMap() const noexcept { return fileMap_; }
@@ -110,8 +111,8 @@ private:
     Map<FContainer> fileMap_;
     Map<StateLoadObject> stateLoadList_;
 
-    static inline std::shared_ptr<TheMostIntelligentLoader> instance_;
-    static inline bool constructing_ = false;
+    static inline base::SingletonSlot<TheMostIntelligentLoader> slot_{
+        "Can't Instantiate TheMostIntelligentLoader"};
 };
 
 }  // namespace brx::corvid::games::components::loader
