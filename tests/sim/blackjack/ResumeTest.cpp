@@ -6,7 +6,7 @@
 
 #include "sim/blackjack/TableRun.hpp"
 #include "sim/host/SqliteStorage.hpp"
-#include "sim/host/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 namespace blackjack_test {
 namespace {
@@ -48,7 +48,7 @@ TEST(ResumeTest, AnUnfinishedHandIsOfferedAgainAfterARestart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        sim::host::test::TempFolder folder;
+        test_support::TempFolder folder;
         const auto file = folder.path() / "host.sqlite";
         const auto seed = findSeed(c.before, c.verbsBefore, c.wanted);
         ASSERT_TRUE(seed);

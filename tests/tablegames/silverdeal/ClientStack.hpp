@@ -10,12 +10,13 @@
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
 #include "platform/host/ApiPacketEvent.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
+#include "support/StandInPublisher.hpp"
 #include "tablegames/silverdeal/agents/SendPacketAgent.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 #include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
@@ -25,7 +26,6 @@ namespace silverdeal_test {
 using brx::corvid::games::framework::Broker;
 using brx::corvid::games::framework::CorvidReference;
 using brx::corvid::games::framework::Diplomat;
-using brx::corvid::games::framework::server::Publisher;
 using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::agents::ConfigAgentCore;
 using brx::corvid::games::logicblocks::publishers::ResponseServerCore;
@@ -33,33 +33,7 @@ using brx::corvid::tablegames::silverdeal::agents::SendPacketAgent;
 using brx::corvid::tablegames::silverdeal::packets::PacketDetails;
 using brx::corvid::tablegames::silverdeal::packets::PacketRecord;
 using brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher;
-
-// Stands in for a publisher of the game that is not under test: it only offers services.
-class StandIn : public Publisher {
-public:
-    StandIn(std::string_view name, std::initializer_list<std::string_view> services)
-        : Publisher(name), services_(services.begin(), services.end()) {
-        setClassDescription("brx.corvid.test.StandIn");
-    }
-    void defineServices() override {
-        for (const auto& service : services_) {
-            registerService(service);
-        }
-    }
-    void publish(std::string_view service, platform::lang::Any data = {}) {
-        TransportLayer record(std::move(data));
-        syndicate(*this, service, &record);
-    }
-
-private:
-    std::vector<std::string> services_;
-};
-
-// A subscriber of its own, for a test that listens beside the stack.
-class Ear : public brx::corvid::games::interfaces::ISubscriber, public brx::corvid::games::base::BaseClass {
-public:
-    Ear() { setClassDescription("brx.corvid.test.Ear"); }
-};
+using test_support::StandInPublisher;
 
 // The client's side of the table on a local host: the framework's response publisher, the answer
 // reader and the request sender, with stand-ins for the configuration publisher and the round
@@ -69,24 +43,23 @@ class ClientStack : public brx::corvid::games::interfaces::ISubscriber,
                     public brx::corvid::games::base::BaseClass {
 public:
     explicit ClientStack(std::shared_ptr<sim::host::LocalHost> host) : host_(std::move(host)) {
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         CorvidReference::setCorvid(host_);
         Broker& broker = Broker::instance();
         broker.registerPublisher(std::make_shared<ResponseServerCore>());
         reader_ = std::make_shared<SilverDealResponsePacketPublisher>();
         broker.registerPublisher(reader_);
         broker.registerPublisher(std::make_shared<SendPacketAgent>());
-        config_ = std::make_shared<StandIn>(
-            ConfigAgentCore::PUBLISHER_NAME,
-            std::initializer_list<std::string_view>{ConfigAgentCore::SERVICE_COMPLETE});
-        broker.registerPublisher(config_);
-        director_ = std::make_shared<StandIn>(
-            SendPacketAgent::DIRECTOR_PUBLISHER_NAME,
-            std::initializer_list<std::string_view>{
-                SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::SERVICE_SEND_PACKET_HIT,
-                SendPacketAgent::SERVICE_SEND_PACKET_STAND, SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE,
-                SendPacketAgent::SERVICE_SEND_PACKET_SPLIT, SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE});
-        broker.registerPublisher(director_);
+        config_ = StandInPublisher::registered(ConfigAgentCore::PUBLISHER_NAME,
+                                               {std::string(ConfigAgentCore::SERVICE_COMPLETE)});
+        std::vector<std::string> sends;
+        for (const auto service :
+             {SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::SERVICE_SEND_PACKET_HIT,
+              SendPacketAgent::SERVICE_SEND_PACKET_STAND, SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE,
+              SendPacketAgent::SERVICE_SEND_PACKET_SPLIT, SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE}) {
+            sends.emplace_back(service);
+        }
+        director_ = StandInPublisher::registered(SendPacketAgent::DIRECTOR_PUBLISHER_NAME, std::move(sends));
         Diplomat::subscribe(
             *this, [this](TransportLayer& record) { announced.push_back(record.dataAs<PacketRecord>()); },
             SilverDealResponsePacketPublisher::PUBLISHER_NAME,
@@ -99,7 +72,7 @@ public:
     }
     ~ClientStack() override {
         host_->server().removeEventListener(listener_);
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
     }
     ClientStack(const ClientStack&) = delete;
     ClientStack& operator=(const ClientStack&) = delete;
@@ -126,8 +99,8 @@ public:
 private:
     std::shared_ptr<sim::host::LocalHost> host_;
     std::shared_ptr<SilverDealResponsePacketPublisher> reader_;
-    std::shared_ptr<StandIn> config_;
-    std::shared_ptr<StandIn> director_;
+    std::shared_ptr<StandInPublisher> config_;
+    std::shared_ptr<StandInPublisher> director_;
     platform::events::EventDispatcher::ListenerToken listener_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sim/host/LocalHost.hpp"
+#include "support/PublicationRecorder.hpp"
 #include "tablegames/silverdeal/AnswerText.hpp"
 #include "tablegames/silverdeal/ClientStack.hpp"
 
@@ -129,14 +130,11 @@ TEST_F(ReadingsTest, InsuranceSurrenderAndUnknownVerbsReadNothing) {
 
 TEST_F(ReadingsTest, EachAnswerIsAnnouncedOnceWithTheSameModelBeforeTheFrameworkCompletes) {
     std::vector<std::string> order;
-    Ear ear;
-    Diplomat::subscribe(
-        ear, [&](TransportLayer&) { order.push_back("complete"); }, ResponseServerCore::PUBLISHER_NAME,
-        ResponseServerCore::SERVICE_COMPLETE);
-    Diplomat::subscribe(
-        ear, [&](TransportLayer&) { order.push_back("parsed"); },
-        SilverDealResponsePacketPublisher::PUBLISHER_NAME,
-        SilverDealResponsePacketPublisher::SERVICE_ON_PACKET_COMPLETE, 10);
+    test_support::PublicationRecorder parsed("parsed", order);
+    test_support::PublicationRecorder complete("complete", order);
+    parsed.follow(SilverDealResponsePacketPublisher::PUBLISHER_NAME,
+                  SilverDealResponsePacketPublisher::SERVICE_ON_PACKET_COMPLETE);
+    complete.follow(ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_COMPLETE);
     const std::string deal = start("4,5", "4,10", "7", "7");
     client.answer(deal);
     client.answer(oneCard("Hit", "2", "13"));
