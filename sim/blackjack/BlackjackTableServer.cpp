@@ -263,7 +263,7 @@ BlackjackTableServer::Outcome BlackjackTableServer::start(TableState& next,
     if (!bet) {
         return refuse("BAD_BET", "the bet \"" + std::string(text) + "\" is not an amount");
     }
-    if (*bet < settings_.minBet) {
+    if (*bet == 0 || *bet < settings_.minBet) {
         return refuse("BET_BELOW_MINIMUM", "the bet " + std::to_string(*bet) +
                                                " is below the table minimum " +
                                                std::to_string(settings_.minBet));

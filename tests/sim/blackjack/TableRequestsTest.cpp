@@ -70,6 +70,12 @@ TEST(TableRequestsTest, BadRequestsWithoutARound) {
     }
     EXPECT_EQ(verbOf(table.answer(request("Start", 1000))), "Start") << "the whole balance may be bet";
     EXPECT_EQ(table.state().balance, 0);
+
+    // A table without a minimum still takes no bet of nothing.
+    auto open = std::make_shared<sim::host::MemoryStorage>();
+    settings.minBet = 0;
+    BlackjackTableServer noMinimum(open, settings);
+    expectRefused(noMinimum, *open, {"bet of 0 without a minimum", request("Start", 0), "BET_BELOW_MINIMUM"});
 }
 
 TEST(TableRequestsTest, ActionsTheHandDoesNotAllow) {
