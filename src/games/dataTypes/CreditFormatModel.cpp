@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/data/CustomRuleSet.hpp"
 #include "games/statics/formatting/CreditFormattingConfigMode.hpp"
 
 namespace brx::corvid::games::dataTypes {
@@ -21,7 +22,7 @@ void CreditFormatModel::initialize(const platform::xml::Node& settings) {
     model->default_ = std::string(settings.attributeOr("default", ""));
     model->useCurrency_ = settings.attributeOr("useCurrency", "") == "1";
     model->validate();
-    framework::Diplomat::publisherByName(RULESET_PUBLISHER);
+    framework::Diplomat::publisherByName(logicblocks::data::CustomRuleSet::PUBLISHER_NAME);
     slot_.set(std::move(model));
 }
 

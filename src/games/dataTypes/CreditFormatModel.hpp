@@ -13,8 +13,6 @@ namespace brx::corvid::games::dataTypes {
 // currency. One per module, reached through static members.
 class CreditFormatModel {
 public:
-    static constexpr std::string_view RULESET_PUBLISHER = "DATA_RULESET";
-
     // Only initialize() makes one; any other construction fails.
     CreditFormatModel();
 

@@ -4,6 +4,7 @@
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Node.hpp"
@@ -17,8 +18,9 @@ FormattingConfig::FormattingConfig() {
 
 void FormattingConfig::initialize() {
     // The one replaced, if any, leaves the broker as it goes.
-    framework::Diplomat::subscribe(&slot_.make(), &FormattingConfig::onConfig, CONFIG_PUBLISHER,
-                                   SERVICE_FORMATTING, 0);
+    framework::Diplomat::subscribe(&slot_.make(), &FormattingConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_FORMATTING, 0);
 }
 
 void FormattingConfig::kill() {

@@ -16,8 +16,6 @@ namespace brx::corvid::games::dataTypes {
 class FormattingConfig : public base::BaseClass, public interfaces::ISubscriber {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.dataTypes.FormattingConfig";
-    static constexpr std::string_view CONFIG_PUBLISHER = "AGENT_CONFIG";
-    static constexpr std::string_view SERVICE_FORMATTING = "FORMATTING";
 
     // Only initialize() makes one; any other construction fails.
     FormattingConfig();

@@ -1,6 +1,7 @@
 #include "games/dataTypes/TextfieldConfig.hpp"
 
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 
 namespace brx::corvid::games::dataTypes {
 
@@ -11,8 +12,9 @@ TextfieldConfig::TextfieldConfig() {
 
 void TextfieldConfig::initialize() {
     // The one replaced, if any, leaves the broker as it goes.
-    framework::Diplomat::subscribe(&slot_.make(), &TextfieldConfig::onConfig, "AGENT_CONFIG",
-                                   "TEXTFIELD_CONFIG");
+    framework::Diplomat::subscribe(&slot_.make(), &TextfieldConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_TEXTFIELD_CONFIG);
 }
 
 // The glyph text fields that this section defines come with the text-field factory; until then the

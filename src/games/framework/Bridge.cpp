@@ -16,8 +16,8 @@ std::string describe(const interfaces::ISubscriber& subscriber) {
     return "[object " + platform::lang::typeName(typeid(subscriber)) + "]";
 }
 
-bool matches(const server::SubscriberObject& subscription, const interfaces::ISubscriber& subscriber,
-             const server::Callback& callback) {
+bool matches(const interfaces::SubscriberObject& subscription, const interfaces::ISubscriber& subscriber,
+             const interfaces::Callback& callback) {
     if (subscription.subscriber != &subscriber) {
         return false;
     }
@@ -64,7 +64,7 @@ void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, i
                                  "] in Publisher [" + std::string(publisher_) + "]. From - " +
                                  describe(subscriber));
     }
-    Slot slot{server::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
+    Slot slot{interfaces::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
     interfaces::ISubscriptionRegistry::link(subscriber, registry_);
     if (deliveries_ > 0) {
         waiting_.push_back(std::move(slot));
@@ -75,15 +75,15 @@ void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, i
 }
 
 void Bridge::unSubscribe(const interfaces::ISubscriber& subscriber, const Callback& callback) {
-    removeWhere([&](const server::SubscriberObject& s) { return matches(s, subscriber, callback); });
+    removeWhere([&](const interfaces::SubscriberObject& s) { return matches(s, subscriber, callback); });
 }
 
 void Bridge::unSubscribeAll() {
-    removeWhere([](const server::SubscriberObject&) { return true; });
+    removeWhere([](const interfaces::SubscriberObject&) { return true; });
 }
 
 void Bridge::removeSubscriber(const interfaces::ISubscriber& subscriber) {
-    removeWhere([&](const server::SubscriberObject& s) { return s.subscriber == &subscriber; });
+    removeWhere([&](const interfaces::SubscriberObject& s) { return s.subscriber == &subscriber; });
 }
 
 namespace {
@@ -146,8 +146,8 @@ bool Bridge::hasSubscriber(const interfaces::ISubscriber& subscriber) const noex
     return std::ranges::any_of(slots_, held) || std::ranges::any_of(waiting_, held);
 }
 
-std::vector<server::SubscriberObject> Bridge::returnSubscribersAsList() const {
-    std::vector<server::SubscriberObject> list;
+std::vector<interfaces::SubscriberObject> Bridge::returnSubscribersAsList() const {
+    std::vector<interfaces::SubscriberObject> list;
     for (const Slot& slot : slots_) {
         if (slot.live) {
             list.push_back(slot.subscription);
@@ -161,8 +161,8 @@ std::vector<server::SubscriberObject> Bridge::returnSubscribersAsList() const {
     return list;
 }
 
-std::map<int, server::SubscriberObject> Bridge::returnSubscribers() const {
-    std::map<int, server::SubscriberObject> table;
+std::map<int, interfaces::SubscriberObject> Bridge::returnSubscribers() const {
+    std::map<int, interfaces::SubscriberObject> table;
     for (const auto& subscription : returnSubscribersAsList()) {
         table.emplace(subscription.id, subscription);
     }

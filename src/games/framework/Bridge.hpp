@@ -44,8 +44,8 @@ public:
     // Removes every subscription that `subscriber` holds here.
     void removeSubscriber(const interfaces::ISubscriber& subscriber);
     std::string printSubscribers() const override;
-    std::map<int, server::SubscriberObject> returnSubscribers() const override;
-    std::vector<server::SubscriberObject> returnSubscribersAsList() const;
+    std::map<int, interfaces::SubscriberObject> returnSubscribers() const override;
+    std::vector<interfaces::SubscriberObject> returnSubscribersAsList() const;
     int numberSubscribers() const override;
     bool hasSubscriber(const interfaces::ISubscriber& subscriber) const noexcept;
     std::string_view publisher() const override { return publisher_; }
@@ -56,7 +56,7 @@ private:
     friend class Broker;
 
     struct Slot {
-        server::SubscriberObject subscription;
+        interfaces::SubscriberObject subscription;
         bool live = true;
     };
     // Counts the deliveries running on this bridge and in the module. When the bridge's last one ends

@@ -92,12 +92,12 @@ void Broker::addServicesToPublisher(Publisher& publisher, std::unique_ptr<Servic
     publisher.registerService(std::move(service));
 }
 
-void Broker::subscribe(interfaces::ISubscriber& subscriber, server::Callback callback,
+void Broker::subscribe(interfaces::ISubscriber& subscriber, interfaces::Callback callback,
                        std::string_view publisher, std::string_view service, int priority) {
     clientList_->getBridge(publisher, service).subscribe(subscriber, std::move(callback), priority);
 }
 
-void Broker::unSubscribe(const interfaces::ISubscriber& subscriber, const server::Callback& callback,
+void Broker::unSubscribe(const interfaces::ISubscriber& subscriber, const interfaces::Callback& callback,
                          std::string_view publisher, std::string_view service) {
     if (!isPublisher(publisher)) {
         throwNoPublisher(publisher);

@@ -59,9 +59,9 @@ public:
     std::shared_ptr<server::Publisher> publisherByName(std::string_view name) const override;
     bool isPublisher(std::string_view name) const override { return findPublisher(name) != nullptr; }
     bool integrityCheck() const override;
-    void subscribe(interfaces::ISubscriber& subscriber, server::Callback callback, std::string_view publisher,
+    void subscribe(interfaces::ISubscriber& subscriber, interfaces::Callback callback, std::string_view publisher,
                    std::string_view service, int priority = 0) override;
-    void unSubscribe(const interfaces::ISubscriber& subscriber, const server::Callback& callback,
+    void unSubscribe(const interfaces::ISubscriber& subscriber, const interfaces::Callback& callback,
                      std::string_view publisher, std::string_view service) override;
     void unSubscribeAllFromPublisher(std::string_view name) override;
     void unSubscribeAllFromService(std::string_view publisher, std::string_view service) override;

@@ -276,6 +276,31 @@ TEST_F(ModuleSpineTest, StopDisposesEverythingInOrderAndReportsTheCleanUpLast) {
     EXPECT_EQ(game->dOC(), nullptr);
 }
 
+// Every host object a module may listen on, named here rather than taken from the module's code.
+std::vector<platform::events::EventDispatcher*> hostDispatchers(LocalHost& host) {
+    return {&host.status(),  &host.server(),    &host.banking(),          &host.sounds(),
+            &host.session(), &host.preloader(), &host.hostNotifications()};
+}
+
+TEST_F(ModuleSpineTest, AfterTheCleanUpNoHostObjectHoldsAListenerOfTheModuleOrItsStartUpObject) {
+    startGame();
+    host->pumpUntilIdle();
+    const auto holdsAny = [&](const auto* owner) {
+        const auto dispatchers = hostDispatchers(*host);
+        return std::count_if(dispatchers.begin(), dispatchers.end(), [owner](const auto* dispatcher) {
+            return dispatcher->hasEventListenersOf(owner);
+        });
+    };
+    ASSERT_EQ(holdsAny(game.get()), 5) << "status, banking, session, preloader and host notifications";
+    ASSERT_EQ(holdsAny(game->kickStart.get()), 3) << "status, server and banking";
+    const std::shared_ptr<TestKickStart> kickStart = game->kickStart;
+
+    host->stopModule();
+
+    EXPECT_EQ(holdsAny(game.get()), 0);
+    EXPECT_EQ(holdsAny(kickStart.get()), 0);
+}
+
 TEST_F(ModuleSpineTest, HostNoticesAfterTheExitHaveNoEffect) {
     startGame();
     host->pumpUntilIdle();

@@ -64,6 +64,7 @@ std::shared_ptr<LoaderContainer> TheMostIntelligentLoader::addResource(
     auto record = std::make_shared<LoaderContainer>(std::string(id), std::string(fileName), std::string(type),
                                                     fileSize, std::move(proxy), loaded);
     resourceMap_.emplace(std::string(id), record);
+    resourcesByFile_.emplace(std::string(fileName), std::string(id));
     return record;
 }
 
@@ -72,6 +73,28 @@ std::shared_ptr<LoaderContainer> TheMostIntelligentLoader::getResourceContainer(
         return found->second;
     }
     throw std::runtime_error("No ResourceMap by name " + bracketed(id) + " registered." + tail());
+}
+
+std::vector<std::shared_ptr<LoaderContainer>> TheMostIntelligentLoader::resourcesOfFile(
+    std::string_view fileName) const {
+    std::vector<std::shared_ptr<LoaderContainer>> found;
+    const auto [first, last] = resourcesByFile_.equal_range(fileName);
+    for (auto entry = first; entry != last; ++entry) {
+        if (const auto resource = resourceMap_.find(entry->second); resource != resourceMap_.end()) {
+            found.push_back(resource->second);
+        }
+    }
+    return found;
+}
+
+void TheMostIntelligentLoader::forgetFile(const LoaderContainer& resource) {
+    const auto [first, last] = resourcesByFile_.equal_range(resource.fileName);
+    for (auto entry = first; entry != last; ++entry) {
+        if (entry->second == resource.idName) {
+            resourcesByFile_.erase(entry);
+            return;
+        }
+    }
 }
 
 bool TheMostIntelligentLoader::isResource(std::string_view id) const {
@@ -85,11 +108,13 @@ void TheMostIntelligentLoader::removeResource(std::string_view id) {
     }
     const auto record = found->second;
     resourceMap_.erase(found);
+    forgetFile(*record);
     record->release();
 }
 
 void TheMostIntelligentLoader::removeAllResources() {
     auto resources = std::exchange(resourceMap_, {});
+    resourcesByFile_.clear();
     for (const auto& [id, record] : resources) {
         record->release();
     }

@@ -50,6 +50,9 @@ public:
                                                  std::optional<std::string> proxy = std::nullopt,
                                                  bool loaded = false) override;
     std::shared_ptr<LoaderContainer> getResourceContainer(std::string_view id) const override;
+    // Every resource registered with that file name (the name it was added with), found without
+    // walking all of them.
+    std::vector<std::shared_ptr<LoaderContainer>> resourcesOfFile(std::string_view fileName) const;
     bool isResource(std::string_view id) const override;
     // Releases the content (see LoaderContainer::release) and forgets the record.
     void removeResource(std::string_view id) override;
@@ -103,11 +106,14 @@ private:
     // The asset's record after the type check.
     std::shared_ptr<FContainer> typedAsset(std::string_view id, std::string_view type) const;
     bool isLoaded(std::string_view resource) const;
+    void forgetFile(const LoaderContainer& resource);
     void enterChain(Chain& chain, std::string_view id) const;
     // " - [description]", the ending of every error text.
     std::string tail() const;
 
     Map<LoaderContainer> resourceMap_;
+    // Resource ids by the file name they were registered with.
+    std::multimap<std::string, std::string, std::less<>> resourcesByFile_;
     Map<FContainer> fileMap_;
     Map<StateLoadObject> stateLoadList_;
 

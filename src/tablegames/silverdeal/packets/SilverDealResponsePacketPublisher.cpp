@@ -38,8 +38,7 @@ void SilverDealResponsePacketPublisher::onPacket(TransportLayer& record) {
                                  "\" answer: " + error.what());
     }
     *details_ = std::move(staged);
-    TransportLayer complete{platform::lang::Any(PacketRecord{document, details_})};
-    syndicate(*this, SERVICE_ON_PACKET_COMPLETE, &complete);
+    publish(SERVICE_ON_PACKET_COMPLETE, PacketRecord{document, details_});
 }
 
 void SilverDealResponsePacketPublisher::read(PacketDetails& model, const Node& document) {
