@@ -6,11 +6,11 @@
 #include <memory>
 #include <utility>
 
+#include "games/framework/ModuleTeardown.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/ModuleTearDown.hpp"
 
 namespace test_support {
@@ -23,8 +23,25 @@ protected:
     static std::filesystem::path scenario() { return std::filesystem::path(PP_SCENARIOS) / "minimal"; }
 
     void SetUp() override {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
+        makeModule();
+    }
+
+    void TearDown() override { tearDownModule(host, game); }
+
+    // The module stopped and started again inside one test: the run so far ends as a test's end does,
+    // then a new host and module begin on the fresh framework.
+    void restart() {
+        tearDownModule(host, game);
+        makeModule();
+    }
+
+    std::shared_ptr<sim::host::LocalHost> host;
+    std::shared_ptr<sim::modules::MinimalGame> game;
+
+private:
+    void makeModule() {
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
         table->addFile("Refresh", scenario() / "answers/refresh.xml");
         sim::host::LocalHostSetup setup;
@@ -35,11 +52,6 @@ protected:
         host = sim::host::LocalHost::create(std::move(setup));
         game = std::make_shared<sim::modules::MinimalGame>();
     }
-
-    void TearDown() override { tearDownModule(host, game); }
-
-    std::shared_ptr<sim::host::LocalHost> host;
-    std::shared_ptr<sim::modules::MinimalGame> game;
 };
 
 }  // namespace test_support

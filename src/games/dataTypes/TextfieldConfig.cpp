@@ -1,27 +1,24 @@
 #include "games/dataTypes/TextfieldConfig.hpp"
 
-#include <stdexcept>
 #include <vector>
 
 #include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "platform/xml/Node.hpp"
 
 namespace brx::corvid::games::dataTypes {
 
 TextfieldConfig::TextfieldConfig() {
-    if (!constructing_) {
-        throw std::runtime_error("Singleton class TextfieldConfig cant be instantiated.");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 void TextfieldConfig::initialize() {
-    constructing_ = true;
-    instance_ = std::make_shared<TextfieldConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &TextfieldConfig::onConfig, CONFIG_PUBLISHER,
-                                   SERVICE_TEXTFIELD_CONFIG, 0);
+    // The one replaced, if any, leaves the broker as it goes.
+    framework::Diplomat::subscribe(&slot_.make(), &TextfieldConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_TEXTFIELD_CONFIG);
 }
 
 void TextfieldConfig::onConfig(framework::server::TransportLayer& record) {

@@ -10,8 +10,8 @@
 
 #include "games/framework/Broker.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/PublicationRecorder.hpp"
 #include "support/StandInPublisher.hpp"
 
@@ -33,8 +33,8 @@ protected:
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     template <class T, class... Args>

@@ -14,6 +14,7 @@
 #include "games/framework/GameInfoReference.hpp"
 #include "games/framework/ModuleInfo.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "platform/host/FileResponse.hpp"
@@ -22,7 +23,6 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/PublicationRecorder.hpp"
 #include "support/StandInPublisher.hpp"
 
@@ -51,14 +51,14 @@ protected:
     void SetUp() override { resetAll(); }
     void TearDown() override {
         // The broker first: its disposal may still write to the host's storage.
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         host_.reset();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     static void resetAll() {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     // The host and the game-set record, as the start-up object leaves them.

@@ -5,7 +5,9 @@
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
+#include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/formatting/FormattingFixture.hpp"
+#include "games/framework/Diplomat.hpp"
 #include "games/utils/Region.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
@@ -17,6 +19,7 @@ namespace {
 
 using brx::corvid::games::dataTypes::CreditFormatModel;
 using brx::corvid::games::dataTypes::FormattingConfig;
+using brx::corvid::games::dataTypes::TextfieldConfig;
 using brx::corvid::games::utils::RegionIndex;
 using brx::corvid::games::utils::TextFormat;
 using test_support::errorText;
@@ -87,6 +90,27 @@ TEST_F(FormattingConfigTest, SectionWithoutRegionsGivesNoRegions) {
 TEST_F(FormattingConfigTest, OnlyInitializeConstructs) {
     EXPECT_EQ(errorText([] { FormattingConfig{}; }),
               "Singleton class FormattingConfig cant be instantiated.");
+    EXPECT_EQ(errorText([] { TextfieldConfig{}; }), "Singleton class TextfieldConfig cant be instantiated.");
+}
+
+// Each initialize() replaces the instance; a replaced one must leave the broker with it, or the next
+// section is delivered to a destroyed object.
+TEST_F(FormattingConfigTest, TheConfigurationSingletonsReplacedTwiceLeaveOneLiveSubscriptionEach) {
+    registerRuleset();
+    config->addTyped<Sections>("TEXTFIELD_CONFIG");
+    for (int replaced = 0; replaced < 2; ++replaced) {
+        FormattingConfig::initialize();
+        TextfieldConfig::initialize();
+    }
+    TextfieldConfig::initialize();
+
+    publish({xml(section)});
+    config->publish("TEXTFIELD_CONFIG", Sections{});
+    EXPECT_EQ(CreditFormatModel::configuredFormattingMode(), "1");
+    const std::string listing = brx::corvid::games::framework::Diplomat::printAll();
+    EXPECT_NE(listing.find("[AGENT_CONFIG].[FORMATTING] 1 subscriber(s)"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("[AGENT_CONFIG].[TEXTFIELD_CONFIG] 1 subscriber(s)"), std::string::npos)
+        << listing;
 }
 
 }  // namespace

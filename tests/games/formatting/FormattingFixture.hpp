@@ -10,11 +10,11 @@
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/StandInPublisher.hpp"
 
 namespace formatting_test {
@@ -44,10 +44,7 @@ protected:
     std::shared_ptr<sim::host::LocalHost> host = sim::host::LocalHost::create();
 
 private:
-    static void resetAll() {
-        brx::corvid::games::dataTypes::FormattingConfig::kill();
-        sim::modules::resetFramework();
-    }
+    static void resetAll() { brx::corvid::games::framework::ModuleTeardown::startAfresh(); }
 };
 
 }  // namespace formatting_test

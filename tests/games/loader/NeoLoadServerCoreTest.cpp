@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/interfaces/IVersionInformation.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
@@ -28,7 +30,6 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryFileSource.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/ErrorText.hpp"
 #include "support/PublicationRecorder.hpp"
 #include "support/StandInPublisher.hpp"
@@ -180,12 +181,9 @@ protected:
     void TearDown() override {
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
         host->server().removeEventListener(relay);
-        sim::modules::resetFramework();
-        if (TheMostIntelligentLoader::exists()) {
-            TheMostIntelligentLoader::instance().dispose();
-        }
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         host.reset();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     void gotIt(std::shared_ptr<const FileResponse> response) {
@@ -405,6 +403,57 @@ TEST_F(LoaderTest, TheSplashShowsWithThePreloadViewAndLeavesWhenItIsIn) {
     EXPECT_EQ(preloaderCalls(), (std::vector<std::string>{"preloader.setBackgroundAlpha alpha=0",
                                                           "preloader.setBackgroundAlpha alpha=1",
                                                           "preloader.setVisible visible=false"}));
+}
+
+// A second arrival of the splash package (here one the host is asked for again) while the loader
+// waits for another file: the first root stays the splash, placed once, and the wait goes on.
+TEST_F(LoaderTest, ASecondSplashArrivalChangesNothing) {
+    StageReference::setMaxWidth(StageReference::stageWidth() - 60);
+    StageReference::setMaxHeight(StageReference::stageHeight() - 40);
+    ASSERT_EQ(StageReference::xOffSet(), 30);
+    ASSERT_EQ(StageReference::yOffSet(), 20);
+    section(loadInfo(view("PRELOAD", "PreLoad,A") + view("BASEGAME", "B")));
+    refresh();
+    host->server().loadFile(FileRequest{"PreLoad", "g/splash.art.xml", FileRequest::PACKAGE_CONTENT});
+    host->pump();  // both splash packages arrive; A is asked for after the first
+
+    const auto first = TheMostIntelligentLoader::instance().getResourceContainer("PreLoad")->clip();
+    EXPECT_EQ(requests(), (std::vector<std::string>{"PreLoad", "PreLoad", "A"}));
+    EXPECT_EQ(loader->splash()->x(), 30);
+    EXPECT_EQ(loader->splash()->y(), 20);
+    EXPECT_EQ(preloaderLayer->numChildren(), 1);
+    EXPECT_EQ(preloaderCalls(), std::vector<std::string>{"preloader.setBackgroundAlpha alpha=0"});
+    EXPECT_EQ(published,
+              (std::vector<std::string>{"file PreLoad splash.art.xml", "file PreLoad splash.art.xml"}))
+        << "no block is announced before A is in";
+
+    host->pumpUntilIdle();
+    EXPECT_NE(loader->splash(), first) << "the registry holds the later package; the splash is the first";
+    EXPECT_EQ(loader->splash()->x(), 30);
+    EXPECT_EQ(requests(), (std::vector<std::string>{"PreLoad", "PreLoad", "A", "B"}));
+    EXPECT_EQ(preloaderLayer->numChildren(), 0);
+    EXPECT_EQ(published.back(), "COMPLETE");
+}
+
+// Finding the block's rest, taking the next item and reordering for the view that was announced cost
+// the same for every item, so a file list of many repeats loads in time linear in its length.
+TEST_F(LoaderTest, AFileListedThousandsOfTimesLoadsOnceAndAnnouncesEachRepeat) {
+    constexpr int repeats = 10'000;
+    std::string preload = "A";
+    std::string base = "B";
+    for (int i = 1; i < repeats; ++i) {
+        preload += ",A";
+        base += ",B";
+    }
+    section(loadInfo(view("PRELOAD", preload, "", "", "AGENT_CONDUCTOR") + view("BASEGAME", base)));
+    refresh();
+    host->pumpUntilIdle();
+
+    EXPECT_EQ(requests(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(std::count(published.begin(), published.end(), "PRELOAD/mustHave: AGENT_CONDUCTOR"), repeats);
+    EXPECT_EQ(std::count(published.begin(), published.end(), "BASEGAME/mustHave: "), repeats);
+    EXPECT_EQ(published.back(), "COMPLETE");
+    EXPECT_FALSE(loader->queueManager().hasQueuedItems());
 }
 
 TEST_F(LoaderTest, ViewChangesReorderTheQueueAndDriveThePreloader) {

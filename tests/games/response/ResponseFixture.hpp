@@ -12,12 +12,12 @@
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
 #include "platform/host/AdHocPacketTypes.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/PublicationRecorder.hpp"
 
 namespace response_test {
@@ -37,7 +37,7 @@ using test_support::PublicationRecorder;
 class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         CorvidReference::setCorvid(host);
         server = std::make_shared<ResponseServerCore>();
         data = std::make_shared<ResponseDataCore>();
@@ -45,7 +45,7 @@ protected:
         Broker::instance().registerPublisher(data);
     }
     void TearDown() override {
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
     }

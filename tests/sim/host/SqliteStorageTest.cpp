@@ -83,8 +83,8 @@ TEST_F(SqliteStorageTest, RefusesADatabaseWhoseTableHasAnotherShapeAndLeavesIt) 
         "CREATE TABLE entries (bucket TEXT, value TEXT)",
         "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT)",
         "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value BLOB, PRIMARY KEY (bucket, \"key\"))",
-        "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT, extra TEXT, PRIMARY KEY (bucket, "
-        "\"key\"))",
+        ("CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT, extra TEXT, PRIMARY KEY (bucket, "
+         "\"key\"))"),
     };
     for (const char* shape : shapes) {
         fs::remove(file());
