@@ -7,18 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "games/components/loader/TheMostIntelligentLoader.hpp"
-#include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
-#include "games/components/ui/factories/VectorStringFactory.hpp"
 #include "games/components/ui/resizeable/VectorFont.hpp"
 #include "games/components/ui/resizeable/VectorString.hpp"
-#include "games/dataTypes/FormattingConfig.hpp"
-#include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/ui/GlyphFontPackage.hpp"
 #include "platform/lang/Utf16.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace ui_test {
 
@@ -58,14 +53,8 @@ protected:
 
 private:
     static void resetAll() {
-        brx::corvid::games::components::ui::factories::TextFieldAbstractFactory::kill();
-        brx::corvid::games::components::ui::factories::VectorStringFactory::kill();
-        brx::corvid::games::dataTypes::TextfieldConfig::kill();
-        brx::corvid::games::dataTypes::FormattingConfig::kill();
-        sim::modules::resetFramework();
-        if (brx::corvid::games::components::loader::TheMostIntelligentLoader::exists()) {
-            brx::corvid::games::components::loader::TheMostIntelligentLoader::instance().dispose();
-        }
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 };
 

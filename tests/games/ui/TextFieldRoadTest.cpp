@@ -10,6 +10,7 @@
 #include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 #include "games/components/ui/resizeable/StringTextFieldBridge.hpp"
 #include "games/components/ui/resizeable/VectorString.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/ui/GlyphFontPackage.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Matrix.hpp"
@@ -41,8 +42,8 @@ std::string fixtureText(const std::string& name) {
 class TextFieldRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
         for (const char* name : {"config.xml", "ruleset.xml", "strings.xml"}) {
             files.write(std::string("minimal/") + name, fixtureText(name));
         }

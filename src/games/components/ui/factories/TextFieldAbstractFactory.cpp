@@ -1,6 +1,5 @@
 #include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 
-#include <stdexcept>
 #include <utility>
 
 #include "games/components/ui/factories/TextFieldType.hpp"
@@ -9,24 +8,21 @@
 namespace brx::corvid::games::components::ui::factories {
 
 TextFieldAbstractFactory::TextFieldAbstractFactory() {
-    if (!constructing_) {
-        throw std::runtime_error("TextFieldAbstractFactory can not be instantiated");
-    }
-    constructing_ = false;
+    slot_.admit();
 }
 
 void TextFieldAbstractFactory::initialize(const platform::xml::Node& textfields) {
-    constructing_ = true;
-    instance_ = std::make_shared<TextFieldAbstractFactory>();
-    // Kept while it reads, so that a field built meanwhile cannot drop it.
-    const auto reading = instance_;
+    // In the slot before it reads, so that what it read stays when a definition fails; kept here too,
+    // so that a field built meanwhile cannot drop it.
+    const auto reading = slot_.build();
+    slot_.set(reading);
     reading->parseDefinitions(textfields.child("definitions"));
     reading->parseCacheInstances(textfields.child("cache"));
 }
 
 std::shared_ptr<interfaces::IResizableComponentText> TextFieldAbstractFactory::getTextField(
     std::string_view id) {
-    const auto factory = instance_;
+    const auto factory = slot_.shared();
     if (!factory) {
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/base/SingletonSlot.hpp"
 #include "games/components/ui/factories/CachedTextfield.hpp"
 #include "games/components/ui/factories/TextFieldTemplate.hpp"
 #include "games/interfaces/IResizableComponentText.hpp"
@@ -32,10 +33,10 @@ public:
     // named after the id. Null for an unknown id and while there is no instance.
     static std::shared_ptr<interfaces::IResizableComponentText> getTextField(std::string_view id);
     // Drops the definitions, the cache and the instance; fields already built stay with their holders.
-    static void kill() noexcept { instance_.reset(); }
-    static bool exists() noexcept { return instance_ != nullptr; }
+    static void kill() noexcept { slot_.reset(); }
+    static bool exists() noexcept { return slot_.exists(); }
     // Null while there is no instance.
-    static TextFieldAbstractFactory* current() noexcept { return instance_.get(); }
+    static TextFieldAbstractFactory* current() noexcept { return slot_.get(); }
 
     const Map<TextFieldTemplate>& textFieldDefinitions() const noexcept { return textFieldDefinitions_; }
     const Map<CachedTextfield>& textFieldCache() const noexcept { return textFieldCache_; }
@@ -51,8 +52,8 @@ private:
     Map<TextFieldTemplate> textFieldDefinitions_;
     Map<CachedTextfield> textFieldCache_;
 
-    static inline bool constructing_ = false;
-    static inline std::shared_ptr<TextFieldAbstractFactory> instance_;
+    static inline base::SingletonSlot<TextFieldAbstractFactory> slot_{
+        "TextFieldAbstractFactory can not be instantiated"};
 };
 
 }  // namespace brx::corvid::games::components::ui::factories

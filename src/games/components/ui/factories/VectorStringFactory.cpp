@@ -20,18 +20,11 @@ using resizeable::VectorFont;
 using resizeable::VectorString;
 
 VectorStringFactory::VectorStringFactory() {
-    if (!constructing_) {
-        throw std::runtime_error("VectorStringFactory is singleton and may not be instantiated.");
-    }
-    constructing_ = false;
+    slot_.admit();
 }
 
 VectorStringFactory& VectorStringFactory::instance() {
-    if (!instance_) {
-        constructing_ = true;
-        instance_ = std::make_unique<VectorStringFactory>();
-    }
-    return *instance_;
+    return slot_.exists() ? *slot_.get() : slot_.make();
 }
 
 std::shared_ptr<base::BaseClass> VectorStringFactory::buildConfig(const platform::xml::Node& field) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "games/base/SingletonSlot.hpp"
 #include "games/components/ui/factories/VectorStringConfig.hpp"
 #include "games/interfaces/ITextFieldFactory.hpp"
 
@@ -18,7 +19,7 @@ public:
 
     static VectorStringFactory& instance();
     // Drops the instance; the fields it built stay with their holders.
-    static void kill() noexcept { instance_.reset(); }
+    static void kill() noexcept { slot_.reset(); }
 
     // Fails with the formatting registry's error for a formatter the formatting section lacks.
     std::shared_ptr<interfaces::IResizableComponentText> createTextField(
@@ -31,8 +32,8 @@ public:
     static std::string uniqueFieldId(const std::string& definitionId);
 
 private:
-    static inline bool constructing_ = false;
-    static inline std::unique_ptr<VectorStringFactory> instance_;
+    static inline base::SingletonSlot<VectorStringFactory> slot_{
+        "VectorStringFactory is singleton and may not be instantiated."};
 };
 
 }  // namespace brx::corvid::games::components::ui::factories

@@ -28,7 +28,6 @@ StringTextFieldBridge::StringTextFieldBridge(std::string id, std::shared_ptr<Res
     if (!isFontAssetLoaded()) {
         framework::Diplomat::subscribe(this, &StringTextFieldBridge::onFileLoaded, LOADER_PUBLISHER,
                                        SERVICE_FILE_LOADED, 0);
-        watchingLoader_ = true;
     }
     if (formatter_) {
         formatter_->addEventListener(utils::TextFormatEvent::REFORMAT, this,
@@ -40,14 +39,6 @@ StringTextFieldBridge::~StringTextFieldBridge() {
     if (formatter_) {
         formatter_->removeEventListener(utils::TextFormatEvent::REFORMAT, this,
                                         &StringTextFieldBridge::onFormatterReformat);
-    }
-    if (watchingLoader_) {
-        // The loader must not call a field that is gone; a broker already disposed has nothing to drop.
-        try {
-            framework::Diplomat::unSubscribe(this, &StringTextFieldBridge::onFileLoaded, LOADER_PUBLISHER,
-                                             SERVICE_FILE_LOADED);
-        } catch (...) {
-        }
     }
 }
 

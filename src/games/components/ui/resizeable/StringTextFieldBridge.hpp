@@ -123,7 +123,6 @@ private:
     std::shared_ptr<utils::Region> region_;
     std::optional<std::string> unformattedText_;
     bool overflowing_ = false;
-    bool watchingLoader_ = false;
 };
 
 }  // namespace brx::corvid::games::components::ui::resizeable

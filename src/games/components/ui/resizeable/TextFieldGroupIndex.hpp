@@ -10,7 +10,8 @@
 
 namespace brx::corvid::games::components::ui::resizeable {
 
-// The module's scale groups by id, each made on its first request. Lives as long as the module's code.
+// The module's scale groups by id, each made on its first request. Lives as long as the module's code:
+// a module's exit keeps it.
 class TextFieldGroupIndex : public base::BaseClass {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION =
@@ -20,6 +21,9 @@ public:
     static std::shared_ptr<TextFieldGroup> getGroup(std::string_view id);
     // Kept under its id unless a group of that id exists; null is ignored.
     static void addGroup(std::shared_ptr<TextFieldGroup> group);
+    // Forgets every group, as unloading the module's code would; only for a fresh start in the same
+    // process.
+    static void reset() noexcept { instance().index_.clear(); }
 
 private:
     TextFieldGroupIndex();
