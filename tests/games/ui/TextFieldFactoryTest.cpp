@@ -22,6 +22,7 @@
 #include "games/events/TextFieldChangedEvent.hpp"
 #include "games/ui/GlyphFixture.hpp"
 #include "games/utils/RegionIndex.hpp"
+#include "games/utils/TextFormatEvent.hpp"
 #include "platform/xml/Document.hpp"
 #include "support/ErrorText.hpp"
 #include "support/StandInPublisher.hpp"
@@ -39,6 +40,7 @@ using brx::corvid::games::dataTypes::FormattingConfig;
 using brx::corvid::games::dataTypes::TextfieldConfig;
 using brx::corvid::games::events::TextFieldChangedEvent;
 using brx::corvid::games::utils::RegionIndex;
+using brx::corvid::games::utils::TextFormatEvent;
 using platform::xml::Document;
 using test_support::errorText;
 using Sections = std::vector<platform::xml::Node>;
@@ -295,8 +297,13 @@ TEST_F(TextFieldFactoryTest, BlankTextsClearTheFieldForGoodAndSendNoNotice) {
     balance->setText("5");
     balance->appendText("00");
     EXPECT_EQ(balance->text(), "500");
-    balance->reformat();
+    // The formatter's own reformat notice formats the remembered text again.
+    TextFormatEvent reformat(TextFormatEvent::REFORMAT);
+    balance->formatter()->dispatchEvent(reformat);
     EXPECT_EQ(balance->text(), "5") << "appended text is not remembered";
+    balance->clear();
+    balance->formatter()->dispatchEvent(reformat);
+    EXPECT_EQ(balance->text(), "");
 }
 
 // Two fields of one group and one region: the balance overflows at its minimum scale, the region
