@@ -26,15 +26,12 @@ Number number(std::string_view option, std::string_view text) {
     return value;
 }
 
-LogLevel logLevel(std::string_view text) {
-    static const std::map<std::string_view, LogLevel> levels{
-        {"error", LogLevel::error}, {"warning", LogLevel::warning}, {"info", LogLevel::info},
-        {"debug", LogLevel::debug}};
-    const auto found = levels.find(text);
-    if (found == levels.end()) {
-        throw UsageError("--log takes error, warning, info or debug, not \"" + std::string(text) + "\"");
+platform::log::Level logLevel(std::string_view text) {
+    const auto level = platform::log::levelFromText(text);
+    if (!level) {
+        throw UsageError("--log takes debug, info, warn, error or off, not \"" + std::string(text) + "\"");
     }
-    return found->second;
+    return *level;
 }
 
 using Setter = std::function<void(PlayerOptions&, std::string_view)>;
@@ -154,7 +151,7 @@ PlayerOptions CommandLine::parse(int argc, const char* const* argv) {
 }
 
 const char* CommandLine::usage() {
-    return "usage: player [--game NAME] [--seed N] [--scale S] [--log error|warning|info|debug]\n"
+    return "usage: player [--game NAME] [--seed N] [--scale S] [--log debug|info|warn|error|off]\n"
            "       player --headless (--frames N | --scenario FILE) [--screenshot FILE.png] [...]\n"
            "  --game NAME        the game to play (see the list an unknown name prints)\n"
            "  --seed N           seeds the table server's randomness\n"
@@ -163,7 +160,7 @@ const char* CommandLine::usage() {
            "  --frames N         headless: frames to run\n"
            "  --scenario FILE    headless: play a scenario file; a screenshot after each step\n"
            "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
-           "  --log LEVEL        error, warning, info (default) or debug (adds the host's log)\n";
+           "  --log LEVEL        debug (adds the host's log), info (default), warn, error or off\n";
 }
 
 }  // namespace sim::player

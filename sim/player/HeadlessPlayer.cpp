@@ -31,7 +31,7 @@ int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Stor
         }
         player.stop();
     } catch (const std::exception& error) {
-        log_.error(std::string("the game stopped: ") + error.what());
+        log_.error("the game stopped: {0}", {error.what()});
         threw = true;
     }
     follower.follow(player.host().log(), log_);
@@ -45,7 +45,7 @@ int HeadlessPlayer::runScenario(const PlayerOptions& options) {
     try {
         read = scenario::ScenarioReader(modules).read(*options.scenario);
     } catch (const scenario::ScenarioError& error) {
-        log_.error(error.what());
+        log_.error("{0}", {error.what()});
         return 1;
     }
     const RenderLayer renderLayer;
@@ -69,10 +69,10 @@ int HeadlessPlayer::runScenario(const PlayerOptions& options) {
                                    std::filesystem::copy_options::overwrite_existing);
     }
     for (const std::string& line : outcome.trace) {
-        log_.debug(line);
+        log_.debug("{0}", {line});
     }
     for (const std::string& problem : outcome.problems) {
-        log_.warning(problem);
+        log_.warn("{0}", {problem});
     }
     return outcome.problems.empty() ? 0 : 2;
 }
@@ -92,7 +92,7 @@ void HeadlessPlayer::write(const platform::display::Stage& stage, double scale, 
         std::filesystem::create_directories(file.parent_path());
     }
     platform::render::PngWriter::write(frame.picture(), file);
-    log_.debug("screenshot " + file.string());
+    log_.debug("screenshot {0}", {file.string()});
 }
 
 }  // namespace sim::player

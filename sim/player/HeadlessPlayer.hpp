@@ -5,7 +5,7 @@
 
 #include "sim/host/Storage.hpp"
 #include "sim/player/PlayerGame.hpp"
-#include "sim/player/PlayerLog.hpp"
+#include "platform/log/Logger.hpp"
 #include "sim/player/PlayerOptions.hpp"
 
 namespace sim::player {
@@ -15,7 +15,7 @@ namespace sim::player {
 // be read, 2 host faults or violations or a module that threw.
 class HeadlessPlayer {
 public:
-    explicit HeadlessPlayer(PlayerLog& log) : log_(log) {}
+    explicit HeadlessPlayer(const platform::log::Logger& log) : log_(log) {}
 
     // Starts the game, runs options.frames frames, writes options.screenshot when given, stops.
     int runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options);
@@ -29,7 +29,7 @@ public:
 private:
     void write(const platform::display::Stage& stage, double scale, const std::filesystem::path& file);
 
-    PlayerLog& log_;
+    const platform::log::Logger& log_;
 };
 
 }  // namespace sim::player

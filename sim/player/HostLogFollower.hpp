@@ -3,15 +3,15 @@
 #include <cstddef>
 
 #include "sim/host/HostLog.hpp"
-#include "sim/player/PlayerLog.hpp"
+#include "platform/log/Logger.hpp"
 
 namespace sim::player {
 
-// Passes what the host logged since the last look to the player's log: its lines at debug, its
-// faults and violations as warnings.
+// Passes what the host logged since the last look to a logger: its lines at debug, its faults and
+// violations as warnings.
 class HostLogFollower {
 public:
-    void follow(const host::HostLog& from, PlayerLog& to);
+    void follow(const host::HostLog& from, const platform::log::Logger& to);
 
 private:
     std::size_t entries_ = 0;

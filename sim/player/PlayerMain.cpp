@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/log/Logger.hpp"
 #include "sim/host/SqliteStorage.hpp"
 #include "sim/player/CommandLine.hpp"
 #include "sim/player/HeadlessPlayer.hpp"
@@ -15,14 +16,14 @@ namespace {
 
 using namespace sim::player;
 
-int play(const PlayerOptions& options, PlayerLog& log) {
+int play(const PlayerOptions& options, const platform::log::Logger& log) {
     if (options.headless && options.scenario) {
         return HeadlessPlayer(log).runScenario(options);
     }
     const PlayerGames games = PlayerGames::standard();
     const PlayerGame& game = games.find(options.game.empty() ? games.defaultName() : options.game);
     const auto storagePath = PlayerHost::storagePath();
-    log.info("playing " + game.name + "; storage in " + storagePath.string());
+    log.info("playing {0}; storage in {1}", {game.name, storagePath.string()});
     auto storage = std::make_shared<sim::host::SqliteStorage>(storagePath);
     if (options.headless) {
         return HeadlessPlayer(log).runFrames(game, storage, options);
@@ -46,14 +47,15 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
-    PlayerLog log(std::cerr, options.log);
+    platform::log::Logger::setLevel(options.log);
+    const platform::log::Logger log("player");
     try {
         return play(options, log);
     } catch (const UsageError& error) {
-        log.error(error.what());
+        log.error("{0}", {error.what()});
         return 1;
     } catch (const std::exception& error) {
-        log.error(error.what());
+        log.error("{0}", {error.what()});
         return 2;
     }
 }

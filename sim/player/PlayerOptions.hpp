@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "sim/player/LogLevel.hpp"
+#include "platform/log/Level.hpp"
 
 namespace sim::player {
 
@@ -21,7 +21,7 @@ struct PlayerOptions {
     int frames = 0;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> scenario;
-    LogLevel log = LogLevel::info;
+    platform::log::Level log = platform::log::Level::info;
     bool help = false;
 };
 

@@ -20,12 +20,12 @@ std::unique_ptr<PlayerWindow> openWindow(const PlayerGame& game, double scale) {
 }  // namespace
 
 WindowedPlayer::WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
-                               const PlayerOptions& options, PlayerLog& log)
+                               const PlayerOptions& options, const platform::log::Logger& log)
     : log_(log),
       host_(game, std::move(storage), options.seed),
       window_(openWindow(game, options.scale)),
       input_(host_.input(), window_->width(), window_->height()),
-      audio_([&log](const std::string& line) { log.warning(line); }) {
+      audio_([&log](const std::string& line) { log.warn("{0}", {line}); }) {
     host_.start();
     follower_.follow(host_.host().log(), log_);
     draw();

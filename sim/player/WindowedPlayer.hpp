@@ -10,7 +10,7 @@
 #include "sim/player/InputTranslator.hpp"
 #include "sim/player/PlayerGame.hpp"
 #include "sim/player/PlayerHost.hpp"
-#include "sim/player/PlayerLog.hpp"
+#include "platform/log/Logger.hpp"
 #include "sim/player/PlayerOptions.hpp"
 #include "sim/player/PlayerWindow.hpp"
 #include "sim/player/SoundMonitor.hpp"
@@ -25,7 +25,7 @@ class WindowedPlayer {
 public:
     // std::runtime_error when there is no window to be had. Starts the module.
     WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options,
-                   PlayerLog& log);
+                   const platform::log::Logger& log);
     ~WindowedPlayer();
     WindowedPlayer(const WindowedPlayer&) = delete;
     WindowedPlayer& operator=(const WindowedPlayer&) = delete;
@@ -46,7 +46,7 @@ private:
     bool handle(const SDL_Event& event);
     void draw();
 
-    PlayerLog& log_;
+    const platform::log::Logger& log_;
     PlayerHost host_;
     std::unique_ptr<PlayerWindow> window_;
     InputTranslator input_;

@@ -20,13 +20,13 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_TRUE(options.headless);
     EXPECT_EQ(options.frames, 12);
     EXPECT_EQ(options.screenshot, std::filesystem::path("out/a.png"));
-    EXPECT_EQ(options.log, LogLevel::debug);
+    EXPECT_EQ(options.log, platform::log::Level::debug);
 
     const PlayerOptions plain = CommandLine::parse(std::vector<std::string_view>{});
     EXPECT_EQ(plain.game, "") << "no game named: the player picks its default";
     EXPECT_FALSE(plain.headless);
     EXPECT_DOUBLE_EQ(plain.scale, 1.0);
-    EXPECT_EQ(plain.log, LogLevel::info);
+    EXPECT_EQ(plain.log, platform::log::Level::info);
     EXPECT_TRUE(CommandLine::parse({"--headless", "--scenario", "s.xml"}).scenario.has_value());
 }
 
@@ -48,7 +48,7 @@ TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
         {{"--scale", "nan"}, "--scale takes a number above 0 and up to 8, not \"nan\""},
         {{"--scale", "2x"}, "--scale takes a number, not \"2x\""},
         {{"--game="}, "--game takes a game's name"},
-        {{"--log", "loud"}, "--log takes error, warning, info or debug, not \"loud\""},
+        {{"--log", "loud"}, "--log takes debug, info, warn, error or off, not \"loud\""},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "10"}, "--frames needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "platform/art/PngDecoder.hpp"
@@ -16,6 +15,7 @@
 #include "sim/player/HeadlessPlayer.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
+#include "support/LogLines.hpp"
 #include "support/TempFolder.hpp"
 
 namespace sim::player {
@@ -31,8 +31,24 @@ std::vector<std::uint8_t> fileBytes(const std::filesystem::path& file) {
 class HeadlessPlayerTest : public testing::Test {
 protected:
     test_support::TempFolder temp;
-    std::ostringstream written;
-    PlayerLog log{written, LogLevel::warning};
+    // The lines written, one string.
+    std::string written() const {
+        std::string all;
+        for (const std::string& line : logged.lines) {
+            all += line + "\n";
+        }
+        return all;
+    }
+    std::string warnings() const {
+        std::string all;
+        for (const std::string& line : logged.lines) {
+            all += line.starts_with("warn ") ? line + "\n" : "";
+        }
+        return all;
+    }
+
+    test_support::LogLines logged;
+    const platform::log::Logger log{"player"};
     PlayerGames games = PlayerGames::standard();
 };
 
@@ -43,11 +59,12 @@ TEST_F(HeadlessPlayerTest, RunsFramesAndWritesTheStageAtTheAskedScale) {
     options.scale = 0.5;
     options.screenshot = temp.path() / "shots" / "end.png";
     EXPECT_EQ(HeadlessPlayer(log).runFrames(games.find("minimal"), std::make_shared<host::MemoryStorage>(), options), 0)
-        << written.str();
+        << warnings();
     const auto picture = platform::art::PngDecoder::decode(fileBytes(*options.screenshot));
     EXPECT_EQ(picture.width, 640U);
     EXPECT_EQ(picture.height, 400U);
-    EXPECT_EQ(written.str(), "") << "no faults, no warnings";
+    EXPECT_EQ(warnings(), "") << "no faults, no warnings";
+    EXPECT_THAT(written(), HasSubstr("host: call module.start")) << "the host's log at debug";
 }
 
 TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
@@ -55,7 +72,7 @@ TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
     options.headless = true;
     options.scenario = std::filesystem::path(PP_SCENARIOS) / "minimal" / "scenario.xml";
     options.screenshot = temp.path() / "demo.png";
-    EXPECT_EQ(HeadlessPlayer(log).runScenario(options), 0) << written.str();
+    EXPECT_EQ(HeadlessPlayer(log).runScenario(options), 0) << warnings();
     // The start and its eight steps.
     for (int shot = 0; shot <= 8; ++shot) {
         EXPECT_TRUE(std::filesystem::exists(HeadlessPlayer::numbered(*options.screenshot, shot))) << shot;
@@ -67,7 +84,7 @@ TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
 
     options.scenario = temp.write("bad.xml", "<scenario module=\"minimal\">");
     EXPECT_EQ(HeadlessPlayer(log).runScenario(options), 1);
-    EXPECT_THAT(written.str(), HasSubstr("bad.xml"));
+    EXPECT_THAT(written(), HasSubstr("bad.xml"));
 }
 
 TEST_F(HeadlessPlayerTest, NumbersShotsBesideTheFileNamed) {

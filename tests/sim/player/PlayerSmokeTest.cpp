@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/display/MouseEvent.hpp"
+#include "platform/log/Logger.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -77,8 +77,7 @@ protected:
         return shot;
     }
 
-    std::ostringstream written;
-    PlayerLog log{written, LogLevel::warning};
+    const platform::log::Logger log{"player"};
     PlayerGames games = PlayerGames::standard();
     std::unique_ptr<WindowedPlayer> player;
     std::vector<platform::display::Point> presses;
