@@ -41,11 +41,13 @@ bool WindowedPlayer::turn(double realMs) {
     const int frames = pacer_.framesDue(realMs, 1000.0 / host_.stage().frameRate());
     for (int frame = 0; frame < frames && !ended_; ++frame) {
         host_.frame();
+        stale_ = true;
     }
     audio_.apply(sounds_.poll(host_.host().localSounds()));
     follower_.follow(host_.host().log(), log_);
     ended_ = ended_ || host_.ended();
-    if (!ended_) {
+    // Nothing moves between frames but what input or the window changed.
+    if (!ended_ && stale_) {
         draw();
     }
     return !ended_;
@@ -91,6 +93,10 @@ bool WindowedPlayer::handle(const SDL_Event& event) {
     }
     if (input_.handle(event)) {
         host_.settle();
+        stale_ = true;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        stale_ = true;
     }
     return true;
 }
@@ -100,6 +106,7 @@ void WindowedPlayer::draw() {
     window_->upload(frame_.picture(), changed);
     window_->draw(Viewport::of(host_.stage(), window_->width(), window_->height()));
     window_->present();
+    stale_ = false;
 }
 
 }  // namespace sim::player

@@ -56,6 +56,8 @@ private:
     AudioOutput audio_;
     HostLogFollower follower_;
     bool ended_ = false;
+    // The window shows an older picture than the stage's.
+    bool stale_ = true;
 };
 
 }  // namespace sim::player
