@@ -110,12 +110,25 @@ TEST_F(PlayerSmokeTest, TheWindowShowsTheStageAndItsInputReachesTheGame) {
 }
 
 TEST_F(PlayerSmokeTest, AWiderWindowLetterboxesTheStage) {
+    // SDL takes the new size at once, but the renderer follows only when the display's notice of it
+    // arrives.
+    bool resized = false;
+    const SDL_EventFilter watch = [](void* flag, SDL_Event* event) {
+        if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+            event->window.data1 == 800) {
+            *static_cast<bool*>(flag) = true;
+        }
+        return 0;
+    };
+    SDL_AddEventWatch(watch, &resized);
     SDL_SetWindowSize(player->window().sdlWindow(), 800, 400);
-    for (int turn = 0; turn < 100 && player->window().width() != 800; ++turn) {
+    for (int turn = 0; turn < 200 && !resized; ++turn) {
         player->turn(10);
         SDL_Delay(10);
     }
-    ASSERT_EQ(player->window().width(), 800) << "the display did not resize the window";
+    SDL_DelEventWatch(watch, &resized);
+    ASSERT_TRUE(resized) << "the display did not resize the window";
+    ASSERT_EQ(player->window().width(), 800);
     player->turn(50);
     // The stage, 640 wide, sits 80 pixels in from either side.
     const auto window = shot();
