@@ -29,7 +29,8 @@ Rectangle wholePixels(const Rectangle& r, int width, int height) {
 }  // namespace
 
 std::vector<Rectangle> DirtyTracker::collect(const Stage& stage) {
-    const Rectangle whole{0, 0, static_cast<double>(stage.stageWidth()), static_cast<double>(stage.stageHeight())};
+    const Rectangle whole{0, 0, static_cast<double>(stage.stageWidth()),
+                          static_cast<double>(stage.stageHeight())};
     const bool fresh = !seen_ || stage.stageWidth() != width_ || stage.stageHeight() != height_ ||
                        !(stage.matrix() == stageMatrix_);
     seen_ = true;
@@ -117,8 +118,9 @@ void DirtyTracker::visit(const DisplayObject& node, const Matrix& toDevice, Reco
         return;
     }
     now.bounds = now.shown ? node.paintedBounds(toDevice) : Rectangle{};
-    // A filter spreads a change anywhere in its picture around it: the whole picture is redrawn.
-    const bool whole = !same || !node.filters_.empty();
+    // A filter spreads a change anywhere in its picture around it, and a cached picture sits on whole
+    // pixels, not where its parts would: the whole picture is redrawn.
+    const bool whole = !same || !node.filters_.empty() || node.cacheAsBitmap_;
     if (whole && report) {
         if (old != nullptr) {
             add(old->bounds);
