@@ -1,0 +1,38 @@
+#include "platform/render/PictureCache.hpp"
+
+#include <iterator>
+
+namespace platform::render {
+
+namespace {
+
+constexpr std::uint64_t SWEEP_EVERY = 64;
+constexpr std::uint64_t COPY_IDLE_DRAWS = 256;
+
+}  // namespace
+
+PictureCache::Entry& PictureCache::entry(Kind kind, const display::DisplayObject& node,
+                                         const std::shared_ptr<const display::DisplayObject>& alive) {
+    Entry& found = (kind == Kind::picture ? pictures_ : bitmaps_)[&node];
+    if (found.node.lock() != alive) {
+        found = Entry{};
+        found.node = alive;
+    }
+    found.used = draws_;
+    return found;
+}
+
+void PictureCache::nextDraw() {
+    if (++draws_ % SWEEP_EVERY != 0) {
+        return;
+    }
+    std::erase_if(pictures_, [](const auto& item) {
+        const auto node = item.second.node.lock();
+        return !node || !node->cacheAsBitmap();
+    });
+    std::erase_if(bitmaps_, [this](const auto& item) {
+        return item.second.node.expired() || item.second.used + COPY_IDLE_DRAWS < draws_;
+    });
+}
+
+}  // namespace platform::render
