@@ -317,6 +317,11 @@ void DisplayObject::contentChanged() noexcept {
     spread(contentStamp_);
 }
 
+void DisplayObject::subtreeChanged() noexcept {
+    treeStamp_ = ++lastStamp;
+    spread(treeStamp_);
+}
+
 void DisplayObject::placementChanged() noexcept {
     placementStamp_ = ++lastStamp;
     spread(placementStamp_);

@@ -135,9 +135,10 @@ public:
 
     // When what the node shows last changed, as stamps of one process-wide counter, so that a renderer
     // keeps what did not change. contentStamp: the node's own picture (its drawing, text, pixels,
-    // filters, mask, cache flag, list of children; the nodes it masks count a change to it).
+    // filters, mask, cache flag; the nodes it masks count a change to it).
     // placementStamp: its matrix, alpha, visibility and blend mode. treeStamp: the latest content
-    // stamp of the node and of its descendants and the latest placement stamp below the node.
+    // stamp of the node and of its descendants, the latest placement stamp below the node and the
+    // latest change to its list of children or theirs.
     std::uint64_t contentStamp() const noexcept { return contentStamp_; }
     std::uint64_t placementStamp() const noexcept { return placementStamp_; }
     std::uint64_t treeStamp() const noexcept { return treeStamp_; }
@@ -171,6 +172,8 @@ protected:
     // Stamp a change to the node's own picture, or to its placement, and pass it up the tree.
     void contentChanged() noexcept;
     void placementChanged() noexcept;
+    // Stamps a change below the node that is no change to its own picture, such as its list of children.
+    void subtreeChanged() noexcept;
 
     // The node's content, its descendants' included, under `toTarget`.
     virtual std::optional<Rectangle> boundsUnder(const Matrix& toTarget, Extent extent) const;
