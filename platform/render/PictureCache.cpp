@@ -7,13 +7,13 @@ namespace platform::render {
 namespace {
 
 constexpr std::uint64_t SWEEP_EVERY = 64;
-constexpr std::uint64_t COPY_IDLE_DRAWS = 256;
+constexpr std::uint64_t IDLE_DRAWS = 256;
 
 }  // namespace
 
 PictureCache::Entry& PictureCache::entry(Kind kind, const display::DisplayObject& node,
                                          const std::shared_ptr<const display::DisplayObject>& alive) {
-    Entry& found = (kind == Kind::picture ? pictures_ : bitmaps_)[&node];
+    Entry& found = of(kind)[&node];
     if (found.node.lock() != alive) {
         found = Entry{};
         found.node = alive;
@@ -30,9 +30,23 @@ void PictureCache::nextDraw() {
         const auto node = item.second.node.lock();
         return !node || !node->cacheAsBitmap();
     });
-    std::erase_if(bitmaps_, [this](const auto& item) {
-        return item.second.node.expired() || item.second.used + COPY_IDLE_DRAWS < draws_;
-    });
+    for (Entries* entries : {&bitmaps_, &uncut_}) {
+        std::erase_if(*entries, [this](const auto& item) {
+            return item.second.node.expired() || item.second.used + IDLE_DRAWS < draws_;
+        });
+    }
+}
+
+PictureCache::Entries& PictureCache::of(Kind kind) noexcept {
+    switch (kind) {
+        case Kind::picture:
+            return pictures_;
+        case Kind::scaledBitmap:
+            return bitmaps_;
+        case Kind::uncut:
+            break;
+    }
+    return uncut_;
 }
 
 }  // namespace platform::render

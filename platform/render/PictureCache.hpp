@@ -11,12 +11,12 @@
 
 namespace platform::render {
 
-// Pictures a rasteriser keeps between draws, one of each kind per node: a cached node's picture and
-// a scaled bitmap's copy. An entry belongs to a node as long as the node lives; a new node made at a
-// dead one's address starts with an empty entry.
+// Pictures a rasteriser keeps between draws, one of each kind per node: a cached node's picture, a
+// scaled bitmap's copy, and a node's own drawing drawn whole where a clip cut it. An entry belongs to a node
+// as long as the node lives; a new node made at a dead one's address starts with an empty entry.
 class PictureCache {
 public:
-    enum class Kind : std::uint8_t { picture, scaledBitmap };
+    enum class Kind : std::uint8_t { picture, scaledBitmap, uncut };
 
     struct SurfaceDeleter {
         void operator()(cairo_surface_t* surface) const noexcept { cairo_surface_destroy(surface); }
@@ -45,14 +45,17 @@ public:
     Entry& entry(Kind kind, const display::DisplayObject& node,
                  const std::shared_ptr<const display::DisplayObject>& alive);
     // Counts a draw; every so often drops the entries of dead nodes, of nodes no longer cached, and
-    // scaled copies no draw has used for a while.
+    // other pictures no draw has used for a while.
     void nextDraw();
 
 private:
     using Entries = std::unordered_map<const display::DisplayObject*, Entry>;
 
+    Entries& of(Kind kind) noexcept;
+
     Entries pictures_;
     Entries bitmaps_;
+    Entries uncut_;
     std::uint64_t draws_ = 0;
 };
 

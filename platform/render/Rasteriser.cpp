@@ -115,6 +115,16 @@ display::Rectangle wholePixels(const display::Rectangle& r) {
     return {left, top, std::ceil(r.right()) - left, std::ceil(r.bottom()) - top};
 }
 
+// Whether the clip cuts `bounds` along a side that lies inside the world: along the world's own sides
+// a part of the frame is cut as the whole frame is.
+bool cutInside(const display::Rectangle& bounds, const display::Rectangle& clip,
+               const display::Rectangle& world) {
+    return (bounds.left() < clip.left() && clip.left() > world.left()) ||
+           (bounds.top() < clip.top() && clip.top() > world.top()) ||
+           (bounds.right() > clip.right() && clip.right() < world.right()) ||
+           (bounds.bottom() > clip.bottom() && clip.bottom() < world.bottom());
+}
+
 // Whether a picture of that many pixels may be kept.
 bool keepable(const display::Rectangle& box) {
     return box.width >= 1 && box.height >= 1 && box.width <= display::BitmapData::MAX_SIDE &&
@@ -340,16 +350,22 @@ void Rasteriser::drawContent(const Pass& pass, const display::DisplayObject& nod
     }
     if (graphics != nullptr) {
         if (!graphics->commands().empty()) {
-            drawUncut(pass, node, [&] { GraphicsPainter(pass.cr).paint(*graphics); });
+            drawUncut(pass, node, [&](const Pass& on) { GraphicsPainter(on.cr).paint(*graphics); });
         }
     } else if (const auto* bitmap = dynamic_cast<const display::Bitmap*>(&node)) {
-        drawUncut(pass, node, [&] { drawBitmap(pass, *bitmap); });
+        // A bitmap that is not turned fills a box, which a clip cuts exactly.
+        const display::Matrix toDevice = deviceMatrix(pass.cr);
+        if (toDevice.b == 0 && toDevice.c == 0) {
+            drawBitmap(pass, *bitmap);
+        } else {
+            drawUncut(pass, node, [&](const Pass& on) { drawBitmap(on, *bitmap); });
+        }
     } else if (const auto* field = dynamic_cast<const display::TextField*>(&node)) {
         if (textPainter_) {
-            drawUncut(pass, node, [&] {
-                cairo_save(pass.cr);
-                textPainter_(pass.cr, *field);
-                cairo_restore(pass.cr);
+            drawUncut(pass, node, [&](const Pass& on) {
+                cairo_save(on.cr);
+                textPainter_(on.cr, *field);
+                cairo_restore(on.cr);
             });
         }
     } else if (const auto* button = dynamic_cast<const display::SimpleButton*>(&node)) {
@@ -361,32 +377,44 @@ void Rasteriser::drawContent(const Pass& pass, const display::DisplayObject& nod
 }
 
 void Rasteriser::drawUncut(const Pass& pass, const display::DisplayObject& node,
-                           const std::function<void()>& paint) const {
+                           const std::function<void(const Pass&)>& paint) const {
     cairo_t* cr = pass.cr;
     const display::Matrix toDevice = deviceMatrix(cr);
     const display::Rectangle bounds = wholePixels(node.paintedBounds(toDevice));
-    if (bounds.intersection(pass.clip) == bounds) {
-        paint();
+    if (!cutInside(bounds, pass.clip, pass.world)) {
+        paint(pass);
         return;
     }
     const display::Rectangle area = bounds.intersection(pass.world);
-    if (area.isEmpty()) {
+    const auto alive = node.weak_from_this().lock();
+    if (!alive || !keepable(area)) {
         return;
     }
-    cairo_save(cr);
-    cairo_reset_clip(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
-    cairo_clip(cr);
-    const cairo_matrix_t m = toCairo(toDevice);
-    cairo_set_matrix(cr, &m);
-    cairo_push_group(cr);
-    paint();
-    cairo_pattern_t* picture = cairo_pop_group(cr);
-    cairo_restore(cr);
-    cairo_set_source(cr, picture);
-    cairo_pattern_destroy(picture);
-    cairo_paint(cr);
+    // Kept, since a node cut by one frame's rectangles is mostly cut by the next one's too.
+    PictureCache::Entry& kept = kept_->entry(PictureCache::Kind::uncut, node, alive);
+    const bool current = kept.surface && kept.stamp == node.contentStamp() && kept.key == toDevice &&
+                         kept.x == static_cast<int>(area.x) && kept.y == static_cast<int>(area.y) &&
+                         kept.smoothing == pass.smoothing;
+    if (!current) {
+        Canvas drawn = canvas(area);
+        display::Matrix toPicture = toDevice;
+        toPicture.tx -= area.x;
+        toPicture.ty -= area.y;
+        const cairo_matrix_t m = toCairo(toPicture);
+        cairo_set_matrix(drawn.context.get(), &m);
+        const display::Rectangle whole{0, 0, area.width, area.height};
+        const display::Matrix shift = display::Matrix{}.translate(-area.x, -area.y);
+        paint(Pass{drawn.context.get(), pass.rootToDevice.concat(shift), pass.smoothing, whole, whole});
+        drawn.context.reset();
+        cairo_surface_flush(drawn.surface.get());
+        kept.surface = std::move(drawn.surface);
+        kept.stamp = node.contentStamp();
+        kept.key = toDevice;
+        kept.x = static_cast<int>(area.x);
+        kept.y = static_cast<int>(area.y);
+        kept.smoothing = pass.smoothing;
+    }
+    paintKept(cr, kept.surface.get(), kept.x, kept.y, CAIRO_OPERATOR_OVER, 1);
 }
 
 void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {

@@ -39,9 +39,12 @@ namespace platform::render {
 //   moving it reuses the picture. Pictures larger than a bitmap may be are not kept.
 // - a bitmap drawn scaled or turned twice the same way keeps the scaled copy while its pixels, the
 //   scale and its position within a pixel stay.
-// Groups (alpha, blend mode, mask, filters) are only as large as the node's picture within what is
-// drawn, widened by the filters' reach; nodes whose picture misses the clip are not visited; a node
-// drawing one fill at an alpha is drawn at that alpha without a group.
+// - a node's own drawing (shape, bitmap turned, text) that the clip cuts is drawn whole into a picture
+//   of its own, kept while the drawing and its place stay, and put down within the clip.
+// Groups (alpha, blend mode, mask, filters) are as large as the node's picture on the target (its
+// device bounds, widened by its filters' reach), never the whole target; filters run in place on them.
+// Nodes whose picture misses the clip are not visited; a node drawing one fill at an alpha is drawn at
+// that alpha without a group.
 //
 // Text fields are drawn by the text painter given at construction; without one they are skipped.
 class Rasteriser {
@@ -96,11 +99,11 @@ private:
     // A leaf drawing one fill at its alpha without a group; false when it is not one.
     bool drawFaded(const Pass& pass, const display::DisplayObject& node) const;
     void drawContent(const Pass& pass, const display::DisplayObject& node) const;
-    // Runs `paint` (the node's own drawing) uncut by the clip when the clip cuts the node: cairo
-    // rasterises a shape cut by a clip a few levels differently along its edges, and a part of a frame
-    // must come out as it does in the whole frame.
+    // Runs `paint` (the node's own drawing) uncut by the clip when the clip cuts the node, into a picture
+    // kept while the drawing and its place stay: cairo rasterises a shape cut by a clip a few levels
+    // differently along its edges, and a part of a frame must come out as it does in the whole frame.
     void drawUncut(const Pass& pass, const display::DisplayObject& node,
-                   const std::function<void()>& paint) const;
+                   const std::function<void(const Pass&)>& paint) const;
     void drawChildren(const Pass& pass, const display::DisplayObject& node) const;
     void drawBitmap(const Pass& pass, const display::Bitmap& bitmap) const;
     // The mask's picture in device space; the caller destroys it.

@@ -33,15 +33,18 @@ const std::vector<display::Rectangle>& StageRenderer::renderStage(display::Stage
                        frame_->height() != stage.stageHeight() || background_ != (background & 0xFFFFFF);
     if (fresh) {
         // Makes the bitmap first: a stage with no area is refused there.
-        frame_ = std::make_unique<display::BitmapData>(stage.stageWidth(), stage.stageHeight(), false);
+        background_ = background & 0xFFFFFF;
+        frame_ = std::make_unique<display::BitmapData>(stage.stageWidth(), stage.stageHeight(), false,
+                                                       0xFF000000 | background_);
         stage_ = self;
         stageAddress_ = &stage;
-        background_ = background & 0xFFFFFF;
         dirty = {frame_->rect()};
     }
     for (auto& area : dirty) {
         area = alignedAcross(area, frame_->width());
-        frame_->fillRect(area, 0xFF000000 | background_);
+        if (!fresh) {
+            frame_->fillRect(area, 0xFF000000 | background_);
+        }
         rasteriser_.draw(stage, *frame_, stage.matrix(), area, true);
     }
     redrawn_ = std::move(dirty);
