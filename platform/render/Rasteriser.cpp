@@ -238,31 +238,12 @@ void Rasteriser::drawNode(const Pass& pass, const display::DisplayObject& node) 
 
 void Rasteriser::drawGrouped(const Pass& pass, const display::DisplayObject& node,
                              const display::Rectangle& bounds) const {
-    cairo_t* cr = pass.cr;
     // The whole picture, not only what the clip lets through: cairo draws strokes cut by a group's
     // edge a few levels differently, and filters read around the pixels they write.
     const display::Rectangle area = wholePixels(bounds).intersection(pass.world);
-    if (area.isEmpty()) {
-        return;
-    }
-    const display::Matrix toDevice = deviceMatrix(cr);
-    cairo_save(cr);
-    cairo_reset_clip(cr);
-    cairo_identity_matrix(cr);
-    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
-    cairo_clip(cr);
-    const cairo_matrix_t m = toCairo(toDevice);
-    cairo_set_matrix(cr, &m);
-    cairo_push_group(cr);
-    Pass inner = pass;
-    inner.clip = area;
-    drawPicture(inner, node);
-    cairo_pattern_t* picture = cairo_pop_group(cr);
-    cairo_restore(cr);
-    cairo_set_source(cr, picture);
-    cairo_pattern_destroy(picture);
-    cairo_set_operator(cr, operatorOf(node.blendMode()));
-    cairo_paint_with_alpha(cr, node.alpha());
+    drawInGroup(
+        pass, area, [&](const Pass& inner) { drawPicture(inner, node); }, operatorOf(node.blendMode()),
+        node.alpha());
 }
 
 void Rasteriser::drawPicture(const Pass& pass, const display::DisplayObject& node) const {
@@ -388,6 +369,7 @@ void Rasteriser::drawUncut(const Pass& pass, const display::DisplayObject& node,
     const display::Rectangle area = bounds.intersection(pass.world);
     const auto alive = node.weak_from_this().lock();
     if (!alive || !keepable(area)) {
+        drawInGroup(pass, area, paint);
         return;
     }
     // Kept, since a node cut by one frame's rectangles is mostly cut by the next one's too.
@@ -415,6 +397,33 @@ void Rasteriser::drawUncut(const Pass& pass, const display::DisplayObject& node,
         kept.smoothing = pass.smoothing;
     }
     paintKept(cr, kept.surface.get(), kept.x, kept.y, CAIRO_OPERATOR_OVER, 1);
+}
+
+void Rasteriser::drawInGroup(const Pass& pass, const display::Rectangle& area,
+                             const std::function<void(const Pass&)>& paint, cairo_operator_t op,
+                             double alpha) const {
+    if (area.isEmpty()) {
+        return;
+    }
+    cairo_t* cr = pass.cr;
+    const display::Matrix toDevice = deviceMatrix(cr);
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    const cairo_matrix_t m = toCairo(toDevice);
+    cairo_set_matrix(cr, &m);
+    cairo_push_group(cr);
+    Pass inner = pass;
+    inner.clip = area;
+    paint(inner);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    cairo_restore(cr);
+    cairo_set_source(cr, picture);
+    cairo_pattern_destroy(picture);
+    cairo_set_operator(cr, op);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {

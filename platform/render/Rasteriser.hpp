@@ -104,6 +104,11 @@ private:
     // differently along its edges, and a part of a frame must come out as it does in the whole frame.
     void drawUncut(const Pass& pass, const display::DisplayObject& node,
                    const std::function<void(const Pass&)>& paint) const;
+    // Runs `paint` in a group of `area` (device pixels) whatever the clip, and puts it down within the
+    // clip with `op` at `alpha`.
+    void drawInGroup(const Pass& pass, const display::Rectangle& area,
+                     const std::function<void(const Pass&)>& paint, cairo_operator_t op = CAIRO_OPERATOR_OVER,
+                     double alpha = 1) const;
     void drawChildren(const Pass& pass, const display::DisplayObject& node) const;
     void drawBitmap(const Pass& pass, const display::Bitmap& bitmap) const;
     // The mask's picture in device space; the caller destroys it.
