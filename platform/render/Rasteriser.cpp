@@ -132,18 +132,21 @@ bool keepable(const display::Rectangle& box) {
            box.width * box.height <= display::BitmapData::MAX_PIXELS;
 }
 
-// A surface and a context drawing into it; the context goes first.
-struct Canvas {
-    PictureCache::Surface surface;
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context{nullptr, &cairo_destroy};
-};
-
-Canvas canvas(const display::Rectangle& box) {
-    Canvas made;
-    made.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
-                                                  static_cast<int>(box.height)));
-    made.context.reset(cairo_create(made.surface.get()));
-    return made;
+// A new picture of `box` (device pixels) with what `paint` draws on a context whose user space maps
+// onto the device by `toDevice`.
+PictureCache::Surface pictureOf(const display::Rectangle& box, const display::Matrix& toDevice,
+                                const std::function<void(cairo_t*)>& paint) {
+    PictureCache::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
+                                                             static_cast<int>(box.height)));
+    // Owned, so that a text painter that throws does not leak the context.
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                     &cairo_destroy);
+    const cairo_matrix_t m{toDevice.a, toDevice.b,          toDevice.c,
+                           toDevice.d, toDevice.tx - box.x, toDevice.ty - box.y};
+    cairo_set_matrix(context.get(), &m);
+    paint(context.get());
+    cairo_surface_flush(surface.get());
+    return surface;
 }
 
 // Puts a kept picture down with its top left on a device pixel.
@@ -282,19 +285,11 @@ bool Rasteriser::drawCached(const Pass& pass, const display::DisplayObject& node
     const bool current = kept.surface && kept.stamp == node.treeStamp() && kept.key == linear &&
                          kept.maskPlacement == maskPlacement && kept.smoothing == pass.smoothing;
     if (!current) {
-        Canvas drawn = canvas(box);
-        display::Matrix toPicture = linear;
-        toPicture.tx = -box.x;
-        toPicture.ty = -box.y;
-        const cairo_matrix_t m = toCairo(toPicture);
-        cairo_set_matrix(drawn.context.get(), &m);
         const display::Rectangle whole{0, 0, box.width, box.height};
         const display::Matrix shift = display::Matrix{}.translate(-toDevice.tx - box.x, -toDevice.ty - box.y);
-        const Pass own{drawn.context.get(), pass.rootToDevice.concat(shift), pass.smoothing, whole, whole};
-        drawPicture(own, node);
-        drawn.context.reset();
-        cairo_surface_flush(drawn.surface.get());
-        kept.surface = std::move(drawn.surface);
+        kept.surface = pictureOf(box, linear, [&](cairo_t* cr) {
+            drawPicture(Pass{cr, pass.rootToDevice.concat(shift), pass.smoothing, whole, whole}, node);
+        });
         kept.stamp = node.treeStamp();
         kept.key = linear;
         kept.maskPlacement = maskPlacement;
@@ -378,18 +373,11 @@ void Rasteriser::drawUncut(const Pass& pass, const display::DisplayObject& node,
                          kept.x == static_cast<int>(area.x) && kept.y == static_cast<int>(area.y) &&
                          kept.smoothing == pass.smoothing;
     if (!current) {
-        Canvas drawn = canvas(area);
-        display::Matrix toPicture = toDevice;
-        toPicture.tx -= area.x;
-        toPicture.ty -= area.y;
-        const cairo_matrix_t m = toCairo(toPicture);
-        cairo_set_matrix(drawn.context.get(), &m);
         const display::Rectangle whole{0, 0, area.width, area.height};
         const display::Matrix shift = display::Matrix{}.translate(-area.x, -area.y);
-        paint(Pass{drawn.context.get(), pass.rootToDevice.concat(shift), pass.smoothing, whole, whole});
-        drawn.context.reset();
-        cairo_surface_flush(drawn.surface.get());
-        kept.surface = std::move(drawn.surface);
+        kept.surface = pictureOf(area, toDevice, [&](cairo_t* cr) {
+            paint(Pass{cr, pass.rootToDevice.concat(shift), pass.smoothing, whole, whole});
+        });
         kept.stamp = node.contentStamp();
         kept.key = toDevice;
         kept.x = static_cast<int>(area.x);
@@ -476,16 +464,7 @@ void Rasteriser::drawBitmap(const Pass& pass, const display::Bitmap& bitmap) con
     if (same && !kept.surface) {
         const display::Rectangle box = wholePixels(key.transformRect(data->rect()));
         if (keepable(box)) {
-            Canvas drawn = canvas(box);
-            display::Matrix toCopy = key;
-            toCopy.tx -= box.x;
-            toCopy.ty -= box.y;
-            const cairo_matrix_t m = toCairo(toCopy);
-            cairo_set_matrix(drawn.context.get(), &m);
-            fillBitmap(drawn.context.get(), *data, filter);
-            drawn.context.reset();
-            cairo_surface_flush(drawn.surface.get());
-            kept.surface = std::move(drawn.surface);
+            kept.surface = pictureOf(box, key, [&](cairo_t* cr) { fillBitmap(cr, *data, filter); });
             kept.x = static_cast<int>(box.x);
             kept.y = static_cast<int>(box.y);
         }

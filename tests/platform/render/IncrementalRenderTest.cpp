@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelDistance.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DropShadowFilter.hpp"
@@ -41,15 +42,6 @@ constexpr int WIDTH = 120;
 constexpr int HEIGHT = 90;
 // The goldens' tolerance, per channel.
 constexpr int TOLERANCE = 2;
-
-int channelDistance(std::uint32_t p, std::uint32_t q) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(
-            worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-    }
-    return worst;
-}
 
 // The first pixel where the two differ by more than the tolerance, as text; empty when none does.
 std::string firstDifference(const BitmapData& drawn, const BitmapData& fresh) {

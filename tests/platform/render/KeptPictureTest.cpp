@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "PixelDistance.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -33,15 +34,6 @@ struct CountingPainter {
         };
     }
 };
-
-int channelDistance(std::uint32_t p, std::uint32_t q) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(
-            worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-    }
-    return worst;
-}
 
 class KeptPictureTest : public testing::Test {
 protected:
