@@ -6,11 +6,9 @@
 
 #include "games/utils/DisplayObjectUtils.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/NodeDrawer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/TextEngine.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "platform/render/PangoTextEngine.hpp"
-#include "platform/render/Rasteriser.hpp"
 
 namespace brx::corvid::games::framework {
 
@@ -29,13 +27,6 @@ bool usesFullScreenSize(std::string_view os) {
 
 std::int32_t half(std::int32_t value) {
     return value / 2;
-}
-
-// Text fields show in the picture when the installed text engine can paint them.
-platform::render::Rasteriser rasteriser() {
-    const auto* pango =
-        dynamic_cast<const platform::render::PangoTextEngine*>(&platform::display::TextEngine::current());
-    return pango ? platform::render::Rasteriser(pango->painter()) : platform::render::Rasteriser();
 }
 
 }  // namespace
@@ -153,7 +144,7 @@ std::shared_ptr<Bitmap> StageReference::draw(const std::vector<std::string>& nam
                                              const std::optional<Matrix>& matrix) {
     DisplayObjectContainer& container = stage();
     auto picture = std::make_shared<BitmapData>(state().stageWidth, state().stageHeight, true, 0x00000000);
-    const auto painter = rasteriser();
+    const auto& painter = platform::display::NodeDrawer::current();
     for (const auto& name : names) {
         if (const auto layer = container.getChildByName(name)) {
             painter.draw(*layer, *picture, matrix.value_or(Matrix{}), {}, true);

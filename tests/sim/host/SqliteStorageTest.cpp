@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
-#include "TempFolder.hpp"
 #include "sim/host/SqliteStorage.hpp"
 #include "sim/host/StorageError.hpp"
 #include "support/ErrorText.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::host {
 namespace {
@@ -47,7 +47,7 @@ protected:
 
     fs::path file() const { return temp_.path() / "host.db"; }
 
-    test::TempFolder temp_;
+    test_support::TempFolder temp_;
 };
 
 TEST_F(SqliteStorageTest, KeepsWhatWasSavedAfterTheStoreIsClosed) {
@@ -83,8 +83,8 @@ TEST_F(SqliteStorageTest, RefusesADatabaseWhoseTableHasAnotherShapeAndLeavesIt) 
         "CREATE TABLE entries (bucket TEXT, value TEXT)",
         "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT)",
         "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value BLOB, PRIMARY KEY (bucket, \"key\"))",
-        "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT, extra TEXT, PRIMARY KEY (bucket, "
-        "\"key\"))",
+        ("CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT, extra TEXT, PRIMARY KEY (bucket, "
+         "\"key\"))"),
     };
     for (const char* shape : shapes) {
         fs::remove(file());
