@@ -22,11 +22,9 @@ class Stage;
 class DirtyTracker {
 public:
     // Whole-pixel rectangles within the stage, rectangles that overlap much merged. The first call,
-    // and a call after the stage's size or matrix changed or after forget(), gives the whole stage;
-    // a stage where nothing changed gives none.
+    // and a call after the stage's size or matrix changed, gives the whole stage; a stage where
+    // nothing changed gives none.
     std::vector<Rectangle> collect(const Stage& stage);
-    // The next collect() gives the whole stage.
-    void forget() noexcept { seen_ = false; }
 
     // Merges rectangles that overlap much: two become their union when it is no larger than the two
     // apart. Many small ones become one.

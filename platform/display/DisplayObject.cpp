@@ -267,7 +267,7 @@ bool DisplayObject::hitsOwnContent(const Point&) const {
 }
 
 DisplayObject::PaintExtent DisplayObject::ownPaintExtent() const {
-    return {ownBounds(Extent::withStrokes), 0, 0};
+    return {ownBounds(Extent::withStrokes), 0};
 }
 
 const DisplayObject::PaintExtent& DisplayObject::paintExtent() const {
@@ -275,7 +275,6 @@ const DisplayObject::PaintExtent& DisplayObject::paintExtent() const {
         return extent_;
     }
     PaintExtent extent = ownPaintExtent();
-    double childReach = 0;
     forEachDrawnChild([&](const DisplayObject& child) {
         if (!child.visible_ || child.isMask()) {
             return;
@@ -285,13 +284,11 @@ const DisplayObject::PaintExtent& DisplayObject::paintExtent() const {
             includeIn(extent.local, child.matrix().transformRect(*part.local));
         }
         extent.deviceMargin = std::max(extent.deviceMargin, part.deviceMargin);
-        childReach = std::max(childReach, part.filterReach);
     });
     double ownReach = 0;
     for (const auto& filter : filters_) {
         ownReach += filter->reach();
     }
-    extent.filterReach = ownReach + childReach;
     // A filter paints around the picture as far as it reaches; a cached picture sits on whole pixels.
     extent.deviceMargin += ownReach + (cacheAsBitmap_ ? 1 : 0);
     extent_ = extent;

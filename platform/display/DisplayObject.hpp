@@ -145,12 +145,10 @@ public:
 
     // What the node and its drawn descendants (visible, no masks) may paint, generously: `local` in the
     // node's own space (none when nothing is painted) and, around it once placed on a device, a margin
-    // in device pixels (lines that do not scale, filters, smoothing at the edges). `filterReach` is how
-    // far, in device pixels, filters in the subtree read pixels around the one they write.
+    // in device pixels (lines that do not scale, filters, smoothing at the edges).
     struct PaintExtent {
         std::optional<Rectangle> local;
         double deviceMargin = 0;
-        double filterReach = 0;
     };
     // Kept until the subtree changes.
     const PaintExtent& paintExtent() const;

@@ -187,7 +187,7 @@ DisplayObject::PaintExtent Graphics::paintExtent() const {
     }
     const Rectangle widened{outline->x - scaledReach_, outline->y - scaledReach_,
                             outline->width + 2 * scaledReach_, outline->height + 2 * scaledReach_};
-    return {widened, deviceReach_, 0};
+    return {widened, deviceReach_};
 }
 
 void Graphics::quarterArc(const Point& from, const Point& centre, const Point& to) {
