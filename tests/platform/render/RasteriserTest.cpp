@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "PixelDistance.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
@@ -42,15 +43,6 @@ std::shared_ptr<Shape> square(double x, double y, double side, std::uint32_t col
     shape->graphics().drawRect(x, y, side, side);
     shape->graphics().endFill();
     return shape;
-}
-
-int channelDistance(std::uint32_t p, std::uint32_t q) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(
-            worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-    }
-    return worst;
 }
 
 ::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
