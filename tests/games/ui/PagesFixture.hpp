@@ -18,10 +18,10 @@
 
 namespace ui_test {
 
-// The swipe pages' world on a 1280 x 800 screen (so the reference canvas needs no offsets): below
-// the UI agents' layers the game container holds "Background" (fills the screen, so every touch
-// lands on the container), "Pages", "Snapshot", "Pagination", an unnamed layer and "Console" (a strip
-// along the bottom). The host also serves pages.art.xml as the resource "PagesArt", whose clips are
+// The swipe pages' world on a 1280 x 800 screen (so the reference canvas needs no offsets): the game
+// container holds "Background" (fills the screen, so every touch lands on the container), the UI
+// agents' layers, "Pages", "Snapshot", "Pagination", an unnamed layer and "Console" (a strip along
+// the bottom). The host also serves pages.art.xml as the resource "PagesArt", whose clips are
 // the assets "PageRight", "PageLeft", "OptionsPage", "Pagination", "CheckBox", "OptionButton",
 // "Logo" and "ResponsibleGaming".
 class PagesTest : public UiAgentTest {
@@ -42,8 +42,10 @@ protected:
         StageReference::setStage(host->gameStage());
         host->stage()->setInputMode(platform::display::InputMode::touchPoint);
         clock().setFrameRate(100);
+        // The UI agents' layers again, above the background.
+        StageReference::kill();
         background = filledLayer("Background", 0x224422, 0, 0, WIDTH, HEIGHT);
-        for (const char* name : {"Pages", "Snapshot", "Pagination"}) {
+        for (const char* name : {"Table", "TutorialLayer", "RealPlayLayer", "Pages", "Snapshot", "Pagination"}) {
             auto layer = platform::display::Sprite::create();
             layer->setName(name);
             StageReference::addChild(layer);
