@@ -131,7 +131,8 @@ TEST_F(OptionDisplayServerTest, LabelsAreTranslatedAndTheUnderlinedArtIsUnderlin
         const auto* holder = &art;
         std::shared_ptr<platform::display::DisplayObjectContainer> inner;
         if (!child.empty()) {
-            inner = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(art.getChildByName(child));
+            inner = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+                art.getChildByName(child));
             holder = inner.get();
         }
         return std::dynamic_pointer_cast<platform::display::TextField>(holder->getChildByName("label"));
@@ -153,17 +154,19 @@ TEST_F(OptionDisplayServerTest, LabelsAreTranslatedAndTheUnderlinedArtIsUnderlin
 }
 
 TEST_F(OptionDisplayServerTest, ArtWithoutALabelOfItsOwnHasItsResponsibleGamingTextUnderlined) {
-    start(R"(<options page="OptionsPage"><asset name="ResponsibleGaming" underline=""/><asset name="Logo"/></options>)");
+    start(
+        R"(<options page="OptionsPage"><asset name="ResponsibleGaming" underline=""/><asset name="Logo"/></options>)");
     const auto text = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
         options->art()[0]->getChildByName("txt_ResponsibleGaming"));
     EXPECT_EQ(std::dynamic_pointer_cast<platform::display::TextField>(text->getChildByName("label"))
                   ->getTextFormat()
                   .underline,
               true);
-    EXPECT_NE(std::dynamic_pointer_cast<platform::display::TextField>(options->art()[1]->getChildByName("label"))
-                  ->getTextFormat()
-                  .underline,
-              true);
+    EXPECT_NE(
+        std::dynamic_pointer_cast<platform::display::TextField>(options->art()[1]->getChildByName("label"))
+            ->getTextFormat()
+            .underline,
+        true);
 }
 
 TEST_F(OptionDisplayServerTest, TheFirstRunStoresEachDefaultAndATapStoresAndReportsTheChange) {
@@ -261,9 +264,10 @@ TEST_P(ButtonsTest, ThePlayerAndTheHostDecideWhichButtonsExist) {
 
 INSTANTIATE_TEST_SUITE_P(
     Players, ButtonsTest,
-    ::testing::Values(ButtonsCase{"RealPlayer", UserType::REAL, true, {"banking", "back"}},
-                      ButtonsCase{"PracticePlayer", UserType::PRACTICE, true, {"realplay", "banking", "back", "help"}},
-                      ButtonsCase{"PracticeWithoutPlayForReal", UserType::PRACTICE, false, {"banking", "back", "help"}}),
+    ::testing::Values(
+        ButtonsCase{"RealPlayer", UserType::REAL, true, {"banking", "back"}},
+        ButtonsCase{"PracticePlayer", UserType::PRACTICE, true, {"realplay", "banking", "back", "help"}},
+        ButtonsCase{"PracticeWithoutPlayForReal", UserType::PRACTICE, false, {"banking", "back", "help"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionDisplayServerTest, EachButtonTellsTheHost) {
@@ -330,7 +334,8 @@ struct AddressCase {
     bool linked;
 };
 
-class ResponsibleGamingTest : public OptionDisplayServerTest, public ::testing::WithParamInterface<AddressCase> {
+class ResponsibleGamingTest : public OptionDisplayServerTest,
+                              public ::testing::WithParamInterface<AddressCase> {
 protected:
     ResponsibleGamingTest() : OptionDisplayServerTest(player()) {}
     static Player player() {
@@ -383,7 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"NoHost", "https:///play-safe", true, false},
                       AddressCase{"WhiteSpace", "https://help.example/a b", true, false},
                       AddressCase{"ControlCharacter", "https://help.example/\n", true, false},
-                      AddressCase{"Empty", "", false, false}, AddressCase{"Missing", std::nullopt, false, false}),
+                      AddressCase{"Empty", "", false, false},
+                      AddressCase{"Missing", std::nullopt, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class NoCasinoSettingsTest : public OptionDisplayServerTest {
@@ -408,16 +414,20 @@ TEST_F(OptionDisplayServerTest, BadElementsAreRefusedWithClearErrors) {
     };
     for (const auto& bad : {
              Case{R"(<options page="OptionsPage"><option name="x" x="0" y="0" cache="x"/></options>)",
-                  "[brx.corvid.games.logicblocks.publishers.OptionDisplayServer]: the option [x] names no asset."},
+                  "[brx.corvid.games.logicblocks.publishers.OptionDisplayServer]: the option [x] names no "
+                  "asset."},
              Case{R"(<options page="OptionsPage"><option name="x" asset="Nothing" cache="x"/></options>)",
                   "No Instance with name [Nothing] registered."},
              Case{R"(<options page="OptionsPage"><asset name="Nowhere"/></options>)",
                   "No Instance with name [Nowhere] registered."},
              Case{R"(<options page="OptionsPage"><button name="back"/></options>)",
-                  "[brx.corvid.games.logicblocks.publishers.OptionDisplayServer]: the button [back] names no asset."},
+                  "[brx.corvid.games.logicblocks.publishers.OptionDisplayServer]: the button [back] names no "
+                  "asset."},
              Case{R"(<options page="OptionsPage"><asset x="1"/></options>)",
-                  "[brx.corvid.games.logicblocks.publishers.OptionDisplayServer]: the asset [] names no asset."},
-             Case{R"(<options page="Elsewhere"/>)", "the options page [Elsewhere] is not on the layer [Pages]"},
+                  "[brx.corvid.games.logicblocks.publishers.OptionDisplayServer]: the asset [] names no "
+                  "asset."},
+             Case{R"(<options page="Elsewhere"/>)",
+                  "the options page [Elsewhere] is not on the layer [Pages]"},
          }) {
         const auto error = test_support::errorText([&] { start(bad.options); });
         EXPECT_NE(error.find(bad.error), std::string::npos) << bad.options << ": " << error;

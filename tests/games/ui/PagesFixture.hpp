@@ -45,7 +45,8 @@ protected:
         // The UI agents' layers again, above the background.
         StageReference::kill();
         background = filledLayer("Background", 0x224422, 0, 0, WIDTH, HEIGHT);
-        for (const char* name : {"Table", "TutorialLayer", "RealPlayLayer", "Pages", "Snapshot", "Pagination"}) {
+        for (const char* name :
+             {"Table", "TutorialLayer", "RealPlayLayer", "Pages", "Snapshot", "Pagination"}) {
             auto layer = platform::display::Sprite::create();
             layer->setName(name);
             StageReference::addChild(layer);
@@ -91,8 +92,9 @@ protected:
     void loadPagesArt(sim::host::LocalHost& from) {
         std::shared_ptr<const platform::host::FileResponse> art;
         const auto token = from.server().addEventListener(
-            platform::host::ApiFileLoadEvent::COMPLETE,
-            [&art](platform::events::Event& event) { art = event.as<platform::host::ApiFileLoadEvent>().response; });
+            platform::host::ApiFileLoadEvent::COMPLETE, [&art](platform::events::Event& event) {
+                art = event.as<platform::host::ApiFileLoadEvent>().response;
+            });
         from.server().loadFile({"PagesArt", "pages.art.xml", platform::host::FileRequest::PACKAGE_CONTENT});
         from.pumpUntilIdle();
         from.server().removeEventListener(token);
@@ -122,9 +124,10 @@ private:
     void registerArt() {
         using brx::corvid::games::components::loader::LoaderContainer;
         Loader::instance().addResource("PagesArt", "pages.art.xml", LoaderContainer::TYPE_SWF);
-        for (const char* asset : {"PageRight", "PageLeft", "OptionsPage", "Pagination", "CheckBox", "OptionButton",
-                                  "Logo", "ResponsibleGaming"}) {
-            Loader::instance().addAsset(asset, "PagesArt", std::string("pages.") + asset, Loader::TYPE_MOVIECLIP);
+        for (const char* asset : {"PageRight", "PageLeft", "OptionsPage", "Pagination", "CheckBox",
+                                  "OptionButton", "Logo", "ResponsibleGaming"}) {
+            Loader::instance().addAsset(asset, "PagesArt", std::string("pages.") + asset,
+                                        Loader::TYPE_MOVIECLIP);
         }
         loadPagesArt(*host);
     }

@@ -13,10 +13,6 @@ namespace brx::corvid::games::components::ui {
 
 namespace {
 
-// Half the reference canvas: configured positions are measured from its top left.
-constexpr double CANVAS_CENTRE_X = 640;
-constexpr double CANVAS_CENTRE_Y = 400;
-
 std::string_view bucket() {
     return framework::ModuleReference::moduleInfo().id();
 }

@@ -24,6 +24,10 @@ public:
     static constexpr std::string_view CHECKED_FRAME = "Active";
     static constexpr std::string_view UNCHECKED_FRAME = "Inactive";
     static constexpr std::string_view ALL_SOUNDS_OFF = "switchOffAllSounds";
+    // Half the reference canvas: the options page's positions are measured from its top left, and
+    // its nodes stand that much up and to the left.
+    static constexpr double CANVAS_CENTRE_X = 640;
+    static constexpr double CANVAS_CENTRE_Y = 400;
 
     // The page the box puts its art into.
     explicit CheckOption(std::shared_ptr<platform::display::DisplayObjectContainer> container);

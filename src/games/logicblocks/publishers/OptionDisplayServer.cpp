@@ -13,8 +13,6 @@
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/logicblocks/data/OptionsData.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
-#include "games/logicblocks/data/types/TransViewReady.hpp"
-#include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "games/utils/WebAddress.hpp"
 #include "platform/display/MouseEvent.hpp"
@@ -36,18 +34,14 @@ using platform::display::DisplayObjectContainer;
 
 namespace {
 
-// Half the reference canvas: configured positions are measured from its top left.
-constexpr double CANVAS_CENTRE_X = 640;
-constexpr double CANVAS_CENTRE_Y = 400;
-
 double real(const platform::xml::Node& element, std::string_view name) {
     const double value = platform::lang::toNumber(element.attributeOr(name, ""));
     return std::isfinite(value) ? value : 0;
 }
 
 void placeOnPage(platform::display::DisplayObject& node, const platform::xml::Node& element) {
-    node.setX(real(element, "x") - CANVAS_CENTRE_X);
-    node.setY(real(element, "y") - CANVAS_CENTRE_Y);
+    node.setX(real(element, "x") - CheckOption::CANVAS_CENTRE_X);
+    node.setY(real(element, "y") - CheckOption::CANVAS_CENTRE_Y);
 }
 
 std::shared_ptr<platform::display::TextField> textChild(const DisplayObjectContainer& parent,
@@ -59,8 +53,8 @@ std::shared_ptr<platform::display::TextField> textChild(const DisplayObjectConta
 void underline(const DisplayObjectContainer& art) {
     auto field = textChild(art, "label");
     if (!field) {
-        if (const auto text =
-                std::dynamic_pointer_cast<DisplayObjectContainer>(art.getChildByName("txt_ResponsibleGaming"))) {
+        if (const auto text = std::dynamic_pointer_cast<DisplayObjectContainer>(
+                art.getChildByName("txt_ResponsibleGaming"))) {
             field = textChild(*text, "label");
         }
     }
@@ -79,7 +73,8 @@ const platform::log::Logger& log() {
 
 }  // namespace
 
-OptionDisplayServer::OptionDisplayServer() : Publisher(PUBLISHER_NAME) {
+OptionDisplayServer::OptionDisplayServer()
+    : OnceConfiguredAgent(PUBLISHER_NAME, agents::ConfigAgentCore::SERVICE_OPTIONS) {
     setClassDescription("brx.corvid.games.logicblocks.publishers.OptionDisplayServer");
 }
 
@@ -94,12 +89,7 @@ void OptionDisplayServer::defineServices() {
 }
 
 void OptionDisplayServer::defineSubscribers() {
-    Diplomat::subscribe(this, &OptionDisplayServer::onConductorReady, agents::ConductorAgentCore::PUBLISHER_NAME,
-                        agents::ConductorAgentCore::SERVICE_READY, 0);
-    Diplomat::subscribe(this, &OptionDisplayServer::onSection, agents::ConfigAgentCore::PUBLISHER_NAME,
-                        agents::ConfigAgentCore::SERVICE_OPTIONS, 0);
-    Diplomat::subscribe(this, &OptionDisplayServer::onViewReady, NeoLoadServerCore::PUBLISHER_NAME,
-                        NeoLoadServerCore::SERVICE_ON_VIEW_READY, 0);
+    subscribeReadiness();
     Diplomat::subscribe(this, &OptionDisplayServer::onPagesLoaded, PageServerCore::PUBLISHER_NAME,
                         PageServerCore::SERVICE_LOADED, 0);
     Diplomat::subscribe(this, &OptionDisplayServer::onTouchUpdate, PageServerCore::PUBLISHER_NAME,
@@ -108,39 +98,12 @@ void OptionDisplayServer::defineSubscribers() {
                         PageServerCore::SERVICE_TOUCH_END, 0);
 }
 
-void OptionDisplayServer::onConductorReady(TransportLayer& record) {
-    _conductor = record.dataAs<agents::ConductorAgentCore::Payload>();
-    conductorIn_ = true;
-    attemptSetup();
-}
-
-void OptionDisplayServer::onSection(TransportLayer& record) {
-    const auto& elements = record.dataAs<agents::ConfigAgentCore::Section>();
-    _section = elements.empty() ? platform::xml::Node() : elements.front();
-    sectionIn_ = true;
-    attemptSetup();
-}
-
-void OptionDisplayServer::onViewReady(TransportLayer& record) {
-    if (!viewSeen_) {
-        viewSeen_ = testView(record.dataAs<data::types::TransViewReady>().components);
-    }
-    attemptSetup();
-}
-
 void OptionDisplayServer::onPagesLoaded(TransportLayer&) {
     pagesLoaded_ = true;
-    attemptSetup();
-}
-
-void OptionDisplayServer::attemptSetup() {
-    if (canConfig()) {
-        setup();
-    }
+    tryConfigure();
 }
 
 void OptionDisplayServer::setup() {
-    setUp_ = true;
     findPage();
     configureAssets();
     configureCheckBoxes();
@@ -149,7 +112,7 @@ void OptionDisplayServer::setup() {
 }
 
 void OptionDisplayServer::findPage() {
-    const std::string_view name = _section.attributeOr("page", "");
+    const std::string_view name = section().attributeOr("page", "");
     const auto pages = framework::StageReference::getLevel("Pages");
     page_ = pages ? std::dynamic_pointer_cast<DisplayObjectContainer>(pages->getChildByName(name)) : nullptr;
     if (!page_) {
@@ -159,7 +122,8 @@ void OptionDisplayServer::findPage() {
     }
 }
 
-std::string OptionDisplayServer::assetOf(const platform::xml::Node& element, std::string_view attribute) const {
+std::string OptionDisplayServer::assetOf(const platform::xml::Node& element,
+                                         std::string_view attribute) const {
     std::string asset(element.attributeOr(attribute, ""));
     if (asset.empty()) {
         throw std::runtime_error(toString() + ": the " + std::string(element.name()) + " [" +
@@ -169,7 +133,7 @@ std::string OptionDisplayServer::assetOf(const platform::xml::Node& element, std
 }
 
 void OptionDisplayServer::configureAssets() {
-    for (const auto& element : _section.children("asset")) {
+    for (const auto& element : section().children("asset")) {
         const std::string name = assetOf(element, "name");
         auto art = components::Assets::getContainer(name);
         placeOnPage(*art, element);
@@ -200,7 +164,8 @@ void OptionDisplayServer::linkResponsibleGaming(const std::shared_ptr<DisplayObj
     }
     // The address comes from outside: only a web page is opened, and the refusal keeps it out of the log.
     if (!utils::WebAddress::isAbsoluteHttp(address)) {
-        log().warn("The responsible-gaming address is no absolute http or https address; its art has no link.");
+        log().warn(
+            "The responsible-gaming address is no absolute http or https address; its art has no link.");
         return;
     }
     responsibleGamingAddress_ = std::move(address);
@@ -214,7 +179,7 @@ void OptionDisplayServer::onResponsibleGamingTap(platform::events::Event&) {
 }
 
 void OptionDisplayServer::configureCheckBoxes() {
-    for (const auto& element : _section.children("option")) {
+    for (const auto& element : section().children("option")) {
         auto box = std::make_shared<CheckOption>(page_);
         box->setup(std::string(element.attributeOr("name", "")), assetOf(element, "asset"),
                    real(element, "x"), real(element, "y"), std::string(element.attributeOr("default", "")),
@@ -223,8 +188,9 @@ void OptionDisplayServer::configureCheckBoxes() {
         TranslatedLabelContainer::setTranslatedLabels(*box, element);
         box->show();
         box->applyTranslatedLabels();
-        checkBoxTokens_.push_back(box->addEventListener(
-            events::OptionUpdateEvent::UPDATED, [this](platform::events::Event& event) { onUpdate(&event); }));
+        checkBoxTokens_.push_back(
+            box->addEventListener(events::OptionUpdateEvent::UPDATED,
+                                  [this](platform::events::Event& event) { onUpdate(&event); }));
         checkBoxes_.push_back(std::move(box));
     }
 }
@@ -232,7 +198,7 @@ void OptionDisplayServer::configureCheckBoxes() {
 void OptionDisplayServer::configureButtons() {
     auto& host = CorvidReference::corvid();
     const bool realPlayer = host.session().userType() == platform::host::UserType::REAL;
-    for (const auto& element : _section.children("button")) {
+    for (const auto& element : section().children("button")) {
         const std::string name(element.attributeOr("name", ""));
         if (realPlayer && element.attributeOr("realMode", "") == "hide") {
             continue;
@@ -240,8 +206,8 @@ void OptionDisplayServer::configureButtons() {
         if (name == REAL_PLAY && !host.moduleInformation().showPlayForReal()) {
             continue;
         }
-        auto button =
-            std::make_shared<ArtButton>(components::Assets::getClip(assetOf(element, "asset")), buttonAction(name));
+        auto button = std::make_shared<ArtButton>(components::Assets::getClip(assetOf(element, "asset")),
+                                                  buttonAction(name));
         placeOnPage(*button->target(), element);
         TranslatedLabelContainer::setTranslatedLabels(*button, element);
         button->applyTranslatedLabels();
@@ -267,8 +233,9 @@ std::function<void()> OptionDisplayServer::buttonAction(std::string_view name) c
 }
 
 void OptionDisplayServer::onUpdate(platform::events::Event*) {
-    const auto* conductor = _conductor;
-    const auto options = conductor ? std::dynamic_pointer_cast<data::OptionsData>(conductor->options()) : nullptr;
+    const auto* conductor = this->conductor();
+    const auto options =
+        conductor ? std::dynamic_pointer_cast<data::OptionsData>(conductor->options()) : nullptr;
     publish(SERVICE_OPTIONS_UPDATE,
             dataTypes::TransOptionsData(switchOffAllGameSounds(), switchOffAllSounds(), switchOffBgSounds(),
                                         switchOffWinSounds(), options && options->displayAsCoins(),
@@ -354,13 +321,15 @@ void OptionDisplayServer::disableCheckboxes() {
 }
 
 bool OptionDisplayServer::canDo() const {
-    if (!setUp_) {
+    if (!isReady()) {
         return false;
     }
+    const auto* conductor = this->conductor();
     const auto responses =
-        _conductor ? std::dynamic_pointer_cast<data::ResponseDataCore>(_conductor->response()) : nullptr;
+        conductor ? std::dynamic_pointer_cast<data::ResponseDataCore>(conductor->response()) : nullptr;
     const auto& progressive = responses ? responses->progressive() : nullptr;
-    if (!progressive || progressive->jackpots().jackpots().empty() || !progressive->jackpots().jackpots().front()) {
+    if (!progressive || progressive->jackpots().jackpots().empty() ||
+        !progressive->jackpots().jackpots().front()) {
         return true;
     }
     return progressive->jackpots().jackpot(0).userCanPlay() == 1;
@@ -369,7 +338,7 @@ bool OptionDisplayServer::canDo() const {
 void OptionDisplayServer::dispose() {
     try {
         disposeParts();
-        Publisher::dispose();
+        OnceConfiguredAgent::dispose();
         page_.reset();
     } catch (...) {
         // Leaving stops at the first failure, as every disposal of the module's exit does.
@@ -378,7 +347,6 @@ void OptionDisplayServer::dispose() {
 
 void OptionDisplayServer::disposeParts() {
     cancelEnabling();
-    _section = {};
     for (std::size_t i = 0; i < checkBoxes_.size(); ++i) {
         checkBoxes_[i]->removeEventListener(checkBoxTokens_[i]);
         checkBoxes_[i]->dispose();
@@ -396,7 +364,6 @@ void OptionDisplayServer::disposeParts() {
         button->dispose();
     }
     buttons_.clear();
-    _conductor = nullptr;
 }
 
 }  // namespace brx::corvid::games::logicblocks::publishers

@@ -10,9 +10,7 @@
 
 #include "games/components/ui/ArtButton.hpp"
 #include "games/components/ui/CheckOption.hpp"
-#include "games/framework/server/Publisher.hpp"
-#include "games/interfaces/IActor.hpp"
-#include "games/logicblocks/agents/ConductorAgentCore.hpp"
+#include "games/logicblocks/agents/OnceConfiguredAgent.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -31,7 +29,7 @@ namespace brx::corvid::games::logicblocks::publishers {
 //
 // The roulette extends it: defineSubscribers(), setup(), onUpdate() and the readiness getters are
 // overridable; an override of setup() or defineSubscribers() calls the base.
-class OptionDisplayServer : public framework::server::Publisher, public interfaces::IActor {
+class OptionDisplayServer : public agents::OnceConfiguredAgent {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "DEVICE_OPTION_SERVER";
     // Registered; never published.
@@ -73,13 +71,11 @@ public:
     void disableButton(std::string_view name);
     void disableCheckboxes();
 
-    bool canShow() const override { return setUp_; }
+    bool canShow() const override { return isReady(); }
     // Set up, and the player may play the first progressive jackpot when the response data has one.
     bool canDo() const override;
-    bool isReady() const override { return setUp_; }
-    bool canConfig() const override {
-        return !setUp_ && conductorIn_ && sectionIn_ && viewSeen_ && pagesLoaded_;
-    }
+    // Also waits for the swipe pages.
+    bool canConfig() const override { return OnceConfiguredAgent::canConfig() && pagesLoaded_; }
 
     // The page's parts, for the roulette's version and for tests; null when absent.
     const std::shared_ptr<platform::display::DisplayObjectContainer>& page() const noexcept { return page_; }
@@ -97,24 +93,16 @@ protected:
     using TransportLayer = framework::server::TransportLayer;
 
     virtual void defineSubscribers();
-    void attemptSetup();
     // Runs once: finds the page, builds art, check boxes and buttons, and publishes "UPDATE".
     virtual void setup();
+    void configure() final { setup(); }
     void configureAssets();
     void configureCheckBoxes();
     void configureButtons();
     void onPagesLoaded(TransportLayer& record);
     bool getCheckBoxValue(std::string_view name) const;
 
-    // The conductor's readiness payload.
-    agents::ConductorAgentCore::Payload _conductor = nullptr;
-    // The `options` element.
-    platform::xml::Node _section;
-
 private:
-    void onConductorReady(TransportLayer& record);
-    void onSection(TransportLayer& record);
-    void onViewReady(TransportLayer& record);
     void onTouchUpdate(TransportLayer& record);
     void onTouchEnd(TransportLayer& record);
     void findPage();
@@ -127,11 +115,7 @@ private:
     void cancelEnabling() noexcept;
     void disposeParts();
 
-    bool conductorIn_ = false;
-    bool sectionIn_ = false;
-    bool viewSeen_ = false;
     bool pagesLoaded_ = false;
-    bool setUp_ = false;
     std::shared_ptr<platform::display::DisplayObjectContainer> page_;
     std::vector<std::shared_ptr<platform::display::DisplayObjectContainer>> art_;
     std::vector<std::shared_ptr<components::ui::CheckOption>> checkBoxes_;
