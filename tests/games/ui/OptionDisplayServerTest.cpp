@@ -10,7 +10,10 @@
 
 #include "PagesFixture.hpp"
 #include "games/dataTypes/TransOptionsData.hpp"
+#include "games/logicblocks/data/ResponseDataCore.hpp"
+#include "games/logicblocks/data/types/ProgressivePacket.hpp"
 #include "games/logicblocks/publishers/OptionDisplayServer.hpp"
+#include "games/logicblocks/publishers/ResponseServerCore.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/host/PlayerEvent.hpp"
 #include "platform/xml/Document.hpp"
@@ -325,6 +328,65 @@ TEST_F(OptionDisplayServerTest, AfterTheExitGestureTheControlsRespondAgain) {
         EXPECT_TRUE(options->button(name)->enabled()) << name;
     }
     EXPECT_TRUE(options->checkBox("gestures")->acceptsClicks());
+}
+
+// The real conductor, whose response data holds the server's progressive jackpots.
+class JackpotOptionsTest : public OptionDisplayServerTest {
+protected:
+    using Conductor = brx::corvid::games::logicblocks::agents::ConductorAgentCore;
+    using Progressive = brx::corvid::games::logicblocks::publishers::ResponseServerCore::Progressive;
+
+    JackpotOptionsTest() {
+        auto& broker = brx::corvid::games::framework::Broker::instance();
+        broker.unRegisterPublisher("AGENT_CONDUCTOR");
+        realConductor = registered<Conductor>();
+        registered<brx::corvid::games::logicblocks::data::ResponseDataCore>();
+        for (const char* name : {"DATA_OPTIONS", "PUBLISHER_VIEW_CHANGE", "DATA_SETTINGS"}) {
+            test_support::StandInPublisher::registered(name);
+        }
+        responses = test_support::StandInPublisher::registered("PUBLISHER_ON_RESPONSE", {"PROGRESSIVE"});
+        test_support::StandInPublisher::registered("AGENT_ENGINE_REGISTERED", {"ENGINE_REGISTERED"})
+            ->publish("ENGINE_REGISTERED");
+    }
+
+    void jackpotPlayable(int userCanPlay) {
+        auto packet =
+            std::make_shared<brx::corvid::games::logicblocks::data::types::ProgressivePacket>("0", "0", 1, 0);
+        packet->jackpots().addJackpot(0, {1, 1, 100, "5000", "1000", userCanPlay});
+        responses->publish("PROGRESSIVE", Progressive(packet));
+    }
+    // The options page's start with this conductor.
+    void startWithConductor() {
+        options = registered<OptionDisplayServer>();
+        pages = registered<PageServerCore>();
+        realConductor->systemReady();
+        viewReady({"PUBLISHER_DEVICE_PAGE", "DEVICE_OPTION_SERVER"});
+        publishSection("PAGES", fixtureConfig());
+        publishSection("OPTIONS", fixtureConfig());
+        pages->setPageNumber(1);
+        advance(600);
+    }
+    void dragAcross() {
+        swipe(-100);
+        advance(600);
+    }
+
+    std::shared_ptr<Conductor> realConductor;
+    std::shared_ptr<test_support::StandInPublisher> responses;
+};
+
+TEST_F(JackpotOptionsTest, WhileTheJackpotCannotBePlayedTheBoxesStayDeadAfterADrag) {
+    jackpotPlayable(0);
+    startWithConductor();
+    const auto box = options->checkBox("gestures");
+    EXPECT_TRUE(box->acceptsClicks()) << "until the first drag";
+    EXPECT_FALSE(options->canDo());
+    dragAcross();
+    EXPECT_FALSE(box->acceptsClicks());
+    EXPECT_TRUE(options->button("banking")->enabled());
+    jackpotPlayable(1);
+    dragAcross();
+    EXPECT_TRUE(box->acceptsClicks());
 }
 
 struct AddressCase {
