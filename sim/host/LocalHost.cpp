@@ -77,6 +77,10 @@ LocalHost::~LocalHost() {
     stopListening();
 }
 
+void LocalHost::openInBrowser(std::string_view address) {
+    log_.add("host.openInBrowser address=" + std::string(address));
+}
+
 void LocalHost::startModule(std::shared_ptr<IDeviceGame> module) {
     if (!module) {
         throw std::invalid_argument("startModule needs a module");

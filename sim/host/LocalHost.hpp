@@ -68,6 +68,8 @@ public:
     platform::host::IDeviceDialogs& deviceDialogs() override { return dialogs_; }
     platform::host::ICasinoSettings& casinoSettings() override { return casinoSettings_; }
     std::shared_ptr<platform::display::DisplayObjectContainer> frame() override { return frame_; }
+    // Recorded; the desktop player opens it.
+    void openInBrowser(std::string_view address) override;
 
     // The host's own view of its members.
     HostLog& log() noexcept { return log_; }
