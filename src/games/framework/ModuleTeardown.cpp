@@ -78,8 +78,10 @@ void ModuleTeardown::startAfresh() {
 }
 
 void ModuleTeardown::resetTime() {
-    platform::tween::TweenEngine::instance().reset();
+    // The clock first: its reset drops every frame listener, the tween engine's too, which the
+    // engine's reset then adds again.
     platform::time::Clock::instance().reset();
+    platform::tween::TweenEngine::instance().reset();
 }
 
 }  // namespace brx::corvid::games::framework
