@@ -92,21 +92,21 @@ void feltPicture(const Canvas& c) {
 
     // The table's lettering on arcs round a point above the table.
     const double cx = 640;
-    const double cy = -330;
+    const double cy = -500;
     c.colour(GOLD);
-    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 30", cx, cy, 640, 3);
+    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 25", cx, cy, 800, 3);
     c.colour(0xFFFFFF, 0.8);
-    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 16", cx, cy, 690, 1);
+    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 15", cx, cy, 835, 1);
     // The insurance band: two gold arcs with its line between.
     c.colour(GOLD, 0.85);
     cairo_set_line_width(cr, 2);
-    for (double r : {716.0, 756.0}) {
+    for (double r : {855.0, 889.0}) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.42, std::numbers::pi / 2 + 0.42);
+        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.36, std::numbers::pi / 2 + 0.36);
     }
     cairo_stroke(cr);
     c.colour(GOLD);
-    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 17", cx, cy, 736, 4);
+    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 15", cx, cy, 872, 4);
 
     // The player's betting circle.
     c.colour(GOLD, 0.9);
