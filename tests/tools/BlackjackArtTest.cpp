@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -76,7 +77,10 @@ protected:
         fs::remove_all(*folder_);
         delete folder_;
     }
-    void SetUp() override { platform::display::TextEngine::install(engine_); }
+    void SetUp() override {
+        ASSERT_NE(library_, nullptr) << "the generator did not run";
+        platform::display::TextEngine::install(engine_);
+    }
     void TearDown() override { platform::display::TextEngine::install(nullptr); }
 
     static std::shared_ptr<platform::art::ArtPackage> package(const std::string& name) {
@@ -332,6 +336,38 @@ TEST_F(BlackjackArtTest, SoundsAreListedForTheHostAndArePlayableWaves) {
         EXPECT_GT(loudest, 3000) << ids[i];
     }
     EXPECT_EQ(sounds->loadInfo().values.at("group"), "BlackJack");
+}
+
+// The exit status of the generator run with `arguments`, its error output in `errors`.
+int runGenerator(const std::string& arguments, const fs::path& errorFile, std::string& errors) {
+    const std::string command =
+        std::string(PP_BLACKJACK_ART_TOOL) + " " + arguments + " 2>'" + errorFile.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errorFile);
+    errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(BlackjackArtGeneratorTest, AFolderItCannotWriteIsReportedAndFailsTheRun) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("pp_blackjack_art_errors_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::ofstream(scratch / "plain_file") << "not a folder";
+    const struct {
+        std::string arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"", 2, "usage: blackjack_art OUTPUT_FOLDER"},
+        {"one two", 2, "usage: blackjack_art OUTPUT_FOLDER"},
+        {"'" + (scratch / "plain_file" / "art").string() + "'", 1, "blackjack_art: "},
+    };
+    for (const auto& c : cases) {
+        std::string errors;
+        EXPECT_EQ(runGenerator(c.arguments, scratch / "errors.txt", errors), c.status) << c.arguments;
+        EXPECT_NE(errors.find(c.says), std::string::npos) << c.arguments << ": " << errors;
+    }
+    fs::remove_all(scratch);
 }
 
 // A 1280 x 800 stage to lay art out on, rendered and written as PNG for people to look at.
