@@ -5,13 +5,14 @@
 #include "blackjackart/Canvas.hpp"
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
+#include "blackjackart/Palette.hpp"
 #include "blackjackart/Xml.hpp"
 
 namespace tools::blackjackart {
 
 namespace {
 
-constexpr std::uint32_t GOLD = 0xE8C46A;
+using palette::GOLD;
 
 struct Hint {
     double x;
