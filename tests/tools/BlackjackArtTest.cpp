@@ -317,13 +317,24 @@ TEST_F(BlackjackArtTest, SoundsAreListedForTheHostAndArePlayableWaves) {
         const std::uint32_t dataBytes = little(bytes, 40, 4);
         EXPECT_EQ(dataBytes, bytes.size() - 44) << ids[i];
         EXPECT_EQ(entry.durationMs, dataBytes / 2 * 1000 / rate) << ids[i];
+        std::vector<int> samples;
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+            samples.push_back(static_cast<std::int16_t>(little(bytes, at, 2)));
+        }
         // Not silence: some sample is well above the noise floor.
         int loudest = 0;
-        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
-            const auto sample = static_cast<std::int16_t>(little(bytes, at, 2));
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        int steepest = 0;
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            loudest = std::max(loudest, std::abs(samples[k]));
+            if (k > 0) {
+                steepest = std::max(steepest, std::abs(samples[k] - samples[k - 1]));
+            }
         }
         EXPECT_GT(loudest, 3000) << ids[i];
+        if (ids[i] == "SND_Background") {
+            // Played looped: the end runs into the start without a click.
+            EXPECT_LE(std::abs(samples.front() - samples.back()), steepest) << ids[i];
+        }
     }
     EXPECT_EQ(sounds->loadInfo().values.at("group"), "BlackJack");
 }
