@@ -182,7 +182,8 @@ void checkBounds(const ElementReader& package, const PackageModel& model) {
     checkExtent(package, "the main timeline", graph.extentOf(model.root.children, extents, PackageReader::maxNodes));
 }
 
-PackageModel read(std::string_view text, const std::filesystem::path& folder, const std::string& source) {
+PackageModel read(std::string_view text, const std::filesystem::path& folder, const std::string& source,
+                  std::uintmax_t fileCap) {
     const ElementReader package = openPackage(text, source);
     const PackageParts parts = partsOf(package);
     detail::SymbolIndex index;
@@ -191,7 +192,7 @@ PackageModel read(std::string_view text, const std::filesystem::path& folder, co
     }
     const detail::PackageFolder files(folder);
     const detail::TimelineReader timelines(index);
-    const detail::AssetReader assets(files);
+    const detail::AssetReader assets(files, fileCap);
     PackageModel model{.name = package.text("name"),
                        .version = package.textOr("version", ""),
                        .folder = files.path(),
@@ -208,17 +209,24 @@ PackageModel read(std::string_view text, const std::filesystem::path& folder, co
 
 }  // namespace
 
-PackageModel PackageReader::readFile(const std::filesystem::path& file) {
+PackageModel PackageReader::readFile(const std::filesystem::path& file, std::uintmax_t fileCap) {
+    const std::string source = file.filename().string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw ArtError("art package \"" + file.filename().string() + "\": cannot read " + file.string());
+        throw ArtError("art package \"" + source + "\": cannot read " + file.string());
+    }
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > fileCap) {
+        throw ArtError("art package \"" + source + "\": " + file.string() + " is larger than " +
+                       std::to_string(fileCap) + " bytes");
     }
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    return read(text, file.parent_path(), file.filename().string());
+    return read(text, file.parent_path(), source, fileCap);
 }
 
-PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder) {
-    return read(text, baseFolder, "(text)");
+PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder,
+                                     std::uintmax_t fileCap) {
+    return read(text, baseFolder, "(text)", fileCap);
 }
 
 }  // namespace platform::art

@@ -44,9 +44,15 @@ public:
     static constexpr std::size_t maxNesting = 100;
     static constexpr std::uint64_t maxNodes = 100'000;
 
-    // The package's files are looked for in the file's folder.
-    static PackageModel readFile(const std::filesystem::path& file);
-    static PackageModel readText(std::string_view text, const std::filesystem::path& baseFolder);
+    // The cap on the size of a file the package names (and of the package file), unless the caller
+    // gives the cap of the host that serves it.
+    static constexpr std::uintmax_t maxFileBytes = 64 * 1024 * 1024;
+
+    // The package's files are looked for in the file's folder. A file over `fileCap` bytes is
+    // refused before it is read.
+    static PackageModel readFile(const std::filesystem::path& file, std::uintmax_t fileCap = maxFileBytes);
+    static PackageModel readText(std::string_view text, const std::filesystem::path& baseFolder,
+                                 std::uintmax_t fileCap = maxFileBytes);
 };
 
 }  // namespace platform::art
