@@ -251,7 +251,14 @@ TEST(MalformedPackageTest, GradientsHaveMatchingStopsWithRisingRatios) {
          at + "item 2 of attribute \"colors\" is not a finite number: \"red\""},
         {shape("<gradientFill type='linear' colors='0,1' alphas='1,1' ratios='0,255' height='3'/>"),
          at + "attribute \"width\" is missing"},
+        // Refused when read, not when the shape is made.
+        {gradient("type='linear' colors='0,1' alphas='1,1' ratios='0,255' rotation='1e308'"),
+         at + "attribute \"rotation\" must be from -3600 to 3600, not 1e+308"},
+        {shape("<gradientFill type='linear' colors='0,1' alphas='1,1' ratios='0,255' width='1e308' height='1' "
+               "x='1.7e308'/>"),
+         at + "x, y, width, height and rotation give a gradient box too large to draw"},
     });
+    EXPECT_EQ(readError(gradient("type='linear' colors='0,1' alphas='1,1' ratios='0,255' rotation='-3600'")), "");
 }
 
 TEST(MalformedPackageTest, BitmapsNeedDecodablePngDataOfTheStatedSize) {
