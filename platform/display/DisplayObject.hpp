@@ -131,6 +131,9 @@ public:
     // matter, so that hidden hit shapes can be tested.
     bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
 
+    // Whether any node alive now listens for `type` (ENTER_FRAME: whether a frame has work).
+    static bool anyListeningFor(std::string_view type);
+
 protected:
     DisplayObject();
 
