@@ -141,7 +141,9 @@ void StageReference::addChild(const std::shared_ptr<DisplayObject>& layer) {
     }
     dataTypes::LayerInformation record{layer->name(), layer->cacheAsBitmap(), container.numChildren(), layer};
     container.addChild(layer);
-    state().layers.push_back(std::move(record));
+    State& s = state();
+    s.firstLayerNamed.emplace(record.name, s.layers.size());
+    s.layers.push_back(std::move(record));
 }
 
 void StageReference::hide(const std::vector<std::string>& names) {
@@ -156,12 +158,13 @@ void StageReference::hide(const std::vector<std::string>& names) {
 void StageReference::show(const std::vector<std::string>& names) {
     DisplayObjectContainer& container = stage();
     for (const auto& name : names) {
-        const auto& layers = state().layers;
-        const auto record = std::ranges::find(layers, name, &dataTypes::LayerInformation::name);
-        if (record == layers.end()) {
+        const State& s = state();
+        const auto found = s.firstLayerNamed.find(name);
+        if (found == s.firstLayerNamed.end()) {
             continue;
         }
-        container.addChildAt(record->display, std::min(record->layerPosition, container.numChildren()));
+        const dataTypes::LayerInformation& record = s.layers[found->second];
+        container.addChildAt(record.display, std::min(record.layerPosition, container.numChildren()));
     }
 }
 
@@ -205,6 +208,7 @@ void StageReference::setRecordedCaching(bool on) {
 void StageReference::kill() {
     State& s = state();
     s.layers.clear();
+    s.firstLayerNamed.clear();
     if (s.container) {
         utils::DisplayObjectUtils::emptyContainer(*s.container);
     }

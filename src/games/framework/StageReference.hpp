@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +92,8 @@ private:
         double scaleFactor = 1;
         bool scaled = false;
         std::vector<dataTypes::LayerInformation> layers;
+        // The first record of each name, by position in `layers`.
+        std::map<std::string, std::size_t, std::less<>> firstLayerNamed;
     };
     static State& state() noexcept;
     static void setRecordedCaching(bool on);
