@@ -10,15 +10,7 @@
 namespace platform::art {
 namespace {
 
-// The ArtError that reading `text` beside the fixture's files gives, or "" when it reads.
-std::string readError(std::string_view text) {
-    try {
-        PackageReader::readText(text, art_test::tableFolder());
-    } catch (const ArtError& error) {
-        return error.what();
-    }
-    return "";
-}
+using art_test::readError;
 
 std::string package(std::string_view body) {
     return R"(<artPackage format="1" name="bad">)" + std::string(body) + "</artPackage>";

@@ -17,14 +17,7 @@ std::string package(std::string_view body) {
     return R"(<artPackage format="1" name="big">)" + std::string(body) + "</artPackage>";
 }
 
-std::string readError(std::string_view text) {
-    try {
-        PackageReader::readText(text, art_test::tableFolder());
-    } catch (const ArtError& error) {
-        return error.what();
-    }
-    return "";
-}
+using art_test::readError;
 
 // Sprites S0 ... S{depth-1}, each showing the next `fanOut` times; the last shows nothing.
 std::string chainBody(std::size_t depth, int fanOut) {
