@@ -63,14 +63,23 @@ std::shared_ptr<Sprite> felt() {
         return range * static_cast<double>(seed >> 8) / static_cast<double>(1 << 24);
     };
     g.lineStyle(1, 0x2A8044, 0.6);
+    // One value per statement: a call's arguments are evaluated in an order of the compiler's
+    // choosing, and the felt must be the same whichever compiler built the benchmark.
     for (int i = 0; i < 300; ++i) {
-        g.moveTo(next(800), next(480));
-        g.lineTo(next(800), next(480));
+        const double fromX = next(800);
+        const double fromY = next(480);
+        g.moveTo(fromX, fromY);
+        const double toX = next(800);
+        const double toY = next(480);
+        g.lineTo(toX, toY);
     }
     g.lineStyle(2, 0xE8D8A0, 0.8);
     for (int i = 0; i < 200; ++i) {
         g.beginFill(0x145A28, 0.5);
-        g.drawCircle(next(800), next(480), 4 + next(20));
+        const double x = next(800);
+        const double y = next(480);
+        const double radius = 4 + next(20);
+        g.drawCircle(x, y, radius);
         g.endFill();
     }
     return sprite;

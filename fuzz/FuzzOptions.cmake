@@ -5,5 +5,3 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
 endif()
 add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
-# Warnings stay warnings here: this build looks for faults at run time.
-list(REMOVE_ITEM PP_WARNINGS -Werror)

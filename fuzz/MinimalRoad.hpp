@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "games/framework/ModuleTeardown.hpp"
 #include "platform/xml/XmlError.hpp"
 #include "sim/host/FileNotServed.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace fuzz {
 
@@ -55,8 +55,9 @@ inline std::filesystem::path scenarioFolder() {
 // Starts the game, lets it settle, stops it and lets go of everything. Bad input may make the
 // module throw whatever it throws; crashes, leaks, undefined behaviour and hangs are what is sought.
 inline void runMinimalRoad(MinimalRoadInput input) {
-    sim::modules::resetFramework();
-    sim::modules::resetTime();
+    using brx::corvid::games::framework::ModuleTeardown;
+    ModuleTeardown::startAfresh();
+    ModuleTeardown::resetTime();
     {
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
         if (input.refresh.empty()) {
@@ -84,11 +85,11 @@ inline void runMinimalRoad(MinimalRoadInput input) {
         } catch (const std::exception&) {
             // Refused, as bad input should be.
         }
-        sim::modules::resetFramework();
+        ModuleTeardown::startAfresh();
         game.reset();
         host.reset();
     }
-    sim::modules::resetTime();
+    ModuleTeardown::resetTime();
 }
 
 }  // namespace fuzz

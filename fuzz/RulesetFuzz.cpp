@@ -7,6 +7,7 @@
 #include "MinimalRoad.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::runMinimalRoad({.files = {{"minimal/ruleset.xml", std::string(reinterpret_cast<const char*>(data), size)}}});
+    fuzz::runMinimalRoad(
+        {.files = {{"minimal/ruleset.xml", std::string(reinterpret_cast<const char*>(data), size)}}, .refresh = {}});
     return 0;
 }

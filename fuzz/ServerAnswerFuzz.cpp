@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (refresh.empty()) {
         return 0;
     }
-    fuzz::runMinimalRoad({.refresh = std::move(refresh)});
+    fuzz::runMinimalRoad({.files = {}, .refresh = std::move(refresh)});
     return 0;
 }

@@ -22,7 +22,11 @@ EventFieldText& EventFieldText::text(std::string_view name, std::string_view val
 EventFieldText& EventFieldText::object(std::string_view name,
                                        const std::weak_ptr<events::EventDispatcher>& value) {
     const auto object = value.lock();
-    return field(name, object ? lang::typeName(typeid(*object)) : "null");
+    if (!object) {
+        return field(name, "null");
+    }
+    const events::EventDispatcher& dispatcher = *object;
+    return field(name, lang::typeName(typeid(dispatcher)));
 }
 
 EventFieldText& EventFieldText::field(std::string_view name, std::string_view value) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/lang/Any.hpp"
 
@@ -40,6 +42,11 @@ EventDispatcher::~EventDispatcher() {
 
 EventDispatcher::ListenerToken EventDispatcher::addEventListener(std::string_view type, Listener listener,
                                                                  bool useCapture, int priority) {
+    return add(type, std::move(listener), useCapture, priority, nullptr);
+}
+
+EventDispatcher::ListenerToken EventDispatcher::add(std::string_view type, Listener listener, bool useCapture,
+                                                    int priority, const void* owner) {
     requireCallable(type, listener);
     auto slot = listeners_.find(type);
     if (slot == listeners_.end()) {
@@ -53,8 +60,40 @@ EventDispatcher::ListenerToken EventDispatcher::addEventListener(std::string_vie
         return registration->priority < priority;
     });
     const ListenerToken token = ++lastToken;
-    list.insert(position, std::make_shared<Registration>(std::move(listener), token, priority, useCapture));
+    list.insert(position,
+                std::make_shared<Registration>(std::move(listener), token, priority, useCapture, owner));
     return token;
+}
+
+bool EventDispatcher::removeOwned(const void* owner) {
+    if (owner == nullptr) {
+        return false;
+    }
+    bool removed = false;
+    for (auto slot = listeners_.begin(); slot != listeners_.end();) {
+        const auto owned = [owner](const auto& registration) { return registration->owner == owner; };
+        if (std::none_of(slot->second->begin(), slot->second->end(), owned)) {
+            ++slot;
+            continue;
+        }
+        removed = true;
+        Registrations& list = writable(slot->second);
+        for (const auto& registration : list) {
+            if (owned(registration)) {
+                registration->removed = true;
+            }
+        }
+        std::erase_if(list, owned);
+        slot = list.empty() ? listeners_.erase(slot) : std::next(slot);
+    }
+    return removed;
+}
+
+bool EventDispatcher::hasOwned(const void* owner) const {
+    return owner != nullptr && std::any_of(listeners_.begin(), listeners_.end(), [owner](const auto& slot) {
+               return std::any_of(slot.second->begin(), slot.second->end(),
+                                  [owner](const auto& registration) { return registration->owner == owner; });
+           });
 }
 
 bool EventDispatcher::removeEventListener(ListenerToken token) {

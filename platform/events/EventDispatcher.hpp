@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,12 @@ namespace platform::events {
 // an (object, member function) pair is added once per type and capture flag; adding it again returns
 // the first token and keeps the first priority. Lambdas have no identity: each add is a new listener,
 // removed by its token.
+//
+// Owners: a listener made from an (object, member function) pair belongs to its object, taken as the
+// whole object whatever base it is named through (so a listener added in a constructor or
+// destructor belongs to the part being built or torn down). removeEventListeners(owner) removes
+// all an owner added, of every type and phase, in one call; a listener given as a Listener value
+// (a lambda, or a pair already made into one) belongs to no one.
 //
 // Propagation: propagationPath() names the ancestors an event travels through (none by default).
 // The ancestors' capture listeners run from the root down, then the target's own non-capture
@@ -56,7 +63,7 @@ public:
     template <class T, class Base>
     ListenerToken addEventListener(std::string_view type, T* object, void (Base::*handler)(Event&),
                                    bool useCapture = false, int priority = 0) {
-        return addEventListener(type, pairListener(object, handler), useCapture, priority);
+        return add(type, pairListener(object, handler), useCapture, priority, ownerKey(object));
     }
 
     // False when no listener has that token (any more).
@@ -68,6 +75,17 @@ public:
     bool removeEventListener(std::string_view type, T* object, void (Base::*handler)(Event&),
                              bool useCapture = false) {
         return removeEventListener(type, pairListener(object, handler), useCapture);
+    }
+
+    // Removes every listener the object added here; false when there was none.
+    template <class T>
+    bool removeEventListeners(const T* owner) {
+        return removeOwned(ownerKey(owner));
+    }
+    // Whether the object has a listener here, of any type.
+    template <class T>
+    bool hasEventListenersOf(const T* owner) const {
+        return hasOwned(ownerKey(owner));
     }
 
     bool hasEventListener(std::string_view type) const;
@@ -96,6 +114,8 @@ private:
         ListenerToken token;
         int priority;
         bool useCapture;
+        // The object the listener belongs to, or null.
+        const void* owner;
         bool removed = false;
     };
     using Registrations = std::vector<std::shared_ptr<Registration>>;
@@ -119,7 +139,20 @@ private:
     static Listener pairListener(T* object, void (Base::*handler)(Event&)) {
         return Listener(static_cast<Base*>(object), handler);
     }
+    // The whole object, so that an owner named through any of its bases is one owner.
+    template <class T>
+    static const void* ownerKey(const T* object) {
+        if constexpr (std::is_polymorphic_v<T>) {
+            return dynamic_cast<const void*>(object);
+        } else {
+            return object;
+        }
+    }
 
+    ListenerToken add(std::string_view type, Listener listener, bool useCapture, int priority,
+                      const void* owner);
+    bool removeOwned(const void* owner);
+    bool hasOwned(const void* owner) const;
     Snapshot snapshot(std::string_view type) const;
     void unregister(ListenerMap::iterator slot, std::size_t index);
     // The list itself when no dispatch holds it, else a copy put in its place.

@@ -24,6 +24,10 @@ public:
         return library_.hasDefinition(className);
     }
     std::shared_ptr<platform::display::DisplayObject> createInstance(std::string_view className) override;
+    bool isInstanceOf(const platform::display::DisplayObject& node,
+                      std::string_view className) const override {
+        return library_.isInstanceOf(node, className);
+    }
 
     // Adds a fetched package (see ArtLibrary::load for its errors).
     platform::art::LoadedPackage load(platform::art::PackageModel model) {

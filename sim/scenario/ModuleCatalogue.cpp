@@ -9,12 +9,13 @@
 namespace sim::scenario {
 
 ModuleCatalogue ModuleCatalogue::standard() {
-    // The compiled classes of the bundle's art packages, which the host's loading makes their
-    // timelines from.
-    brx::corvid::artpackages::registerArtPackageClasses();
     ModuleCatalogue catalogue;
-    catalogue.add(std::string(modules::MinimalGame::NAME),
-                  [] { return std::make_shared<modules::MinimalGame>(); });
+    // A module brings the compiled classes of the bundle's art packages, which the host's loading
+    // makes their timelines from, each time it is made: a fresh start forgets them.
+    catalogue.add(std::string(modules::MinimalGame::NAME), [] {
+        brx::corvid::artpackages::registerArtPackageClasses();
+        return std::make_shared<modules::MinimalGame>();
+    });
     return catalogue;
 }
 

@@ -1,4 +1,5 @@
-// scenario_runner [--publications] FILE: runs a scenario in the local host and prints its trace.
+// scenario_runner [--publications] [--log-level=LEVEL] FILE: runs a scenario in the local host and prints
+// its trace; the module's log lines (quiet unless PP_LOG_LEVEL or --log-level asks) go to stderr.
 // Exit status: 0 when the run passed, 1 for a bad command line or scenario file, 2 when the host saw
 // faults or violations or the module threw.
 
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/log/Logger.hpp"
 #include "sim/scenario/ModuleCatalogue.hpp"
 #include "sim/scenario/ScenarioError.hpp"
 #include "sim/scenario/ScenarioReader.hpp"
@@ -14,7 +16,9 @@
 
 namespace {
 
-constexpr std::string_view usage = "usage: scenario_runner [--publications] FILE";
+constexpr std::string_view usage =
+    "usage: scenario_runner [--publications] [--log-level=debug|info|warn|error|off] FILE";
+constexpr std::string_view logLevelOption = "--log-level=";
 
 int run(const std::vector<std::string_view>& arguments) {
     bool publications = false;
@@ -22,6 +26,13 @@ int run(const std::vector<std::string_view>& arguments) {
     for (std::string_view argument : arguments) {
         if (argument == "--publications") {
             publications = true;
+        } else if (argument.starts_with(logLevelOption)) {
+            const auto level = platform::log::levelFromText(argument.substr(logLevelOption.size()));
+            if (!level) {
+                std::cerr << "scenario_runner: unknown log level in " << argument << "\n" << usage << "\n";
+                return 1;
+            }
+            platform::log::Logger::setLevel(*level);
         } else if (argument.starts_with("-")) {
             std::cerr << "scenario_runner: unknown option " << argument << "\n" << usage << "\n";
             return 1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/framework/Broker.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/InputRouter.hpp"
@@ -20,16 +21,14 @@
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace sim::scenario {
 
 namespace {
 
 using brx::corvid::games::framework::Broker;
+using brx::corvid::games::framework::ModuleTeardown;
 using platform::time::Clock;
-using sim::modules::resetFramework;
-using sim::modules::resetTime;
 
 // One run: the host, the module, the input on the host's stage, and the trace being written.
 class Run {
@@ -45,7 +44,7 @@ public:
 
     ~Run() {
         Broker::publicationObserver = nullptr;
-        resetFramework();
+        ModuleTeardown::startAfresh();
     }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
@@ -185,8 +184,8 @@ private:
 }  // namespace
 
 ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications) const {
-    resetFramework();
-    resetTime();
+    ModuleTeardown::startAfresh();
+    ModuleTeardown::resetTime();
     ScenarioOutcome outcome;
     {
         Run run(scenario, modules_.make(scenario.module));
@@ -199,7 +198,7 @@ ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications)
         }
         outcome = run.finish();
     }
-    resetTime();
+    ModuleTeardown::resetTime();
     return outcome;
 }
 

@@ -6,23 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "games/framework/ModuleTeardown.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace test_support {
 
-// The end of a test that ran a module in a local host: the host saw no faults or violations; the
-// framework is reset while the host still lives, then the module and the host go, the clock last.
+// The end of a test that ran a module in a local host, or of one run of a test that runs several: the
+// host saw no faults or violations; the framework's teardown runs while the host still lives, then
+// the module and the host go, the clock last. What follows starts on a fresh framework.
 template <class Module>
 void tearDownModule(std::shared_ptr<sim::host::LocalHost>& host, std::shared_ptr<Module>& module) {
     if (host) {
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
         EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
     }
-    sim::modules::resetFramework();
+    brx::corvid::games::framework::ModuleTeardown::startAfresh();
     module.reset();
     host.reset();
-    sim::modules::resetTime();
+    brx::corvid::games::framework::ModuleTeardown::resetTime();
 }
 
 }  // namespace test_support

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/data/CustomRuleSet.hpp"
 #include "games/statics/formatting/CreditFormattingConfigMode.hpp"
 
 namespace brx::corvid::games::dataTypes {
@@ -10,35 +11,34 @@ namespace brx::corvid::games::dataTypes {
 using statics::formatting::CreditFormattingConfigMode;
 
 CreditFormatModel::CreditFormatModel() {
-    if (!constructing_) {
-        throw std::runtime_error("CreditFormatModel can not be instantiated");
-    }
-    constructing_ = false;
+    slot_.admit();
 }
 
 // The ruleset publisher is looked up once the settings are valid: the model belongs to a module that
 // has one, and its absence is reported by the broker.
 void CreditFormatModel::initialize(const platform::xml::Node& settings) {
-    constructing_ = true;
-    auto model = std::make_unique<CreditFormatModel>();
+    auto model = slot_.build();
     model->mode_ = std::string(settings.attributeOr("mode", ""));
     model->default_ = std::string(settings.attributeOr("default", ""));
     model->useCurrency_ = settings.attributeOr("useCurrency", "") == "1";
     model->validate();
-    framework::Diplomat::publisherByName(RULESET_PUBLISHER);
-    instance_ = std::move(model);
+    framework::Diplomat::publisherByName(logicblocks::data::CustomRuleSet::PUBLISHER_NAME);
+    slot_.set(std::move(model));
 }
 
 std::string CreditFormatModel::configuredFormattingMode() {
-    return instance_ ? instance_->mode_ : std::string();
+    const auto* model = slot_.get();
+    return model ? model->mode_ : std::string();
 }
 
 std::string CreditFormatModel::defaultMode() {
-    return instance_ ? instance_->default_ : std::string();
+    const auto* model = slot_.get();
+    return model ? model->default_ : std::string();
 }
 
 bool CreditFormatModel::useCurrency() {
-    return instance_ && instance_->useCurrency_;
+    const auto* model = slot_.get();
+    return model && model->useCurrency_;
 }
 
 void CreditFormatModel::validate() const {

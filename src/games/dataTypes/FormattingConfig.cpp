@@ -1,10 +1,10 @@
 #include "games/dataTypes/FormattingConfig.hpp"
 
-#include <stdexcept>
 #include <vector>
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Node.hpp"
@@ -12,25 +12,22 @@
 namespace brx::corvid::games::dataTypes {
 
 FormattingConfig::FormattingConfig() {
-    if (!constructing_) {
-        throw std::runtime_error("Singleton class FormattingConfig cant be instantiated.");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 void FormattingConfig::initialize() {
-    constructing_ = true;
-    instance_ = std::make_shared<FormattingConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &FormattingConfig::onConfig, CONFIG_PUBLISHER,
-                                   SERVICE_FORMATTING, 0);
+    // The one replaced, if any, leaves the broker as it goes.
+    framework::Diplomat::subscribe(&slot_.make(), &FormattingConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_FORMATTING, 0);
 }
 
 void FormattingConfig::kill() {
     CreditFormatModel::kill();
     utils::TextFormat::kill();
     utils::RegionIndex::kill();
-    instance_.reset();
+    slot_.reset();
 }
 
 void FormattingConfig::onConfig(framework::server::TransportLayer& record) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/SingletonSlot.hpp"
 #include "games/framework/server/TransportLayer.hpp"
 #include "games/interfaces/ISubscriber.hpp"
 
@@ -15,8 +16,6 @@ namespace brx::corvid::games::dataTypes {
 class FormattingConfig : public base::BaseClass, public interfaces::ISubscriber {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.dataTypes.FormattingConfig";
-    static constexpr std::string_view CONFIG_PUBLISHER = "AGENT_CONFIG";
-    static constexpr std::string_view SERVICE_FORMATTING = "FORMATTING";
 
     // Only initialize() makes one; any other construction fails.
     FormattingConfig();
@@ -25,14 +24,14 @@ public:
     static void initialize();
     // Drops the model, the registry, the regions and the instance.
     static void kill();
-    static bool exists() noexcept { return instance_ != nullptr; }
+    static bool exists() noexcept { return slot_.exists(); }
 
 private:
     // The payload is the configuration's "formatting" elements; only the first counts.
     void onConfig(framework::server::TransportLayer& record);
 
-    static inline bool constructing_ = false;
-    static inline std::shared_ptr<FormattingConfig> instance_;
+    static inline base::SingletonSlot<FormattingConfig> slot_{
+        "Singleton class FormattingConfig cant be instantiated."};
 };
 
 }  // namespace brx::corvid::games::dataTypes

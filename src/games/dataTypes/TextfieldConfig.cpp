@@ -1,24 +1,20 @@
 #include "games/dataTypes/TextfieldConfig.hpp"
 
-#include <stdexcept>
-
 #include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 
 namespace brx::corvid::games::dataTypes {
 
 TextfieldConfig::TextfieldConfig() {
-    if (!constructing_) {
-        throw std::runtime_error("Singleton class TextfieldConfig cant be instantiated.");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 void TextfieldConfig::initialize() {
-    constructing_ = true;
-    instance_ = std::make_shared<TextfieldConfig>();
-    framework::Diplomat::subscribe(instance_.get(), &TextfieldConfig::onConfig, "AGENT_CONFIG",
-                                   "TEXTFIELD_CONFIG");
+    // The one replaced, if any, leaves the broker as it goes.
+    framework::Diplomat::subscribe(&slot_.make(), &TextfieldConfig::onConfig,
+                                   logicblocks::agents::ConfigAgentCore::PUBLISHER_NAME,
+                                   logicblocks::agents::ConfigAgentCore::SERVICE_TEXTFIELD_CONFIG);
 }
 
 // The glyph text fields that this section defines come with the text-field factory; until then the

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/SingletonSlot.hpp"
 #include "games/framework/server/TransportLayer.hpp"
 #include "games/interfaces/ISubscriber.hpp"
 
@@ -20,14 +21,14 @@ public:
 
     // Makes the instance (replacing an earlier one), which subscribes to its section.
     static void initialize();
-    static void kill() noexcept { instance_.reset(); }
-    static bool exists() noexcept { return instance_ != nullptr; }
+    static void kill() noexcept { slot_.reset(); }
+    static bool exists() noexcept { return slot_.exists(); }
 
 private:
     void onConfig(framework::server::TransportLayer& record);
 
-    static inline bool constructing_ = false;
-    static inline std::shared_ptr<TextfieldConfig> instance_;
+    static inline base::SingletonSlot<TextfieldConfig> slot_{
+        "Singleton class TextfieldConfig cant be instantiated."};
 };
 
 }  // namespace brx::corvid::games::dataTypes

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "games/framework/HostListeners.hpp"
 #include "games/framework/KickStart.hpp"
 #include "games/utils/DisplayObjectUtils.hpp"
 #include "platform/display/Stage.hpp"
@@ -51,39 +52,19 @@ void BaseDeviceGame::start(std::shared_ptr<platform::host::IGamePlatform> platfo
         // Touches arrive as touch points rather than gestures.
         screen->setInputMode(platform::display::InputMode::touchPoint);
     }
-    listenToNotices(true);
+    status.addEventListener(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit);
     _api->session().addEventListener(PlayerEvent::PRACTICE_TO_REAL, this, &BaseDeviceGame::onPracticeToReal);
+    auto& banking = _api->banking();
+    banking.addEventListener(BankingEvent::LAUNCH, this, &BaseDeviceGame::onBanking);
+    banking.addEventListener(BankingEvent::INSUFFICIENT_FUNDS, this, &BaseDeviceGame::onInsufficientCredits);
+    auto& notifications = _api->hostNotifications();
+    notifications.addEventListener(ApiHostNotificationsEvent::BACKGROUND, this,
+                                   &BaseDeviceGame::onBackground);
+    notifications.addEventListener(ApiHostNotificationsEvent::FOREGROUND, this,
+                                   &BaseDeviceGame::onForeground);
     kickstart();
     ApiStatusEvent init(ApiStatusEvent::MODULE_INIT);
     status.dispatchEvent(init);
-}
-
-// The notices that stop() undoes: exit, bank, preloader, background and foreground.
-void BaseDeviceGame::listenToNotices(bool listen) {
-    auto& status = _api->status();
-    auto& banking = _api->banking();
-    auto& preloader = _api->preloader();
-    auto& notifications = _api->hostNotifications();
-    if (listen) {
-        status.addEventListener(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit);
-        banking.addEventListener(BankingEvent::LAUNCH, this, &BaseDeviceGame::onBanking);
-        banking.addEventListener(BankingEvent::INSUFFICIENT_FUNDS, this,
-                                 &BaseDeviceGame::onInsufficientCredits);
-        notifications.addEventListener(ApiHostNotificationsEvent::BACKGROUND, this,
-                                       &BaseDeviceGame::onBackground);
-        notifications.addEventListener(ApiHostNotificationsEvent::FOREGROUND, this,
-                                       &BaseDeviceGame::onForeground);
-    } else {
-        preloader.removeEventListener(PreloaderEvent::VISIBILE, this, &BaseDeviceGame::onShowPreloader);
-        status.removeEventListener(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit);
-        banking.removeEventListener(BankingEvent::LAUNCH, this, &BaseDeviceGame::onBanking);
-        banking.removeEventListener(BankingEvent::INSUFFICIENT_FUNDS, this,
-                                    &BaseDeviceGame::onInsufficientCredits);
-        notifications.removeEventListener(ApiHostNotificationsEvent::BACKGROUND, this,
-                                          &BaseDeviceGame::onBackground);
-        notifications.removeEventListener(ApiHostNotificationsEvent::FOREGROUND, this,
-                                          &BaseDeviceGame::onForeground);
-    }
 }
 
 void BaseDeviceGame::kickstart() {
@@ -99,7 +80,12 @@ void BaseDeviceGame::stop() {
     // First, because the whole exit chain runs inside the MODULE_EXIT below and ends by setting
     // cleanedUp, on which the host answers at once.
     status.addEventListener(ModuleStatusEvent::CLEANEDUP_UPDATED, this, &BaseDeviceGame::onGameDisposed);
-    listenToNotices(false);
+    // The exit ends the relays of the exit, bank, preloader and background notices; the status's
+    // initialised and clean-up notices and the session's stay until the clean-up.
+    status.removeEventListener(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit);
+    api().banking().removeEventListeners(this);
+    api().preloader().removeEventListeners(this);
+    api().hostNotifications().removeEventListeners(this);
     ApiStatusEvent exit(ApiStatusEvent::MODULE_EXIT);
     status.dispatchEvent(exit);
 }
@@ -181,14 +167,9 @@ void BaseDeviceGame::onForeground(Event&) {
 
 void BaseDeviceGame::onGameDisposed(Event&) {
     auto& host = api();
-    host.status().removeEventListener(ModuleStatusEvent::CLEANEDUP_UPDATED, this,
-                                      &BaseDeviceGame::onGameDisposed);
-    host.session().removeEventListener(PlayerEvent::PRACTICE_TO_REAL, this,
-                                       &BaseDeviceGame::onPracticeToReal);
     // Nothing of the host may reach the module after its clean-up: the initialised notice never came
     // when the module never got that far, and the balance callback would outlive the module.
-    host.status().removeEventListener(ModuleStatusEvent::INITIALIZED_UPDATED, this,
-                                      &BaseDeviceGame::onInitializeUpdated);
+    HostListeners::removeAll(host, this);
     host.banking().setBalanceChangedHandler({});
     if (_dOC) {
         utils::DisplayObjectUtils::emptyContainer(*_dOC);

@@ -59,7 +59,6 @@ protected:
 
 private:
     void raise(std::string_view type);
-    void listenToNotices(bool listen);
     platform::host::ICorvidApi& api() const;
 
     bool inBackground_ = false;

@@ -16,8 +16,8 @@ std::string describe(const interfaces::ISubscriber& subscriber) {
     return "[object " + platform::lang::typeName(typeid(subscriber)) + "]";
 }
 
-bool matches(const server::SubscriberObject& subscription, const interfaces::ISubscriber& subscriber,
-             const server::Callback& callback) {
+bool matches(const interfaces::SubscriberObject& subscription, const interfaces::ISubscriber& subscriber,
+             const interfaces::Callback& callback) {
     if (subscription.subscriber != &subscriber) {
         return false;
     }
@@ -29,8 +29,9 @@ bool matches(const server::SubscriberObject& subscription, const interfaces::ISu
 
 }  // namespace
 
-Bridge::Bridge(std::string_view publisher, std::string_view service)
-    : publisher_(publisher), service_(service) {
+Bridge::Bridge(std::string_view publisher, std::string_view service,
+               std::weak_ptr<interfaces::ISubscriptionRegistry> registry)
+    : publisher_(publisher), service_(service), registry_(std::move(registry)) {
     setClassDescription(CLASS_DESCRIPTION);
 }
 
@@ -63,7 +64,8 @@ void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, i
                                  "] in Publisher [" + std::string(publisher_) + "]. From - " +
                                  describe(subscriber));
     }
-    Slot slot{server::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
+    Slot slot{interfaces::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
+    interfaces::ISubscriptionRegistry::link(subscriber, registry_);
     if (deliveries_ > 0) {
         waiting_.push_back(std::move(slot));
         untidy_ = true;
@@ -73,22 +75,43 @@ void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, i
 }
 
 void Bridge::unSubscribe(const interfaces::ISubscriber& subscriber, const Callback& callback) {
-    removeWhere([&](const server::SubscriberObject& s) { return matches(s, subscriber, callback); });
+    removeWhere([&](const interfaces::SubscriberObject& s) { return matches(s, subscriber, callback); });
 }
 
 void Bridge::unSubscribeAll() {
-    removeWhere([](const server::SubscriberObject&) { return true; });
+    removeWhere([](const interfaces::SubscriberObject&) { return true; });
 }
 
 void Bridge::removeSubscriber(const interfaces::ISubscriber& subscriber) {
-    removeWhere([&](const server::SubscriberObject& s) { return s.subscriber == &subscriber; });
+    removeWhere([&](const interfaces::SubscriberObject& s) { return s.subscriber == &subscriber; });
 }
+
+namespace {
+
+// Takes the matching slots out of `slots` and hands them back, to be destroyed once `slots` is whole
+// again: a callback may own a subscriber whose death comes back to this bridge.
+template <class Slots, class Match>
+Slots extract(Slots& slots, Match matching) {
+    if (std::ranges::none_of(slots, matching)) {
+        return {};
+    }
+    Slots kept;
+    Slots taken;
+    for (auto& slot : slots) {
+        (matching(slot) ? taken : kept).push_back(std::move(slot));
+    }
+    slots.swap(kept);
+    return taken;
+}
+
+}  // namespace
 
 template <class Match>
 void Bridge::removeWhere(Match match) {
-    std::erase_if(waiting_, [&](const Slot& slot) { return match(slot.subscription); });
+    const auto matching = [&](const Slot& slot) { return match(slot.subscription); };
+    extract(waiting_, matching);
     if (deliveries_ == 0) {
-        std::erase_if(slots_, [&](const Slot& slot) { return match(slot.subscription); });
+        extract(slots_, matching);
         return;
     }
     for (Slot& slot : slots_) {
@@ -100,7 +123,7 @@ void Bridge::removeWhere(Match match) {
 }
 
 void Bridge::settle() {
-    std::erase_if(slots_, [](const Slot& slot) { return !slot.live; });
+    extract(slots_, [](const Slot& slot) { return !slot.live; });
     std::vector<Slot> waiting;
     waiting.swap(waiting_);
     for (Slot& slot : waiting) {
@@ -123,8 +146,8 @@ bool Bridge::hasSubscriber(const interfaces::ISubscriber& subscriber) const noex
     return std::ranges::any_of(slots_, held) || std::ranges::any_of(waiting_, held);
 }
 
-std::vector<server::SubscriberObject> Bridge::returnSubscribersAsList() const {
-    std::vector<server::SubscriberObject> list;
+std::vector<interfaces::SubscriberObject> Bridge::returnSubscribersAsList() const {
+    std::vector<interfaces::SubscriberObject> list;
     for (const Slot& slot : slots_) {
         if (slot.live) {
             list.push_back(slot.subscription);
@@ -138,8 +161,8 @@ std::vector<server::SubscriberObject> Bridge::returnSubscribersAsList() const {
     return list;
 }
 
-std::map<int, server::SubscriberObject> Bridge::returnSubscribers() const {
-    std::map<int, server::SubscriberObject> table;
+std::map<int, interfaces::SubscriberObject> Bridge::returnSubscribers() const {
+    std::map<int, interfaces::SubscriberObject> table;
     for (const auto& subscription : returnSubscribersAsList()) {
         table.emplace(subscription.id, subscription);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "games/framework/server/DeliveryScope.hpp"
 #include "games/framework/server/TransportLayer.hpp"
 #include "games/interfaces/IBridge.hpp"
+#include "games/interfaces/ISubscriptionRegistry.hpp"
 
 namespace brx::corvid::games::framework {
 
@@ -17,11 +19,15 @@ namespace brx::corvid::games::framework {
 // list or added to it: a removed subscription is only marked, so that it is not called afterwards,
 // and a new one waits beside the list (it is not called by the running delivery). The list is put
 // straight when the bridge's last delivery ends.
+//
+// Each subscriber is linked to the registry that owns the bridge, so that dying it leaves the bridge
+// (during a delivery too: it is then only marked, as above).
 class Bridge final : public base::BaseClass, public interfaces::IBridge {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.framework.Bridge";
 
-    Bridge(std::string_view publisher, std::string_view service);
+    Bridge(std::string_view publisher, std::string_view service,
+           std::weak_ptr<interfaces::ISubscriptionRegistry> registry = {});
 
     void forwardMessage(TransportLayer* record = nullptr) override {
         if (record == nullptr) [[unlikely]] {
@@ -38,8 +44,8 @@ public:
     // Removes every subscription that `subscriber` holds here.
     void removeSubscriber(const interfaces::ISubscriber& subscriber);
     std::string printSubscribers() const override;
-    std::map<int, server::SubscriberObject> returnSubscribers() const override;
-    std::vector<server::SubscriberObject> returnSubscribersAsList() const;
+    std::map<int, interfaces::SubscriberObject> returnSubscribers() const override;
+    std::vector<interfaces::SubscriberObject> returnSubscribersAsList() const;
     int numberSubscribers() const override;
     bool hasSubscriber(const interfaces::ISubscriber& subscriber) const noexcept;
     std::string_view publisher() const override { return publisher_; }
@@ -50,7 +56,7 @@ private:
     friend class Broker;
 
     struct Slot {
-        server::SubscriberObject subscription;
+        interfaces::SubscriberObject subscription;
         bool live = true;
     };
     // Counts the deliveries running on this bridge and in the module. When the bridge's last one ends
@@ -90,6 +96,7 @@ private:
 
     std::string_view publisher_;
     std::string_view service_;
+    std::weak_ptr<interfaces::ISubscriptionRegistry> registry_;
     std::vector<Slot> slots_;
     std::vector<Slot> waiting_;
     int deliveries_ = 0;

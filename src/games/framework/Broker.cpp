@@ -13,17 +13,9 @@ using server::ServiceLayer;
 using server::TransportLayer;
 
 Broker::Broker() {
-    if (!constructing_) {
-        throw std::runtime_error("Can't Instantiate Broker");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
-    clientList_ = std::make_unique<server::ClientList>(*this);
-}
-
-void Broker::create() {
-    constructing_ = true;
-    slot_ = std::make_unique<Broker>();
+    clientList_ = std::make_shared<server::ClientList>(*this);
 }
 
 void Broker::registerPublisher(std::shared_ptr<Publisher> publisher) {
@@ -100,12 +92,12 @@ void Broker::addServicesToPublisher(Publisher& publisher, std::unique_ptr<Servic
     publisher.registerService(std::move(service));
 }
 
-void Broker::subscribe(interfaces::ISubscriber& subscriber, server::Callback callback,
+void Broker::subscribe(interfaces::ISubscriber& subscriber, interfaces::Callback callback,
                        std::string_view publisher, std::string_view service, int priority) {
     clientList_->getBridge(publisher, service).subscribe(subscriber, std::move(callback), priority);
 }
 
-void Broker::unSubscribe(const interfaces::ISubscriber& subscriber, const server::Callback& callback,
+void Broker::unSubscribe(const interfaces::ISubscriber& subscriber, const interfaces::Callback& callback,
                          std::string_view publisher, std::string_view service) {
     if (!isPublisher(publisher)) {
         throwNoPublisher(publisher);
@@ -254,7 +246,7 @@ void Broker::dispose() {
     BaseClass::dispose();
     if (slot_.get() == this) {
         // Last: when no delivery is running this releases the broker itself.
-        server::DeliveryScope::retire(std::shared_ptr<Broker>(std::move(slot_)));
+        server::DeliveryScope::retire(slot_.take());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/SingletonSlot.hpp"
 #include "games/framework/server/ClientList.hpp"
 #include "games/framework/server/Publisher.hpp"
 #include "games/interfaces/IBroker.hpp"
@@ -26,11 +27,13 @@ public:
 
     // The broker; the first access, and the first after a disposal, makes a fresh, empty one.
     static Broker& instance() {
-        if (!slot_) [[unlikely]] {
-            create();
+        if (Broker* broker = slot_.get()) [[likely]] {
+            return *broker;
         }
-        return *slot_;
+        return slot_.make();
     }
+    // Whether a broker exists now (none before the first access and after a disposal).
+    static bool exists() noexcept { return slot_.exists(); }
     // The next id of the one counter that publishers, services and subscriptions share. Never reset.
     static int internalID() noexcept { return ++idCounter_; }
 
@@ -56,9 +59,9 @@ public:
     std::shared_ptr<server::Publisher> publisherByName(std::string_view name) const override;
     bool isPublisher(std::string_view name) const override { return findPublisher(name) != nullptr; }
     bool integrityCheck() const override;
-    void subscribe(interfaces::ISubscriber& subscriber, server::Callback callback, std::string_view publisher,
+    void subscribe(interfaces::ISubscriber& subscriber, interfaces::Callback callback, std::string_view publisher,
                    std::string_view service, int priority = 0) override;
-    void unSubscribe(const interfaces::ISubscriber& subscriber, const server::Callback& callback,
+    void unSubscribe(const interfaces::ISubscriber& subscriber, const interfaces::Callback& callback,
                      std::string_view publisher, std::string_view service) override;
     void unSubscribeAllFromPublisher(std::string_view name) override;
     void unSubscribeAllFromService(std::string_view publisher, std::string_view service) override;
@@ -74,7 +77,6 @@ public:
     server::Publisher* findPublisher(std::string_view name) const noexcept;
 
 private:
-    static void create();
     void publish(server::Publisher& publisher, std::string_view service, server::TransportLayer& record);
     [[noreturn]] void refuse(const server::Publisher& publisher, std::string_view service,
                              server::TransportLayer& record) const;
@@ -84,11 +86,10 @@ private:
     [[noreturn]] static void throwNoPublisher(std::string_view name);
 
     PublisherMap publishers_;
-    std::unique_ptr<server::ClientList> clientList_;
+    std::shared_ptr<server::ClientList> clientList_;
     bool disposed_ = false;
 
-    static inline std::unique_ptr<Broker> slot_;
-    static inline bool constructing_ = false;
+    static inline base::SingletonSlot<Broker> slot_{"Can't Instantiate Broker"};
     static inline int idCounter_ = 0;
 };
 

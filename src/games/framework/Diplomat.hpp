@@ -13,7 +13,7 @@ namespace brx::corvid::games::framework {
 // Broker::instance(), so a call after the broker's disposal reaches a fresh, empty broker.
 class Diplomat {
 public:
-    using Callback = server::Callback;
+    using Callback = interfaces::Callback;
     using TransportLayer = server::TransportLayer;
 
     // Never instantiated.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/Event.hpp"
@@ -11,6 +12,11 @@ namespace brx::corvid::games::framework {
 // How the module class holds its game's start-up object.
 class IKickStart {
 public:
+    // Ids of the start-up object's own file requests, which no package resource may take.
+    static constexpr std::string_view DEFAULT_RULESET_ID = "defaultRuleset";
+    static constexpr std::string_view RULESET_ID = "ruleset";
+    static constexpr std::string_view CONFIG_ID = "config";
+
     virtual ~IKickStart() = default;
     virtual void onInit(platform::events::Event& event) = 0;
     virtual void onSystemReady(platform::events::Event& event) = 0;

@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
-#include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
-#include "games/components/ui/factories/VectorStringFactory.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
 #include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/HostListeners.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/agents/ConductorAgentCore.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
@@ -30,7 +30,6 @@
 #include "platform/host/ApiFileLoadEvent.hpp"
 #include "platform/host/ApiPacketEvent.hpp"
 #include "platform/host/ApiStatusEvent.hpp"
-#include "platform/tween/TweenEngine.hpp"
 
 namespace brx::corvid::games::framework {
 
@@ -65,7 +64,7 @@ void KickStart::setup(std::shared_ptr<platform::host::ICorvidApi> api,
     container_ = std::move(container);
     _broker = &Broker::instance();
     loader_ = &components::loader::TheMostIntelligentLoader::instance();
-    listenToHost(true);
+    listenToHost();
     dataTypes::FormattingConfig::initialize();
     dataTypes::TextfieldConfig::initialize();
     CorvidReference::setCorvid(api_);
@@ -74,27 +73,17 @@ void KickStart::setup(std::shared_ptr<platform::host::ICorvidApi> api,
     ModuleReference::setModuleInfo(moduleInfo_);
 }
 
-void KickStart::listenToHost(bool listen) {
+// Taken back at disposal in one call, with whatever a subclass added to the host.
+void KickStart::listenToHost() {
     auto& status = api_->status();
     auto& server = api_->server();
-    auto& banking = api_->banking();
-    if (listen) {
-        status.addEventListener(ApiStatusEvent::MODULE_INIT, this, &KickStart::onInit);
-        status.addEventListener(ApiStatusEvent::SYSTEM_READY, this, &KickStart::onSystemReady);
-        status.addEventListener(ApiStatusEvent::MODULE_EXIT, this, &KickStart::onExit);
-        status.addEventListener(ApiStatusEvent::SYSTEM_ERROR, this, &KickStart::onSystemError);
-        server.addEventListener(ApiPacketEvent::RECEIVED, this, &KickStart::onPacketReceived);
-        server.addEventListener(ApiFileLoadEvent::COMPLETE, this, &KickStart::onFileLoaded);
-        banking.addEventListener(ApiBankingEvent::BALANCE_CHANGE, this, &KickStart::onBalanceChange);
-    } else {
-        status.removeEventListener(ApiStatusEvent::MODULE_INIT, this, &KickStart::onInit);
-        status.removeEventListener(ApiStatusEvent::SYSTEM_READY, this, &KickStart::onSystemReady);
-        status.removeEventListener(ApiStatusEvent::MODULE_EXIT, this, &KickStart::onExit);
-        status.removeEventListener(ApiStatusEvent::SYSTEM_ERROR, this, &KickStart::onSystemError);
-        server.removeEventListener(ApiPacketEvent::RECEIVED, this, &KickStart::onPacketReceived);
-        server.removeEventListener(ApiFileLoadEvent::COMPLETE, this, &KickStart::onFileLoaded);
-        banking.removeEventListener(ApiBankingEvent::BALANCE_CHANGE, this, &KickStart::onBalanceChange);
-    }
+    status.addEventListener(ApiStatusEvent::MODULE_INIT, this, &KickStart::onInit);
+    status.addEventListener(ApiStatusEvent::SYSTEM_READY, this, &KickStart::onSystemReady);
+    status.addEventListener(ApiStatusEvent::MODULE_EXIT, this, &KickStart::onExit);
+    status.addEventListener(ApiStatusEvent::SYSTEM_ERROR, this, &KickStart::onSystemError);
+    server.addEventListener(ApiPacketEvent::RECEIVED, this, &KickStart::onPacketReceived);
+    server.addEventListener(ApiFileLoadEvent::COMPLETE, this, &KickStart::onFileLoaded);
+    api_->banking().addEventListener(ApiBankingEvent::BALANCE_CHANGE, this, &KickStart::onBalanceChange);
 }
 
 // The holder and the class-wide record are set and dropped together.
@@ -188,20 +177,11 @@ void KickStart::exit(server::TransportLayer&) {
 
 void KickStart::dispose() {
     api_->preloader().setBackgroundAlpha(1);
-    listenToHost(false);
-    platform::tween::TweenEngine::instance().killAll();
-    Broker::instance().dispose();
-    if (components::loader::TheMostIntelligentLoader::exists()) {
-        components::loader::TheMostIntelligentLoader::instance().dispose();
-    }
+    HostListeners::removeAll(*api_, this);
+    // The tweens, the broker, the asset registry, the layers and the module's singletons, in order.
+    ModuleTeardown::runExit();
     _broker = nullptr;
     loader_ = nullptr;
-    StageReference::kill();
-    components::ui::factories::TextFieldAbstractFactory::kill();
-    dataTypes::FormattingConfig::kill();
-    components::ui::factories::VectorStringFactory::kill();
-    ModuleReference::kill();
-    dataTypes::TextfieldConfig::kill();
     moduleInfo_.reset();
     BaseClass::dispose();
     // Memory is released as the last references go; there is no collector to ask.

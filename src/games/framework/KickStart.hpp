@@ -27,10 +27,6 @@ class Broker;
 class KickStart : public base::BaseClass, public interfaces::ISubscriber, public IKickStart {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.framework.KickStart";
-    // Ids of the start-up object's own file requests.
-    static constexpr std::string_view DEFAULT_RULESET_ID = "defaultRuleset";
-    static constexpr std::string_view RULESET_ID = "ruleset";
-    static constexpr std::string_view CONFIG_ID = "config";
 
     KickStart();
 
@@ -75,7 +71,7 @@ protected:
 private:
     void onSystemError(platform::events::Event& event);
     void onBalanceChange(platform::events::Event& event);
-    void listenToHost(bool listen);
+    void listenToHost();
     const ModuleInfo& info() const;
 
     components::loader::TheMostIntelligentLoader* loader_ = nullptr;

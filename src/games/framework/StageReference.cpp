@@ -8,11 +8,9 @@
 
 #include "games/utils/DisplayObjectUtils.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/NodeDrawer.hpp"
 #include "platform/display/Stage.hpp"
-#include "platform/display/TextEngine.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "platform/render/PangoTextEngine.hpp"
-#include "platform/render/Rasteriser.hpp"
 
 namespace brx::corvid::games::framework {
 
@@ -32,13 +30,6 @@ bool usesFullScreenSize(std::string_view os) {
 // Half the difference, in 64 bits: the difference of two int32 may not fit one, its half always does.
 std::int32_t halfDifference(std::int32_t from, std::int32_t to) {
     return static_cast<std::int32_t>((std::int64_t{from} - to) / 2);
-}
-
-// Text fields show in the picture when the installed text engine can paint them.
-platform::render::Rasteriser rasteriser() {
-    const auto* pango =
-        dynamic_cast<const platform::render::PangoTextEngine*>(&platform::display::TextEngine::current());
-    return pango ? platform::render::Rasteriser(pango->painter()) : platform::render::Rasteriser();
 }
 
 }  // namespace
@@ -176,7 +167,7 @@ std::shared_ptr<Bitmap> StageReference::draw(const std::vector<std::string>& nam
                                              const std::optional<Matrix>& matrix) {
     DisplayObjectContainer& container = stage();
     auto picture = std::make_shared<BitmapData>(state().stageWidth, state().stageHeight, true, 0x00000000);
-    const auto painter = rasteriser();
+    const auto& painter = platform::display::NodeDrawer::current();
     for (const auto& name : names) {
         if (const auto layer = container.getChildByName(name)) {
             painter.draw(*layer, *picture, matrix.value_or(Matrix{}), {}, true);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/framework/server/SubscriberObject.hpp"
+#include "games/interfaces/SubscriberObject.hpp"
 #include "games/interfaces/IDisposable.hpp"
 
 namespace brx::corvid::games::framework::server {
@@ -20,7 +20,7 @@ public:
     using Publisher = framework::server::Publisher;
     using ServiceLayer = framework::server::ServiceLayer;
     using TransportLayer = framework::server::TransportLayer;
-    using Callback = framework::server::Callback;
+    using Callback = interfaces::Callback;
 
     virtual void registerPublisher(std::shared_ptr<Publisher> publisher) = 0;
     virtual void unRegisterAll() = 0;

@@ -9,21 +9,17 @@
 namespace brx::corvid::games::utils {
 
 TextFormat::TextFormat(platform::xml::Node formatting) : formatting_(std::move(formatting)) {
-    if (!constructing_) {
-        throw std::runtime_error("TextFormat cannot be instantiated");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 void TextFormat::initialize(const platform::xml::Node& formatting) {
     kill();
-    constructing_ = true;
-    instance_ = std::make_shared<TextFormat>(formatting);
+    slot_.make(formatting);
 }
 
 void TextFormat::kill() {
-    if (const auto registry = instance_) {
+    if (const auto registry = slot_.shared()) {
         registry->dispose();
     }
 }
@@ -49,8 +45,8 @@ void TextFormat::dispose() {
     formatting_ = {};
     BaseClass::dispose();
     // Last, since the index may hold the only reference to this registry.
-    if (instance_.get() == this) {
-        instance_.reset();
+    if (slot_.get() == this) {
+        slot_.reset();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/SingletonSlot.hpp"
 #include "games/interfaces/ITextFormatter.hpp"
 #include "platform/xml/Node.hpp"
 
@@ -22,7 +23,7 @@ public:
     // Makes the registry over the whole "formatting" element, replacing an earlier one.
     static void initialize(const platform::xml::Node& formatting);
     // Null before a section arrived and after kill().
-    static std::shared_ptr<TextFormat> instance() noexcept { return instance_; }
+    static std::shared_ptr<TextFormat> instance() noexcept { return slot_.shared(); }
     static void kill();
 
     // The same formatter on every request for an id; none for a "format" of an unknown type. Fails
@@ -33,8 +34,7 @@ public:
 private:
     static std::shared_ptr<interfaces::ITextFormatter> makeFormatter(const platform::xml::Node& format);
 
-    static inline bool constructing_ = false;
-    static inline std::shared_ptr<TextFormat> instance_;
+    static inline base::SingletonSlot<TextFormat> slot_{"TextFormat cannot be instantiated"};
 
     platform::xml::Node formatting_;
     std::map<std::string, std::shared_ptr<interfaces::ITextFormatter>, std::less<>> formatters_;

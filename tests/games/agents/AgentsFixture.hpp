@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "games/base/BaseClass.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/Diplomat.hpp"
-#include "games/interfaces/ISubscriber.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
-#include "sim/modules/ModuleReset.hpp"
+#include "support/PublicationRecorder.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace agents_test {
 
@@ -22,57 +23,8 @@ using brx::corvid::games::framework::server::Publisher;
 using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::data::types::TransViewReady;
 
-// Stands in for a publisher whose services the agents only hear; "ON_VIEW_READY" takes the loader's
-// payload type only, as the loader's does.
-class StubPublisher : public Publisher {
-public:
-    StubPublisher(std::string name, std::initializer_list<std::string> services)
-        : Publisher(name), services_(services) {
-        setClassDescription("brx.corvid.test.StubPublisher");
-    }
-
-    void defineServices() override {
-        for (const auto& service : services_) {
-            if (service == "ON_VIEW_READY") {
-                registerService<TransViewReady>(service);
-            } else {
-                registerService(service);
-            }
-        }
-    }
-
-    void publish(const std::string& service, platform::lang::Any data = {}) {
-        TransportLayer record(std::move(data));
-        syndicate(*this, service, &record);
-    }
-
-private:
-    std::vector<std::string> services_;
-};
-
-// Records every publication of the pairs it follows.
-class Heard : public brx::corvid::games::interfaces::ISubscriber, public brx::corvid::games::base::BaseClass {
-public:
-    Heard() { setClassDescription("brx.corvid.test.Heard"); }
-
-    void follow(const std::string& publisher, const std::string& service, int priority = 0) {
-        Diplomat::subscribe(
-            *this,
-            [this, publisher, service](TransportLayer& record) {
-                entries.push_back(publisher + "/" + service);
-                lastData = record.data();
-                if (then) {
-                    then(record);
-                }
-            },
-            publisher, service, priority);
-    }
-
-    std::vector<std::string> entries;
-    // The records live only for their publication; their payloads are kept.
-    platform::lang::Any lastData;
-    std::function<void(TransportLayer&)> then;
-};
+using test_support::PublicationRecorder;
+using test_support::StandInPublisher;
 
 // Every test starts from empty holders and leaves none behind.
 class AgentsTest : public ::testing::Test {
@@ -81,8 +33,8 @@ protected:
     void TearDown() override { resetAll(); }
 
     static void resetAll() {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     template <class T, class... Args>
@@ -92,9 +44,15 @@ protected:
         return publisher;
     }
 
-    static std::shared_ptr<StubPublisher> stub(std::string name,
-                                               std::initializer_list<std::string> services) {
-        return registered<StubPublisher>(std::move(name), services);
+    // A registered stand-in; its "ON_VIEW_READY" takes the loader's payload type only, as the loader's does.
+    static std::shared_ptr<StandInPublisher> stub(std::string_view name, std::vector<std::string> services) {
+        const bool viewReady = std::ranges::find(services, "ON_VIEW_READY") != services.end();
+        auto publisher = std::make_shared<StandInPublisher>(name, std::move(services));
+        if (viewReady) {
+            publisher->typed<TransViewReady>("ON_VIEW_READY");
+        }
+        Broker::instance().registerPublisher(publisher);
+        return publisher;
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 using brx::corvid::games::logicblocks::agents::ConductorAgentCore;
 using brx::corvid::games::logicblocks::agents::CorvidSystemAgent;
 
-// The minimal game from tests/fixtures/minimal, run through the local host up to its first answer.
+// The minimal game from its demo scenario, run through the local host up to its first answer.
 class AgentsRoadTest : public test_support::MinimalGameFixture {
 protected:
     // A ready view, as the loader announces it.
@@ -28,11 +28,11 @@ protected:
 
 TEST_F(AgentsRoadTest, TheRoadAnnouncesReadinessOnThePreloadViewAndInitialisationOnlyOnALaterView) {
     const auto initialised = [&] { return host->log().entriesStartingWith("status.setInitialized").size(); };
-    Heard ready;
+    PublicationRecorder ready;
     std::size_t initialisedAtReady = 99;
     ready.then = [&](TransportLayer&) { initialisedAtReady = initialised(); };
     ready.follow("AGENT_CONDUCTOR", "READY");
-    Heard views;
+    PublicationRecorder views;
     std::vector<std::string> preloadSeen;
     views.then = [&](TransportLayer& record) {
         const auto& view = record.dataAs<TransViewReady>();

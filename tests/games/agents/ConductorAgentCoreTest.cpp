@@ -50,13 +50,13 @@ protected:
         add("PUBLISHER_VIEW_CHANGE", {"UPDATE"});
         add("DATA_SETTINGS", {"UPDATE"});
         conductor = registered<ConductorAgentCore>();
-        ready = std::make_unique<Heard>();
+        ready = std::make_unique<PublicationRecorder>();
         ready->follow("AGENT_CONDUCTOR", "READY");
         registered<GameEngineRegistered>();
     }
 
-    StubPublisher& publisher(const char* name) {
-        return static_cast<StubPublisher&>(*Diplomat::publisherByName(name));
+    StandInPublisher& publisher(const char* name) {
+        return static_cast<StandInPublisher&>(*Diplomat::publisherByName(name));
     }
 
     void meet(const Condition& condition, std::vector<std::string> components = {"AGENT_CONDUCTOR"}) {
@@ -70,9 +70,9 @@ protected:
 
     std::size_t readyCount() const { return ready->entries.size(); }
 
-    std::vector<std::shared_ptr<StubPublisher>> stubs;
+    std::vector<std::shared_ptr<StandInPublisher>> stubs;
     std::shared_ptr<ConductorAgentCore> conductor;
-    std::unique_ptr<Heard> ready;
+    std::unique_ptr<PublicationRecorder> ready;
 };
 
 TEST_F(ConductorTest, EveryOrderOfTheFiveConditionsAnnouncesOnceOnTheNotificationThatCompletesThem) {
@@ -123,8 +123,8 @@ TEST_F(ConductorTest, ReadyCarriesTheConductorWithThePublishersItLookedUp) {
         meet(condition);
     }
     ASSERT_EQ(readyCount(), 1u);
-    ASSERT_TRUE(ready->lastData.is<ConductorAgentCore::Payload>());
-    ConductorAgentCore* carried = *ready->lastData.tryAs<ConductorAgentCore::Payload>();
+    ASSERT_TRUE(ready->lastPayload().is<ConductorAgentCore::Payload>());
+    ConductorAgentCore* carried = *ready->lastPayload().tryAs<ConductorAgentCore::Payload>();
     EXPECT_EQ(carried, conductor.get());
     EXPECT_EQ(carried->options(), Diplomat::publisherByName("DATA_OPTIONS"));
     EXPECT_EQ(carried->response(), Diplomat::publisherByName("DATA_RESPONSE"));

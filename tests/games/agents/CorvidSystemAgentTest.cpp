@@ -68,8 +68,8 @@ protected:
     }
 
     std::shared_ptr<LocalHost> host;
-    std::shared_ptr<StubPublisher> loader;
-    std::shared_ptr<StubPublisher> answers;
+    std::shared_ptr<StandInPublisher> loader;
+    std::shared_ptr<StandInPublisher> answers;
     std::shared_ptr<CorvidSystemAgent> agent;
 };
 
@@ -98,17 +98,17 @@ TEST_F(SystemAgentTest, TheHostIsToldOnceByTheFirstReadyViewOtherThanPreloadThat
 }
 
 TEST_F(SystemAgentTest, AnExitRequestLeadsToExactlyOneExit) {
-    Heard exits;
+    PublicationRecorder exits;
     exits.follow("AGENT_CORVID_SYSTEM", "EXIT");
     agent->setExit(false);
     EXPECT_EQ(exits.entries.size(), 0u);
     publishOwn("REQUEST_EXIT");
     EXPECT_EQ(exits.entries, std::vector<std::string>{"AGENT_CORVID_SYSTEM/EXIT"});
-    EXPECT_FALSE(exits.lastData.hasValue());
+    EXPECT_FALSE(exits.lastPayload().hasValue());
 }
 
 TEST_F(SystemAgentTest, ASystemErrorChangesNothingVisible) {
-    Heard heard;
+    PublicationRecorder heard;
     for (const char* service : {"SYSTEM_READY", "BANK_BALANCE", "EXIT", "REQUEST_EXIT"}) {
         heard.follow("AGENT_CORVID_SYSTEM", service, 1);  // before the agent answers
     }

@@ -38,13 +38,13 @@ protected:
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < log.entries.size(); ++i) {
             std::string entry = log.entries[i];
-            if (const auto* section = log.records[i].tryAs<Section>()) {
+            if (const auto* section = log.payloads[i].tryAs<Section>()) {
                 entry += ":";
                 for (const auto& element : *section) {
                     entry +=
                         " " + std::string(element.name()) + "#" + std::string(element.attributeOr("id", ""));
                 }
-            } else if (log.records[i].hasValue()) {
+            } else if (log.payloads[i].hasValue()) {
                 entry += ": unexpected payload";
             }
             seen.push_back(entry);
@@ -52,8 +52,8 @@ protected:
         return seen;
     }
 
-    std::shared_ptr<StandIn> loader_;
-    Log log;
+    std::shared_ptr<StandInPublisher> loader_;
+    PublicationRecorder log{PublicationRecorder::serviceOnly};
 };
 
 struct SplitCase {
@@ -86,7 +86,7 @@ TEST_F(ConfigAgentCoreTest, PublishesTheTenSectionsInTheirFixedOrderThenTheCompl
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.entries.clear();
-        log.records.clear();
+        log.payloads.clear();
         deliverConfig(xmlFile("games/bj/config.xml", c.config));
         EXPECT_EQ(publications(), c.expected);
     }
@@ -94,8 +94,8 @@ TEST_F(ConfigAgentCoreTest, PublishesTheTenSectionsInTheirFixedOrderThenTheCompl
 
 // The layers must exist before the pages are built, and a consumer that fails stops the start.
 TEST_F(ConfigAgentCoreTest, AConsumerErrorEndsTheSplitAtItsSection) {
-    log.then = [](const std::string& service) {
-        if (service == "PAGES") {
+    log.then = [](TransportLayer& record) {
+        if (record.service() == "PAGES") {
             throw std::runtime_error("pages refused");
         }
     };
@@ -150,7 +150,7 @@ TEST_F(ConfigTest, AGameServerReplacesTheTriggerAndPublishesItsSectionsFirst) {
     auto loaderPublisher = loader();
     auto server = std::make_shared<GameConfigServer>();
     Broker::instance().registerPublisher(server);
-    Log log;
+    PublicationRecorder log{PublicationRecorder::serviceOnly};
     log.follow("AGENT_CONFIG", "CHIP_PILE_CONFIG");
     log.follow("AGENT_CONFIG", "LAYERS");
     log.follow("AGENT_CONFIG", "CONFIG_COMPLETE");
@@ -161,7 +161,7 @@ TEST_F(ConfigTest, AGameServerReplacesTheTriggerAndPublishesItsSectionsFirst) {
     deliver(*server, GameConfigServer::SERVICE_CONFIG_RECEIVED,
             xmlFile("c.xml", R"(<config><layers/><chipPileConfig/><chipPileConfig/></config>)"));
     EXPECT_EQ(log.entries, (std::vector<std::string>{"CHIP_PILE_CONFIG", "LAYERS", "CONFIG_COMPLETE"}));
-    EXPECT_EQ(log.records[0].as<Section>("chip piles").size(), 2u);
+    EXPECT_EQ(log.payloads[0].as<Section>("chip piles").size(), 2u);
 }
 
 }  // namespace

@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "games/base/BaseClass.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/GameInfoReference.hpp"
 #include "games/framework/ModuleInfo.hpp"
 #include "games/framework/ModuleReference.hpp"
-#include "games/interfaces/ISubscriber.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "platform/host/FileResponse.hpp"
@@ -25,7 +23,8 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
-#include "sim/modules/ModuleReset.hpp"
+#include "support/PublicationRecorder.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace config_test {
 
@@ -41,46 +40,8 @@ using brx::corvid::games::logicblocks::publishers::NeoLoadServerCore;
 using brx::corvid::games::utils::RegionIndex;
 using platform::host::FileResponse;
 
-// A publisher that only owns the services it is given: stands in for the loader, the response
-// publisher and the options page.
-class StandIn : public Publisher {
-public:
-    StandIn(std::string_view name, std::vector<std::string> services)
-        : Publisher(name), services_(std::move(services)) {
-        setClassDescription("brx.corvid.test.StandIn");
-    }
-    void defineServices() override {
-        for (const auto& service : services_) {
-            registerService(service);
-        }
-    }
-
-private:
-    std::vector<std::string> services_;
-};
-
-// Records the publications of the pairs it follows as "SERVICE" (or "SERVICE:n" for section lists).
-class Log : public brx::corvid::games::interfaces::ISubscriber, public brx::corvid::games::base::BaseClass {
-public:
-    Log() { setClassDescription("brx.corvid.test.Log"); }
-
-    void follow(const std::string& publisher, const std::string& service, int priority = 0) {
-        Diplomat::subscribe(
-            *this,
-            [this, service](TransportLayer& record) {
-                entries.push_back(service);
-                records.push_back(record.data());
-                if (then) {
-                    then(service);
-                }
-            },
-            publisher, service, priority);
-    }
-
-    std::vector<std::string> entries;
-    std::vector<platform::lang::Any> records;
-    std::function<void(const std::string&)> then;
-};
+using test_support::PublicationRecorder;
+using test_support::StandInPublisher;
 
 // Every test starts with a fresh broker, holders, region index and clock, and leaves none behind.
 class ConfigTest : public ::testing::Test {
@@ -90,14 +51,14 @@ protected:
     void SetUp() override { resetAll(); }
     void TearDown() override {
         // The broker first: its disposal may still write to the host's storage.
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         host_.reset();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     static void resetAll() {
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     // The host and the game-set record, as the start-up object leaves them.
@@ -123,16 +84,11 @@ protected:
                " text=" + std::string(text);
     }
 
-    std::shared_ptr<StandIn> standIn(std::string_view name, std::vector<std::string> services) {
-        auto publisher = std::make_shared<StandIn>(name, std::move(services));
-        Broker::instance().registerPublisher(publisher);
-        return publisher;
-    }
-
-    std::shared_ptr<StandIn> loader() {
-        return standIn(NeoLoadServerCore::PUBLISHER_NAME,
-                       {std::string(NeoLoadServerCore::SERVICE_CONFIG_RECEIVED),
-                        std::string(NeoLoadServerCore::SERVICE_RULESET_RECEIVED)});
+    // Stands in for the loader.
+    static std::shared_ptr<StandInPublisher> loader() {
+        return StandInPublisher::registered(NeoLoadServerCore::PUBLISHER_NAME,
+                                            {std::string(NeoLoadServerCore::SERVICE_CONFIG_RECEIVED),
+                                             std::string(NeoLoadServerCore::SERVICE_RULESET_RECEIVED)});
     }
 
     // The host's answer for an XML file.

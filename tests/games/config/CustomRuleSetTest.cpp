@@ -34,7 +34,7 @@ protected:
         return RegionIndex::getRegion(id)->lockedFormat();
     }
 
-    std::shared_ptr<StandIn> loader_;
+    std::shared_ptr<StandInPublisher> loader_;
     std::shared_ptr<CustomRuleSet> rules_;
 };
 

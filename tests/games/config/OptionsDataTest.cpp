@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         ConfigTest::SetUp();
         startModule();
-        response_ = standIn("PUBLISHER_ON_RESPONSE", {"COMPLETE"});
-        page_ = standIn("DEVICE_OPTION_SERVER", {"OPEN", "UPDATE"});
+        response_ = StandInPublisher::registered("PUBLISHER_ON_RESPONSE", {"COMPLETE"});
+        page_ = StandInPublisher::registered("DEVICE_OPTION_SERVER", {"OPEN", "UPDATE"});
         options_ = std::make_shared<StoringOptionsData>();
         Broker::instance().registerPublisher(options_);
         log_.follow("DATA_OPTIONS", "UPDATE");
@@ -51,10 +51,10 @@ protected:
         return bits;
     }
 
-    std::shared_ptr<StandIn> response_;
-    std::shared_ptr<StandIn> page_;
+    std::shared_ptr<StandInPublisher> response_;
+    std::shared_ptr<StandInPublisher> page_;
     std::shared_ptr<StoringOptionsData> options_;
-    Log log_;
+    PublicationRecorder log_;
 };
 
 TEST_F(OptionsDataTest, ReadsEachOptionFromItsOwnKeyInTheModulesBucket) {
@@ -94,7 +94,7 @@ TEST_F(OptionsDataTest, AnnouncesItselfAfterEveryReadAndEveryPageReport) {
     completeResponse();
     pageReports(TransOptionsData(false, false, false, false, false, false));
     ASSERT_EQ(log_.entries.size(), 2u);
-    for (const auto& record : log_.records) {
+    for (const auto& record : log_.payloads) {
         EXPECT_EQ(record.as<OptionsData::Payload>("update"), options_.get());
     }
 }

@@ -117,7 +117,7 @@ TEST_F(SettingsDataTest, ConvertsEachVariableAsItsTypeSays) {
 }
 
 TEST_F(SettingsDataTest, HandsTheGameInfoOverAndAnnouncesItself) {
-    Log log;
+    PublicationRecorder log;
     log.follow("DATA_SETTINGS", "UPDATE");
     publishSettings(
         R"(<config><settings><setting variable="gameTypeId" val="77"/>)"
@@ -126,7 +126,7 @@ TEST_F(SettingsDataTest, HandsTheGameInfoOverAndAnnouncesItself) {
     EXPECT_EQ(GameInfoReference::gameTypeID(), "77");
     EXPECT_EQ(GameInfoReference::packetVersion(), "5");
     ASSERT_EQ(log.entries.size(), 1u);
-    EXPECT_EQ(log.records[0].as<SettingsData::Payload>("update"), settings_.get());
+    EXPECT_EQ(log.payloads[0].as<SettingsData::Payload>("update"), settings_.get());
 }
 
 TEST_F(SettingsDataTest, EverySectionIsReadAfreshAndAnEmptyOneGivesTheDefaults) {
@@ -143,7 +143,7 @@ TEST_F(SettingsDataTest, EverySectionIsReadAfreshAndAnEmptyOneGivesTheDefaults) 
 TEST_F(SettingsDataTest, AVariableGivenTwiceIsRefusedAndChangesNothing) {
     publishOne("minStopTime", "10");
     const auto before = getters();
-    Log log;
+    PublicationRecorder log;
     log.follow("DATA_SETTINGS", "UPDATE");
     EXPECT_EQ(
         errorText([&] {

@@ -5,17 +5,21 @@
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
+#include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/formatting/FormattingFixture.hpp"
+#include "games/framework/Diplomat.hpp"
 #include "games/utils/Region.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "support/ErrorText.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace formatting_test {
 namespace {
 
 using brx::corvid::games::dataTypes::CreditFormatModel;
 using brx::corvid::games::dataTypes::FormattingConfig;
+using brx::corvid::games::dataTypes::TextfieldConfig;
 using brx::corvid::games::utils::RegionIndex;
 using brx::corvid::games::utils::TextFormat;
 using test_support::errorText;
@@ -33,18 +37,14 @@ protected:
     void SetUp() override {
         FormattingFixture::SetUp();
         FormattingConfig::initialize();
-        config = std::make_shared<broker_test::TestPublisher>("AGENT_CONFIG",
-                                                              std::initializer_list<std::string>{});
-        config->onDefine = [](broker_test::TestPublisher& self) { self.addTyped<Sections>("FORMATTING"); };
-        broker_test::Broker::instance().registerPublisher(config);
+        config = std::make_shared<test_support::StandInPublisher>("AGENT_CONFIG");
+        config->typed<Sections>("FORMATTING");
+        brx::corvid::games::framework::Broker::instance().registerPublisher(config);
     }
 
-    void publish(Sections sections) {
-        broker_test::TransportLayer record{platform::lang::Any(std::move(sections))};
-        broker_test::Diplomat::syndicate(*config, "FORMATTING", &record);
-    }
+    void publish(Sections sections) { config->publish("FORMATTING", std::move(sections)); }
 
-    std::shared_ptr<broker_test::TestPublisher> config;
+    std::shared_ptr<test_support::StandInPublisher> config;
 };
 
 TEST_F(FormattingConfigTest, FirstSectionBuildsModelRegistryAndRegions) {
@@ -90,6 +90,27 @@ TEST_F(FormattingConfigTest, SectionWithoutRegionsGivesNoRegions) {
 TEST_F(FormattingConfigTest, OnlyInitializeConstructs) {
     EXPECT_EQ(errorText([] { FormattingConfig{}; }),
               "Singleton class FormattingConfig cant be instantiated.");
+    EXPECT_EQ(errorText([] { TextfieldConfig{}; }), "Singleton class TextfieldConfig cant be instantiated.");
+}
+
+// Each initialize() replaces the instance; a replaced one must leave the broker with it, or the next
+// section is delivered to a destroyed object.
+TEST_F(FormattingConfigTest, TheConfigurationSingletonsReplacedTwiceLeaveOneLiveSubscriptionEach) {
+    registerRuleset();
+    config->addTyped<Sections>("TEXTFIELD_CONFIG");
+    for (int replaced = 0; replaced < 2; ++replaced) {
+        FormattingConfig::initialize();
+        TextfieldConfig::initialize();
+    }
+    TextfieldConfig::initialize();
+
+    publish({xml(section)});
+    config->publish("TEXTFIELD_CONFIG", Sections{});
+    EXPECT_EQ(CreditFormatModel::configuredFormattingMode(), "1");
+    const std::string listing = brx::corvid::games::framework::Diplomat::printAll();
+    EXPECT_NE(listing.find("[AGENT_CONFIG].[FORMATTING] 1 subscriber(s)"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("[AGENT_CONFIG].[TEXTFIELD_CONFIG] 1 subscriber(s)"), std::string::npos)
+        << listing;
 }
 
 }  // namespace

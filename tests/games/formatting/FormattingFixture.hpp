@@ -9,13 +9,13 @@
 
 #include "games/dataTypes/CreditFormatModel.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
-#include "games/framework/BrokerFixture.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/utils/RegionIndex.hpp"
 #include "games/utils/TextFormat.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace formatting_test {
 
@@ -35,10 +35,7 @@ protected:
     }
 
     // The ruleset publisher the credit-format model looks up.
-    static void registerRuleset() {
-        broker_test::Broker::instance().registerPublisher(std::make_shared<broker_test::TestPublisher>(
-            "DATA_RULESET", std::initializer_list<std::string>{"UPDATE"}));
-    }
+    static void registerRuleset() { test_support::StandInPublisher::registered("DATA_RULESET", {"UPDATE"}); }
 
     static platform::xml::Node xml(std::string_view text) {
         return platform::xml::Document::parse(text).root();
@@ -47,10 +44,7 @@ protected:
     std::shared_ptr<sim::host::LocalHost> host = sim::host::LocalHost::create();
 
 private:
-    static void resetAll() {
-        brx::corvid::games::dataTypes::FormattingConfig::kill();
-        sim::modules::resetFramework();
-    }
+    static void resetAll() { brx::corvid::games::framework::ModuleTeardown::startAfresh(); }
 };
 
 }  // namespace formatting_test

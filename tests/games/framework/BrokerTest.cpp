@@ -15,7 +15,7 @@ namespace {
 using test_support::errorText;
 
 TEST_F(BrokerTest, RegistrationDefinesServicesOnceAndMakesTheirBridges) {
-    auto publisher = registered("AGENT_TEST", {"READY", "DONE"});
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"READY", "DONE"});
 
     EXPECT_EQ(publisher->defined, 1);
     EXPECT_TRUE(Diplomat::isPublisher("AGENT_TEST"));
@@ -27,11 +27,10 @@ TEST_F(BrokerTest, RegistrationDefinesServicesOnceAndMakesTheirBridges) {
 }
 
 TEST_F(BrokerTest, APublisherMayPublishAndBeLookedUpFromInsideDefineServices) {
-    Listener early("early", log);
-    early.listen("AGENT_TEST", "READY");
-    auto publisher =
-        std::make_shared<TestPublisher>("AGENT_TEST", std::initializer_list<std::string>{"READY"});
-    publisher->onDefine = [&](TestPublisher& self) {
+    PublicationRecorder early("early", log);
+    early.follow("AGENT_TEST", "READY");
+    auto publisher = std::make_shared<StandInPublisher>("AGENT_TEST", std::vector<std::string>{"READY"});
+    publisher->onDefine = [&](StandInPublisher& self) {
         EXPECT_TRUE(Diplomat::isPublisher("AGENT_TEST"));
         Diplomat::syndicate(self, "READY");
     };
@@ -42,12 +41,12 @@ TEST_F(BrokerTest, APublisherMayPublishAndBeLookedUpFromInsideDefineServices) {
 }
 
 TEST_F(BrokerTest, SubscriptionBeforeThePublisherExistsWorksOnceItIsRegistered) {
-    Listener waiting("waiting", log);
-    waiting.listen("AGENT_LATE", "READY");
-    Listener never("never", log);
-    never.listen("AGENT_NEVER", "READY");
+    PublicationRecorder waiting("waiting", log);
+    waiting.follow("AGENT_LATE", "READY");
+    PublicationRecorder never("never", log);
+    never.follow("AGENT_NEVER", "READY");
 
-    auto publisher = registered("AGENT_LATE", {"READY"});
+    auto publisher = StandInPublisher::registered("AGENT_LATE", {"READY"});
     Diplomat::syndicate(*publisher, "READY");
 
     EXPECT_EQ(log, std::vector<std::string>{"waiting"});
@@ -58,11 +57,11 @@ TEST_F(BrokerTest, SubscribersAreCalledLargestPriorityFirstWhateverTheOrderOfSub
     for (const auto& order : orders) {
         Broker::instance().dispose();
         log.clear();
-        auto publisher = registered("AGENT_TEST", {"GO"});
-        std::vector<std::unique_ptr<Listener>> listeners;
+        auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+        std::vector<std::unique_ptr<PublicationRecorder>> listeners;
         for (int priority : order) {
-            listeners.push_back(std::make_unique<Listener>(std::to_string(priority), log));
-            listeners.back()->listen("AGENT_TEST", "GO", priority);
+            listeners.push_back(std::make_unique<PublicationRecorder>(std::to_string(priority), log));
+            listeners.back()->follow("AGENT_TEST", "GO", priority);
         }
         Diplomat::syndicate(*publisher, "GO");
         EXPECT_EQ(log, (std::vector<std::string>{"10000", "500", "0"}));
@@ -70,11 +69,11 @@ TEST_F(BrokerTest, SubscribersAreCalledLargestPriorityFirstWhateverTheOrderOfSub
 }
 
 TEST_F(BrokerTest, EqualPrioritiesKeepTheOrderOfSubscription) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log), b("b", log), c("c", log);
-    a.listen("AGENT_TEST", "GO", 900);
-    b.listen("AGENT_TEST", "GO", 50000);
-    c.listen("AGENT_TEST", "GO", 900);
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log), b("b", log), c("c", log);
+    a.follow("AGENT_TEST", "GO", 900);
+    b.follow("AGENT_TEST", "GO", 50000);
+    c.follow("AGENT_TEST", "GO", 900);
 
     Diplomat::syndicate(*publisher, "GO");
 
@@ -82,10 +81,10 @@ TEST_F(BrokerTest, EqualPrioritiesKeepTheOrderOfSubscription) {
 }
 
 TEST_F(BrokerTest, EverySubscriberGetsTheSameStampedRecord) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log), b("b", log);
-    a.listen("AGENT_TEST", "GO");
-    b.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log), b("b", log);
+    a.follow("AGENT_TEST", "GO");
+    b.follow("AGENT_TEST", "GO");
 
     Diplomat::syndicate(*publisher, "GO");
     ASSERT_NE(a.last, nullptr);
@@ -101,8 +100,8 @@ TEST_F(BrokerTest, EverySubscriberGetsTheSameStampedRecord) {
 }
 
 TEST_F(BrokerTest, PublishingWithoutARecordDeliversOneWithNoData) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log);
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log);
     bool checked = false;
     a.then = [&](TransportLayer& record) {
         EXPECT_FALSE(record.data().hasValue());
@@ -110,7 +109,7 @@ TEST_F(BrokerTest, PublishingWithoutARecordDeliversOneWithNoData) {
         EXPECT_EQ(record.service(), "GO");
         checked = true;
     };
-    a.listen("AGENT_TEST", "GO");
+    a.follow("AGENT_TEST", "GO");
 
     publisher->syndicate(*publisher, "GO");
 
@@ -118,12 +117,12 @@ TEST_F(BrokerTest, PublishingWithoutARecordDeliversOneWithNoData) {
 }
 
 TEST_F(BrokerTest, AThrowingSubscriberEndsTheDeliveryAndTheErrorReachesThePublisher) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener first("first", log), thrower("thrower", log), last("last", log);
-    first.listen("AGENT_TEST", "GO", 1000);
-    thrower.listen("AGENT_TEST", "GO", 500);
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder first("first", log), thrower("thrower", log), last("last", log);
+    first.follow("AGENT_TEST", "GO", 1000);
+    thrower.follow("AGENT_TEST", "GO", 500);
     thrower.then = [](TransportLayer&) { throw std::runtime_error("boom"); };
-    last.listen("AGENT_TEST", "GO", 0);
+    last.follow("AGENT_TEST", "GO", 0);
 
     EXPECT_EQ(errorText([&] { Diplomat::syndicate(*publisher, "GO"); }), "boom");
     EXPECT_EQ(log, (std::vector<std::string>{"first", "thrower"}));
@@ -136,13 +135,14 @@ TEST_F(BrokerTest, AThrowingSubscriberEndsTheDeliveryAndTheErrorReachesThePublis
 }
 
 TEST_F(BrokerTest, APublicationFromACallbackIsDeliveredCompletelyFirst) {
-    auto publisher = registered("AGENT_TEST", {"OUTER", "INNER"});
-    Listener relay("relay", log), afterRelay("afterRelay", log), inner1("inner1", log), inner2("inner2", log);
-    relay.listen("AGENT_TEST", "OUTER", 10);
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"OUTER", "INNER"});
+    PublicationRecorder relay("relay", log), afterRelay("afterRelay", log), inner1("inner1", log),
+        inner2("inner2", log);
+    relay.follow("AGENT_TEST", "OUTER", 10);
     relay.then = [&](TransportLayer&) { Diplomat::syndicate(*publisher, "INNER"); };
-    afterRelay.listen("AGENT_TEST", "OUTER", 0);
-    inner1.listen("AGENT_TEST", "INNER", 5);
-    inner2.listen("AGENT_TEST", "INNER", 1);
+    afterRelay.follow("AGENT_TEST", "OUTER", 0);
+    inner1.follow("AGENT_TEST", "INNER", 5);
+    inner2.follow("AGENT_TEST", "INNER", 1);
 
     Diplomat::syndicate(*publisher, "OUTER");
 
@@ -150,11 +150,11 @@ TEST_F(BrokerTest, APublicationFromACallbackIsDeliveredCompletelyFirst) {
 }
 
 TEST_F(BrokerTest, ThePublicationObserverHearsEachAcceptedPublicationBeforeItsDelivery) {
-    auto publisher = registered("AGENT_TEST", {"OUTER", "INNER", "QUIET"});
-    Listener relay("relay", log), inner("inner", log);
-    relay.listen("AGENT_TEST", "OUTER");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"OUTER", "INNER", "QUIET"});
+    PublicationRecorder relay("relay", log), inner("inner", log);
+    relay.follow("AGENT_TEST", "OUTER");
     relay.then = [&](TransportLayer&) { Diplomat::syndicate(*publisher, "INNER"); };
-    inner.listen("AGENT_TEST", "INNER");
+    inner.follow("AGENT_TEST", "INNER");
     Broker::publicationObserver = [&](std::string_view from, std::string_view service) {
         log.push_back("seen " + std::string(from) + "/" + std::string(service));
     };
@@ -171,32 +171,33 @@ TEST_F(BrokerTest, ThePublicationObserverHearsEachAcceptedPublicationBeforeItsDe
 }
 
 TEST_F(BrokerTest, OneSubscriptionPerObjectAndPairWhateverItsCallback) {
-    auto publisher = registered("AGENT_TEST", {"GO", "OTHER"});
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO", "OTHER"});
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "GO");
 
-    EXPECT_EQ(errorText([&] { Diplomat::subscribe(&a, &Listener::onOther, "AGENT_TEST", "GO"); }),
+    EXPECT_EQ(errorText([&] { Diplomat::subscribe(&a, &PublicationRecorder::onOther, "AGENT_TEST", "GO"); }),
               "ERROR: Duplicate subscriptions for service [GO] in Publisher [AGENT_TEST]. From - "
               "[brx.corvid.test.a]");
     // Another pair is fine; the refused one changed nothing.
-    Diplomat::subscribe(&a, &Listener::onOther, "AGENT_TEST", "OTHER");
+    Diplomat::subscribe(&a, &PublicationRecorder::onOther, "AGENT_TEST", "OTHER");
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_EQ(log, std::vector<std::string>{"a"});
 }
 
 TEST_F(BrokerTest, UnsubscribingMatchesTheSubscriberAndItsCallback) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log), b("b", log);
-    a.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log), b("b", log);
+    a.follow("AGENT_TEST", "GO");
     Diplomat::subscribe(
         b, [&](TransportLayer&) { log.push_back("b.lambda"); }, "AGENT_TEST", "GO");
 
-    Diplomat::unSubscribe(&a, &Listener::onOther, "AGENT_TEST", "GO");  // not the callback a subscribed
+    Diplomat::unSubscribe(&a, &PublicationRecorder::onOther, "AGENT_TEST",
+                          "GO");  // not the callback a subscribed
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b.lambda"}));
 
     log.clear();
-    Diplomat::unSubscribe(&a, &Listener::onMessage, "AGENT_TEST", "GO");
+    Diplomat::unSubscribe(&a, &PublicationRecorder::onMessage, "AGENT_TEST", "GO");
     // A function object cannot be recognised again; its subscriber identifies it.
     Diplomat::unSubscribe(
         b, [](TransportLayer&) {}, "AGENT_TEST", "GO");
@@ -205,15 +206,15 @@ TEST_F(BrokerTest, UnsubscribingMatchesTheSubscriberAndItsCallback) {
 }
 
 TEST_F(BrokerTest, ChangesDuringADeliveryTakeEffectForTheNextOne) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener first("first", log), removed("removed", log), added("added", log);
-    first.listen("AGENT_TEST", "GO", 100);
-    removed.listen("AGENT_TEST", "GO", 0);
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder first("first", log), removed("removed", log), added("added", log);
+    first.follow("AGENT_TEST", "GO", 100);
+    removed.follow("AGENT_TEST", "GO", 0);
     bool once = true;
     first.then = [&](TransportLayer&) {
-        Diplomat::unSubscribe(&removed, &Listener::onMessage, "AGENT_TEST", "GO");
+        Diplomat::unSubscribe(&removed, &PublicationRecorder::onMessage, "AGENT_TEST", "GO");
         if (std::exchange(once, false)) {
-            added.listen("AGENT_TEST", "GO", 1000);
+            added.follow("AGENT_TEST", "GO", 1000);
         }
     };
 
@@ -226,12 +227,12 @@ TEST_F(BrokerTest, ChangesDuringADeliveryTakeEffectForTheNextOne) {
 }
 
 TEST_F(BrokerTest, UnregisteringRemovesThePublishersOwnSubscriptionsOnly) {
-    auto watcher = registered("AGENT_WATCHER", {"SEEN"});
-    auto other = registered("AGENT_OTHER", {"GO"});
+    auto watcher = StandInPublisher::registered("AGENT_WATCHER", {"SEEN"});
+    auto other = StandInPublisher::registered("AGENT_OTHER", {"GO"});
     Diplomat::subscribe(
         *watcher, [&](TransportLayer&) { log.push_back("watcher"); }, "AGENT_OTHER", "GO");
-    Listener fan("fan", log);
-    fan.listen("AGENT_WATCHER", "SEEN");
+    PublicationRecorder fan("fan", log);
+    fan.follow("AGENT_WATCHER", "SEEN");
 
     Broker::instance().unRegisterPublisher("AGENT_WATCHER");
     EXPECT_EQ(watcher->disposed, 1);
@@ -240,13 +241,13 @@ TEST_F(BrokerTest, UnregisteringRemovesThePublishersOwnSubscriptionsOnly) {
     EXPECT_TRUE(log.empty());
 
     // Others' subscriptions to its services wait for the next publisher of that name.
-    auto again = registered("AGENT_WATCHER", {"SEEN"});
+    auto again = StandInPublisher::registered("AGENT_WATCHER", {"SEEN"});
     Diplomat::syndicate(*again, "SEEN");
     EXPECT_EQ(log, std::vector<std::string>{"fan"});
 }
 
 TEST_F(BrokerTest, UnregisteringSwallowsDisposalErrorsAndIgnoresUnknownNames) {
-    auto failing = registered("AGENT_FAILING", {"GO"});
+    auto failing = StandInPublisher::registered("AGENT_FAILING", {"GO"});
     failing->failOnDispose = true;
 
     EXPECT_NO_THROW(Broker::instance().unRegisterPublisher("AGENT_FAILING"));
@@ -255,9 +256,9 @@ TEST_F(BrokerTest, UnregisteringSwallowsDisposalErrorsAndIgnoresUnknownNames) {
 }
 
 TEST_F(BrokerTest, DisposalLeavesAFreshBrokerAndOldPublishersUnregistered) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "GO");
     Broker::instance().dispose();
 
     EXPECT_EQ(publisher->disposed, 1);
@@ -269,19 +270,19 @@ TEST_F(BrokerTest, DisposalLeavesAFreshBrokerAndOldPublishersUnregistered) {
 }
 
 TEST_F(BrokerTest, RemovedBridgesAreNotReusedByLaterPublications) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log), b("b", log);
-    a.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log), b("b", log);
+    a.follow("AGENT_TEST", "GO");
     Diplomat::syndicate(*publisher, "GO");
 
     Broker::instance().unSubscribeAllFromService("AGENT_TEST", "GO");
-    b.listen("AGENT_TEST", "GO");
+    b.follow("AGENT_TEST", "GO");
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 
     log.clear();
     Broker::instance().unSubscribeAllFromPublisher("AGENT_TEST");
-    a.listen("AGENT_TEST", "GO");
+    a.follow("AGENT_TEST", "GO");
     Diplomat::syndicate(*publisher, "GO");
     EXPECT_EQ(log, std::vector<std::string>{"a"});
 
@@ -294,8 +295,8 @@ TEST_F(BrokerTest, RemovedBridgesAreNotReusedByLaterPublications) {
 // At exit, the only subscriber of the exit request publishes the exit service, whose subscriber
 // disposes the whole broker: both deliveries must unwind without touching what was let go of.
 TEST_F(BrokerTest, DisposingTheBrokerFromInsideTwoNestedDeliveriesEndsCleanly) {
-    auto system = registered("AGENT_SYSTEM", {"EXIT_REQUEST", "EXIT"});
-    auto kickstart = registered("KICKSTART", {"UNUSED"});
+    auto system = StandInPublisher::registered("AGENT_SYSTEM", {"EXIT_REQUEST", "EXIT"});
+    auto kickstart = StandInPublisher::registered("KICKSTART", {"UNUSED"});
     Diplomat::subscribe(
         *system,
         [&](TransportLayer&) {
@@ -311,9 +312,9 @@ TEST_F(BrokerTest, DisposingTheBrokerFromInsideTwoNestedDeliveriesEndsCleanly) {
             Broker::instance().dispose();
         },
         "AGENT_SYSTEM", "EXIT", 10000);
-    Listener lateExit("lateExit", log), lateRequest("lateRequest", log);
-    lateExit.listen("AGENT_SYSTEM", "EXIT", 0);
-    lateRequest.listen("AGENT_SYSTEM", "EXIT_REQUEST", -1);
+    PublicationRecorder lateExit("lateExit", log), lateRequest("lateRequest", log);
+    lateExit.follow("AGENT_SYSTEM", "EXIT", 0);
+    lateRequest.follow("AGENT_SYSTEM", "EXIT_REQUEST", -1);
 
     TransportLayer record;
     Diplomat::syndicate(*system, "EXIT_REQUEST", &record);
@@ -327,7 +328,7 @@ TEST_F(BrokerTest, DisposingTheBrokerFromInsideTwoNestedDeliveriesEndsCleanly) {
 }
 
 TEST_F(BrokerTest, TestViewLatchesOnTheFirstListThatNamesThePublisher) {
-    auto publisher = registered("AGENT_VIEWED", {"GO"});
+    auto publisher = StandInPublisher::registered("AGENT_VIEWED", {"GO"});
     const std::vector<std::string> without{"AGENT_CONDUCTOR"}, with{"AGENT_CONDUCTOR", "AGENT_VIEWED"};
 
     EXPECT_FALSE(publisher->testView(without));
@@ -339,29 +340,29 @@ TEST_F(BrokerTest, TestViewLatchesOnTheFirstListThatNamesThePublisher) {
 TEST_F(BrokerTest, IntegrityCheckCountsEveryKindOfLooseEnd) {
     EXPECT_TRUE(Diplomat::integrityCheck());
 
-    auto empty = registered("AGENT_EMPTY", {});
+    auto empty = StandInPublisher::registered("AGENT_EMPTY", {});
     EXPECT_FALSE(Diplomat::integrityCheck());  // a publisher without services
     Broker::instance().unRegisterPublisher("AGENT_EMPTY");
 
-    auto publisher = registered("AGENT_TEST", {"GO"});
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
     EXPECT_FALSE(Diplomat::integrityCheck());  // a service nobody follows
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "GO");
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "GO");
     EXPECT_TRUE(Diplomat::integrityCheck());
 
-    Listener b("b", log);
-    b.listen("AGENT_TEST", "MISSING");
+    PublicationRecorder b("b", log);
+    b.follow("AGENT_TEST", "MISSING");
     EXPECT_FALSE(Diplomat::integrityCheck());  // a pair whose publisher lacks the service
-    Diplomat::unSubscribe(&b, &Listener::onMessage, "AGENT_TEST", "MISSING");
-    b.listen("AGENT_ABSENT", "GO");
+    Diplomat::unSubscribe(&b, &PublicationRecorder::onMessage, "AGENT_TEST", "MISSING");
+    b.follow("AGENT_ABSENT", "GO");
     EXPECT_FALSE(Diplomat::integrityCheck());  // a pair whose publisher is not registered
 }
 
 TEST_F(BrokerTest, PayloadsAreReadBackOnlyAsTheirOwnType) {
-    auto publisher = registered("AGENT_TEST", {"ANY"});
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"ANY"});
     publisher->addTyped<int>("COUNT");
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "ANY");
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "ANY");
 
     TransportLayer text(std::string("seven"));
     Diplomat::syndicate(*publisher, "ANY", &text);
@@ -377,9 +378,9 @@ TEST_F(BrokerTest, PayloadsAreReadBackOnlyAsTheirOwnType) {
 }
 
 TEST_F(BrokerTest, WithDebugOnADeliveryChecksItsPublisherAgain) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "GO");
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "GO");
     Broker::debug = true;
 
     Diplomat::syndicate(*publisher, "GO");
@@ -390,30 +391,29 @@ TEST_F(BrokerTest, WithDebugOnADeliveryChecksItsPublisherAgain) {
 }
 
 TEST_F(BrokerTest, FailuresCarryTheirExactTexts) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    auto stranger =
-        std::make_shared<TestPublisher>("AGENT_STRANGER", std::initializer_list<std::string>{"GO"});
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    auto stranger = std::make_shared<StandInPublisher>("AGENT_STRANGER", std::vector<std::string>{"GO"});
     const std::string clientList = "[brx.corvid.games.framework.server.ClientList]";
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "GO");
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "GO");
 
     const std::vector<std::pair<std::function<void()>, std::string>> cases{
-        {[&] { registered("AGENT_TEST", {}); },
-         "ERROR: Duplicate Publishers Names exist - [brx.corvid.test.TestPublisher]"},
+        {[&] { StandInPublisher::registered("AGENT_TEST", {}); },
+         "ERROR: Duplicate Publishers Names exist - [brx.corvid.test.StandInPublisher]"},
         {[&] { Diplomat::publisherByName("AGENT_NONE"); }, "ERROR: No Publisher named [AGENT_NONE]"},
-        {[&] { Diplomat::unSubscribe(&a, &Listener::onMessage, "AGENT_NONE", "GO"); },
+        {[&] { Diplomat::unSubscribe(&a, &PublicationRecorder::onMessage, "AGENT_NONE", "GO"); },
          "ERROR: No Publisher named [AGENT_NONE]"},
         {[&] { Diplomat::printServices("AGENT_NONE"); }, "ERROR: No Publisher named [AGENT_NONE]"},
         {[&] { Diplomat::syndicate(*stranger, "GO"); }, "ERROR: Publisher [AGENT_STRANGER] not registered."},
         {[&] { Diplomat::syndicate(*publisher, "NOPE"); },
-         "ERROR: Service [NOPE] not found - [brx.corvid.test.TestPublisher]"},
+         "ERROR: Service [NOPE] not found - [brx.corvid.test.StandInPublisher]"},
         {[&] { publisher->getService("NOPE"); },
-         "ERROR: Service [NOPE] not found - [brx.corvid.test.TestPublisher]"},
+         "ERROR: Service [NOPE] not found - [brx.corvid.test.StandInPublisher]"},
         {[&] { publisher->addTyped<int>("GO"); },
          "ERROR: Service [GO] could not be registered. Name already taken. - "
          "[brx.corvid.games.framework.server.ServiceLayer]"},
         {[&] { publisher->unRegisterService("NOPE"); },
-         "ERROR: Service don't exist. Unable to remove NOPE - [brx.corvid.test.TestPublisher]"},
+         "ERROR: Service don't exist. Unable to remove NOPE - [brx.corvid.test.StandInPublisher]"},
         {[&] { Broker::instance().unSubscribeAllFromService("AGENT_NONE", "GO"); },
          "ERROR: Unknown Publisher [AGENT_NONE] - " + clientList},
         {[&] { Broker::instance().unSubscribeAllFromPublisher("AGENT_NONE"); },
@@ -435,7 +435,7 @@ TEST_F(BrokerTest, FailuresCarryTheirExactTexts) {
 }
 
 TEST_F(BrokerTest, ARefusedPublicationStillLeavesItsStamp) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
     TransportLayer record;
     {
         const std::string missing = "NOT_THERE";
@@ -454,31 +454,32 @@ TEST_F(BrokerTest, PublishersServicesAndSubscriptionsEachDrawOneId) {
         return count;
     };
 
-    TestPublisher publisher("AGENT_IDS", {});
+    StandInPublisher publisher("AGENT_IDS", {});
     EXPECT_EQ(drawn(), 1);
     brx::corvid::games::framework::server::ServiceLayer service("GO", publisher);
     EXPECT_EQ(drawn(), 1);
-    Listener a("a", log);
-    a.listen("AGENT_IDS", "GO");
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_IDS", "GO");
     EXPECT_EQ(drawn(), 1);
     Broker::instance().dispose();
     EXPECT_EQ(drawn(), 0);  // the counter goes on across brokers
 }
 
 TEST_F(BrokerTest, DiagnosticListingsNameWhatIsRegistered) {
-    auto publisher = registered("AGENT_TEST", {"GO"});
-    Listener a("a", log);
-    a.listen("AGENT_TEST", "GO", 900);
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", "GO", 900);
 
     const std::string all = Diplomat::printAll();
     EXPECT_NE(all.find("AGENT_TEST"), std::string::npos);
     EXPECT_NE(all.find("[brx.corvid.test.a] priority 900"), std::string::npos);
     EXPECT_NE(Diplomat::printServices("AGENT_TEST").find("GO"), std::string::npos);
     EXPECT_NE(Diplomat::printPublishers().find("AGENT_TEST"), std::string::npos);
-    EXPECT_EQ(Diplomat::publisherByName<TestPublisher>("AGENT_TEST"), publisher);
-    EXPECT_NE(
-        errorText([] { Diplomat::publisherByName<Listener>("AGENT_TEST"); }).find("is [brx.corvid.test"),
-        std::string::npos);
+    EXPECT_EQ(Diplomat::publisherByName<StandInPublisher>("AGENT_TEST"), publisher);
+    EXPECT_NE(errorText([] {
+                  Diplomat::publisherByName<PublicationRecorder>("AGENT_TEST");
+              }).find("is [brx.corvid.test"),
+              std::string::npos);
 }
 
 }  // namespace

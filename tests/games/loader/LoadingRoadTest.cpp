@@ -5,21 +5,22 @@
 #include <string_view>
 #include <vector>
 
-#include "../module/TestGame.hpp"
+#include "games/framework/Broker.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
 #include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "support/MinimalGameFixture.hpp"
+#include "support/PublicationRecorder.hpp"
 
 namespace loader_road_test {
 namespace {
 
+using brx::corvid::games::framework::Broker;
 using brx::corvid::games::framework::StageReference;
+using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::data::types::TransViewReady;
 using brx::corvid::games::logicblocks::publishers::NeoLoadServerCore;
-using module_test::Broker;
-using module_test::PublicationLog;
-using module_test::TransportLayer;
+using test_support::PublicationRecorder;
 
 std::string joined(const std::vector<std::string>& parts) {
     std::string text;
@@ -29,7 +30,7 @@ std::string joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-// The minimal game from tests/fixtures/minimal, whose configuration lists a splash package and a
+// The minimal game from its demo scenario, whose configuration lists a splash package and a
 // few XML files for the views "PRELOAD" and "BASEGAME", started by the local host.
 class LoadingRoadTest : public test_support::MinimalGameFixture {
 protected:
@@ -39,11 +40,12 @@ protected:
 };
 
 TEST_F(LoadingRoadTest, FromTheRulesetsToTheLastViewThenTheStopDisposesEverything) {
-    PublicationLog seen;
+    PublicationRecorder seen;
     std::vector<std::string> views;
     bool dialogsStripped = false;
     bool splashShownWithPreload = false;
-    seen.then = [&](const std::string& pair, TransportLayer& record) {
+    seen.then = [&](TransportLayer& record) {
+        const std::string pair = PublicationRecorder::pair(record);
         if (pair == "PUBLISHER_NEOLOADER/ON_VIEW_READY") {
             const auto& ready = record.dataAs<TransViewReady>();
             views.push_back(ready.view + "/" + ready.level + ": " + joined(ready.components));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/interfaces/IVersionInformation.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
@@ -29,8 +30,9 @@
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryFileSource.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/ErrorText.hpp"
+#include "support/PublicationRecorder.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace loader_test {
 namespace {
@@ -42,7 +44,6 @@ using brx::corvid::games::framework::Diplomat;
 using brx::corvid::games::framework::ModuleInfo;
 using brx::corvid::games::framework::ModuleReference;
 using brx::corvid::games::framework::StageReference;
-using brx::corvid::games::framework::server::Publisher;
 using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::agents::ConfigAgentCore;
 using brx::corvid::games::logicblocks::data::ResponseDataCore;
@@ -53,17 +54,8 @@ using brx::corvid::games::logicblocks::publishers::ViewChangeServerCore;
 using platform::host::FileRequest;
 using platform::host::FileResponse;
 using platform::xml::Document;
-
-// Stands in for the configuration agent: publishes a loadInfo section.
-class SectionSource : public Publisher {
-public:
-    SectionSource() : Publisher(ConfigAgentCore::PUBLISHER_NAME) {
-        setClassDescription("brx.corvid.test.SectionSource");
-    }
-    void defineServices() override {
-        registerService<ConfigAgentCore::Section>(ConfigAgentCore::SERVICE_LOAD_PRIORITIES);
-    }
-};
+using test_support::PublicationRecorder;
+using test_support::StandInPublisher;
 
 // A view publisher whose view the test changes.
 class SteeredViews : public ViewChangeServerCore {
@@ -127,18 +119,7 @@ std::string joined(const std::vector<std::string>& parts) {
     return text;
 }
 
-// A further subscriber, beside the fixture's own record of the loader's publications.
-class Listener : public brx::corvid::games::interfaces::ISubscriber,
-                 public brx::corvid::games::base::BaseClass {
-public:
-    void listen(std::function<void(TransportLayer&)> callback, std::string_view service) {
-        Diplomat::subscribe(*this, std::move(callback), NeoLoadServerCore::PUBLISHER_NAME, service, 100);
-    }
-};
-
-class LoaderTest : public ::testing::Test,
-                   public brx::corvid::games::interfaces::ISubscriber,
-                   public brx::corvid::games::base::BaseClass {
+class LoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::time::Clock::instance().reset();
@@ -149,7 +130,9 @@ protected:
         response = std::make_shared<ResponseServerCore>();
         loader = std::make_shared<NeoLoadServerCore>();
         views = std::make_shared<SteeredViews>();
-        sections = std::make_shared<SectionSource>();
+        // Stands in for the configuration agent: publishes a loadInfo section.
+        sections = std::make_shared<StandInPublisher>(ConfigAgentCore::PUBLISHER_NAME);
+        sections->typed<ConfigAgentCore::Section>(ConfigAgentCore::SERVICE_LOAD_PRIORITIES);
         preloaderLayer = std::make_shared<platform::display::Sprite>();
         published.clear();
         for (const char* name : {"a", "b", "c", "d", "n", "o", "u"}) {
@@ -177,39 +160,30 @@ protected:
             platform::host::ApiFileLoadEvent::COMPLETE, [this](platform::events::Event& event) {
                 gotIt(event.as<platform::host::ApiFileLoadEvent>().response);
             });
-        const auto follow = [this](std::string_view service) {
-            Diplomat::subscribe(
-                *this,
-                [this](TransportLayer& record) {
-                    std::string entry(record.service());
-                    if (record.service() == NeoLoadServerCore::SERVICE_ON_VIEW_READY) {
-                        const auto& ready = record.dataAs<TransViewReady>();
-                        entry = ready.view + "/" + ready.level + ": " + joined(ready.components);
-                    } else if (record.service() == NeoLoadServerCore::SERVICE_ON_FILE_LOADED) {
-                        const auto& file = record.dataAs<NeoLoadServerCore::FileArrival>();
-                        entry = "file " + file->request.id + " " + file->request.url;
-                    }
-                    published.push_back(entry);
-                },
-                NeoLoadServerCore::PUBLISHER_NAME, service);
+        loaderPublications.describe = [](const TransportLayer& record) {
+            std::string entry(record.service());
+            if (record.service() == NeoLoadServerCore::SERVICE_ON_VIEW_READY) {
+                const auto& ready = record.dataAs<TransViewReady>();
+                entry = ready.view + "/" + ready.level + ": " + joined(ready.components);
+            } else if (record.service() == NeoLoadServerCore::SERVICE_ON_FILE_LOADED) {
+                const auto& file = record.dataAs<NeoLoadServerCore::FileArrival>();
+                entry = "file " + file->request.id + " " + file->request.url;
+            }
+            return entry;
         };
-        for (const auto service :
-             {NeoLoadServerCore::SERVICE_ON_VIEW_READY, NeoLoadServerCore::SERVICE_COMPLETE,
-              NeoLoadServerCore::SERVICE_ON_FILE_LOADED, NeoLoadServerCore::SERVICE_SHOW_LOADER,
-              NeoLoadServerCore::SERVICE_HIDE_LOADER}) {
-            follow(service);
-        }
+        loaderPublications.follow(
+            NeoLoadServerCore::PUBLISHER_NAME,
+            {NeoLoadServerCore::SERVICE_ON_VIEW_READY, NeoLoadServerCore::SERVICE_COMPLETE,
+             NeoLoadServerCore::SERVICE_ON_FILE_LOADED, NeoLoadServerCore::SERVICE_SHOW_LOADER,
+             NeoLoadServerCore::SERVICE_HIDE_LOADER});
     }
 
     void TearDown() override {
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
         host->server().removeEventListener(relay);
-        sim::modules::resetFramework();
-        if (TheMostIntelligentLoader::exists()) {
-            TheMostIntelligentLoader::instance().dispose();
-        }
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         host.reset();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     void gotIt(std::shared_ptr<const FileResponse> response) {
@@ -240,11 +214,13 @@ protected:
     std::shared_ptr<ResponseServerCore> response;
     std::shared_ptr<NeoLoadServerCore> loader;
     std::shared_ptr<SteeredViews> views;
-    std::shared_ptr<SectionSource> sections;
+    std::shared_ptr<StandInPublisher> sections;
     std::shared_ptr<platform::display::Sprite> preloaderLayer;
     platform::events::EventDispatcher::ListenerToken relay = 0;
     std::vector<std::string> published;
-    Listener listener;
+    PublicationRecorder loaderPublications{published};
+    // A further subscriber of the loader, before the record above.
+    PublicationRecorder listener;
 };
 
 TEST_F(LoaderTest, SetUpRunsOnceWhenTheSectionAndTheFirstRefreshAreBothIn) {
@@ -385,20 +361,19 @@ TEST_F(LoaderTest, BadSectionsAndStrangeArrivalsAreRefusedWithClearErrors) {
 
 TEST_F(LoaderTest, VersionRecordsAreStrippedBeforeAnyoneSeesTheFile) {
     std::vector<bool> recordSeen;
-    listener.listen(
-        [&](TransportLayer& record) {
-            const auto& file = record.dataAs<NeoLoadServerCore::FileArrival>();
-            if (file->request.contentType == FileRequest::PACKAGE_CONTENT) {
-                const auto* root = dynamic_cast<brx::corvid::games::interfaces::IVersionInformation*>(
-                    file->package.root.get());
-                ASSERT_NE(root, nullptr);
-                recordSeen.push_back(root->versionInformation().has_value());
-            } else {
-                recordSeen.push_back(!file->xml.children("versionInformation").empty());
-                EXPECT_EQ(file->xml.toString(), R"(<file name="a"><keep/></file>)");
-            }
-        },
-        NeoLoadServerCore::SERVICE_ON_FILE_LOADED);
+    listener.then = [&](TransportLayer& record) {
+        const auto& file = record.dataAs<NeoLoadServerCore::FileArrival>();
+        if (file->request.contentType == FileRequest::PACKAGE_CONTENT) {
+            const auto* root =
+                dynamic_cast<brx::corvid::games::interfaces::IVersionInformation*>(file->package.root.get());
+            ASSERT_NE(root, nullptr);
+            recordSeen.push_back(root->versionInformation().has_value());
+        } else {
+            recordSeen.push_back(!file->xml.children("versionInformation").empty());
+            EXPECT_EQ(file->xml.toString(), R"(<file name="a"><keep/></file>)");
+        }
+    };
+    listener.follow(NeoLoadServerCore::PUBLISHER_NAME, NeoLoadServerCore::SERVICE_ON_FILE_LOADED, 100);
     section(loadInfo(view("PRELOAD", "PreLoad,A")));
     refresh();
     host->pumpUntilIdle();
@@ -412,8 +387,8 @@ TEST_F(LoaderTest, VersionRecordsAreStrippedBeforeAnyoneSeesTheFile) {
 
 TEST_F(LoaderTest, TheSplashShowsWithThePreloadViewAndLeavesWhenItIsIn) {
     std::vector<int> layerChildren;
-    listener.listen([&](TransportLayer&) { layerChildren.push_back(preloaderLayer->numChildren()); },
-                    NeoLoadServerCore::SERVICE_HIDE_LOADER);
+    listener.then = [&](TransportLayer&) { layerChildren.push_back(preloaderLayer->numChildren()); };
+    listener.follow(NeoLoadServerCore::PUBLISHER_NAME, NeoLoadServerCore::SERVICE_HIDE_LOADER, 100);
     host->preloader().setVisible(true);  // the host shows it while the module starts
     host->log().clearEntries();
     section(loadInfo(view("PRELOAD", "PreLoad,A") + view("BASEGAME", "B")));
@@ -428,6 +403,57 @@ TEST_F(LoaderTest, TheSplashShowsWithThePreloadViewAndLeavesWhenItIsIn) {
     EXPECT_EQ(preloaderCalls(), (std::vector<std::string>{"preloader.setBackgroundAlpha alpha=0",
                                                           "preloader.setBackgroundAlpha alpha=1",
                                                           "preloader.setVisible visible=false"}));
+}
+
+// A second arrival of the splash package (here one the host is asked for again) while the loader
+// waits for another file: the first root stays the splash, placed once, and the wait goes on.
+TEST_F(LoaderTest, ASecondSplashArrivalChangesNothing) {
+    StageReference::setMaxWidth(StageReference::stageWidth() - 60);
+    StageReference::setMaxHeight(StageReference::stageHeight() - 40);
+    ASSERT_EQ(StageReference::xOffSet(), 30);
+    ASSERT_EQ(StageReference::yOffSet(), 20);
+    section(loadInfo(view("PRELOAD", "PreLoad,A") + view("BASEGAME", "B")));
+    refresh();
+    host->server().loadFile(FileRequest{"PreLoad", "g/splash.art.xml", FileRequest::PACKAGE_CONTENT});
+    host->pump();  // both splash packages arrive; A is asked for after the first
+
+    const auto first = TheMostIntelligentLoader::instance().getResourceContainer("PreLoad")->clip();
+    EXPECT_EQ(requests(), (std::vector<std::string>{"PreLoad", "PreLoad", "A"}));
+    EXPECT_EQ(loader->splash()->x(), 30);
+    EXPECT_EQ(loader->splash()->y(), 20);
+    EXPECT_EQ(preloaderLayer->numChildren(), 1);
+    EXPECT_EQ(preloaderCalls(), std::vector<std::string>{"preloader.setBackgroundAlpha alpha=0"});
+    EXPECT_EQ(published,
+              (std::vector<std::string>{"file PreLoad splash.art.xml", "file PreLoad splash.art.xml"}))
+        << "no block is announced before A is in";
+
+    host->pumpUntilIdle();
+    EXPECT_NE(loader->splash(), first) << "the registry holds the later package; the splash is the first";
+    EXPECT_EQ(loader->splash()->x(), 30);
+    EXPECT_EQ(requests(), (std::vector<std::string>{"PreLoad", "PreLoad", "A", "B"}));
+    EXPECT_EQ(preloaderLayer->numChildren(), 0);
+    EXPECT_EQ(published.back(), "COMPLETE");
+}
+
+// Finding the block's rest, taking the next item and reordering for the view that was announced cost
+// the same for every item, so a file list of many repeats loads in time linear in its length.
+TEST_F(LoaderTest, AFileListedThousandsOfTimesLoadsOnceAndAnnouncesEachRepeat) {
+    constexpr int repeats = 10'000;
+    std::string preload = "A";
+    std::string base = "B";
+    for (int i = 1; i < repeats; ++i) {
+        preload += ",A";
+        base += ",B";
+    }
+    section(loadInfo(view("PRELOAD", preload, "", "", "AGENT_CONDUCTOR") + view("BASEGAME", base)));
+    refresh();
+    host->pumpUntilIdle();
+
+    EXPECT_EQ(requests(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(std::count(published.begin(), published.end(), "PRELOAD/mustHave: AGENT_CONDUCTOR"), repeats);
+    EXPECT_EQ(std::count(published.begin(), published.end(), "BASEGAME/mustHave: "), repeats);
+    EXPECT_EQ(published.back(), "COMPLETE");
+    EXPECT_FALSE(loader->queueManager().hasQueuedItems());
 }
 
 TEST_F(LoaderTest, ViewChangesReorderTheQueueAndDriveThePreloader) {

@@ -20,7 +20,7 @@ using brx::corvid::games::components::loader::Queue;
 using Item = std::shared_ptr<BlockLoaderQueueItem>;
 
 // "view/file/level" of each item, in queue order.
-std::vector<std::string> order(const std::vector<Item>& items) {
+std::vector<std::string> order(const BlockLoaderQueueManager::BlockQueue::Ordered& items) {
     std::vector<std::string> names;
     for (const auto& item : items) {
         names.push_back(item->id() + "/" + item->name() + "/" + item->type());
@@ -144,6 +144,18 @@ TEST(QueueTest, PositionsLookupsAndTheEndsOfItsLife) {
               "The queue has been disposed.");
 }
 
+TEST(QueueTest, AnItemQueuedTwiceMovesWithBothCopiesAndNullIsRefused) {
+    Letters letters;
+    letters.queue.enqueue(letters.items[1]);
+    EXPECT_TRUE(letters.queue.reprioritiseByReference({letters.items[3], letters.items[1]}));
+    EXPECT_EQ(letters.names(), (std::vector<std::string>{"d", "b", "b", "a", "c", "e"})) << "no copy is lost";
+    EXPECT_TRUE(letters.queue.removeByReference(letters.items[1]));
+    EXPECT_EQ(letters.queue.getIndex(letters.items[1]), 1) << "the other copy stays queued";
+    EXPECT_EQ(test_support::errorText([&] { letters.queue.enqueue(nullptr); }),
+              "A queue holds items, not nothing.");
+    EXPECT_EQ(letters.queue.length(), 5);
+}
+
 // Two views sharing files at different levels, as a configuration lists them.
 struct TwoViews {
     TwoViews() {
@@ -231,6 +243,35 @@ TEST(BlockLoaderQueueManagerTest, TheNextItemBecomesCurrentAndLeavesTheQueue) {
     EXPECT_FALSE(manager.hasQueuedItems());
     EXPECT_EQ(manager.getNextItem(), nullptr);
     EXPECT_EQ(manager.current(), nullptr) << "an empty queue leaves no current item";
+}
+
+// The counts behind "is this block done" follow every way an item leaves, also through the queue
+// itself, and count an item under the names it joined with.
+TEST(BlockLoaderQueueManagerTest, ABlockHasOtherFilesUntilTheLastOtherFileLeavesByAnyWay) {
+    const auto make = [](const char* file) {
+        return std::make_shared<BlockLoaderQueueItem>("V", file, "mustHave");
+    };
+    const Item a = make("a");
+    const Item b = make("b");
+    const Item c = make("c");
+    BlockLoaderQueueManager manager;
+    for (const Item& item : {a, make("a"), b, c, std::make_shared<BlockLoaderQueueItem>("V", "d", "other")}) {
+        manager.add(item);
+    }
+    EXPECT_TRUE(manager.blockHasOtherFiles(*a));
+    EXPECT_TRUE(manager.blQueue().removeByReference(b));
+    EXPECT_TRUE(manager.blockHasOtherFiles(*a)) << "c is left";
+    EXPECT_TRUE(manager.reprioritiseItemsByIDName("c"));
+    EXPECT_EQ(manager.getNextItem(), c);
+    EXPECT_FALSE(manager.blockHasOtherFiles(*a)) << "another a and d of another level do not count";
+    EXPECT_TRUE(manager.blockHasOtherFiles(*c));
+
+    b->setName("c");  // a renamed item that is not queued leaves the counts alone
+    manager.add(b);
+    b->setName("a");
+    EXPECT_TRUE(manager.blockHasOtherFiles(*a)) << "b counts as c, the file it joined with";
+    manager.blQueue().clear();
+    EXPECT_FALSE(manager.blockHasOtherFiles(*c));
 }
 
 }  // namespace

@@ -5,24 +5,31 @@
 #include <vector>
 
 #include "TestGame.hpp"
+#include "games/components/loader/TheMostIntelligentLoader.hpp"
+#include "games/dataTypes/CreditFormatModel.hpp"
+#include "games/dataTypes/FormattingConfig.hpp"
+#include "games/dataTypes/TextfieldConfig.hpp"
+#include "games/framework/CorvidReference.hpp"
 #include "games/framework/GameInfoReference.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/data/CustomRuleSet.hpp"
+#include "games/utils/TextFormat.hpp"
 #include "support/MinimalGameFixture.hpp"
 
 namespace module_test {
 namespace {
 
+using brx::corvid::games::framework::CorvidReference;
 using brx::corvid::games::framework::GameInfoReference;
 using brx::corvid::games::framework::StageReference;
 
-// The minimal game started from the fixture folder tests/fixtures/minimal, served as the host's
-// files, with the server answering its "Refresh".
+// The minimal game started from its demo scenario's files, served as the host's files, with the
+// server answering its "Refresh".
 using ConfigurationRoadTest = test_support::MinimalGameFixture;
 
 TEST_F(ConfigurationRoadTest,
        TheConfigurationIsDistributedTheLayersDrawnAndTheRefreshAnswerPublishedInOrder) {
-    PublicationLog seen;
+    PublicationRecorder seen;
     for (const char* service :
          {"LAYERS", "LOAD_PRIORITIES", "PAGES", "OPTIONS", "FORMATTING", "TEXTFIELD_CONFIG", "SETTINGS",
           "SERVICE_PRACTICE", "SERVICE_TUTORIAL", "PROGRESSIVE", "CONFIG_COMPLETE"}) {
@@ -64,6 +71,31 @@ TEST_F(ConfigurationRoadTest,
     const auto rules =
         Diplomat::publisherByName<brx::corvid::games::logicblocks::data::CustomRuleSet>("DATA_RULESET");
     EXPECT_EQ(rules->getValue("maxBet"), "500");
+}
+
+// A stopped module leaves only what the host handed over; a module started afresh in the same
+// process then walks the same road, its files asked for again.
+TEST_F(ConfigurationRoadTest, AfterTheExitOnlyTheHostInterfaceStaysAndARestartWalksTheSameRoad) {
+    host->startModule(game);
+    host->pumpUntilIdle();
+    const auto firstRoad = host->log().entriesStartingWith("server.");
+    ASSERT_FALSE(firstRoad.empty());
+    ASSERT_TRUE(brx::corvid::games::components::loader::TheMostIntelligentLoader::exists());
+    ASSERT_TRUE(brx::corvid::games::dataTypes::FormattingConfig::exists());
+
+    host->stopModule();
+    EXPECT_FALSE(brx::corvid::games::components::loader::TheMostIntelligentLoader::exists());
+    EXPECT_FALSE(brx::corvid::games::dataTypes::FormattingConfig::exists());
+    EXPECT_FALSE(brx::corvid::games::dataTypes::CreditFormatModel::exists());
+    EXPECT_FALSE(brx::corvid::games::utils::TextFormat::instance());
+    EXPECT_FALSE(brx::corvid::games::dataTypes::TextfieldConfig::exists());
+    EXPECT_EQ(&CorvidReference::corvid(), host.get());
+
+    restart();
+    EXPECT_FALSE(CorvidReference::isSet()) << "a fresh start clears what the exit keeps";
+    host->startModule(game);
+    host->pumpUntilIdle();
+    EXPECT_EQ(host->log().entriesStartingWith("server."), firstRoad);
 }
 
 }  // namespace

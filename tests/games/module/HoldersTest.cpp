@@ -7,6 +7,7 @@
 #include "games/framework/GameInfoReference.hpp"
 #include "games/framework/ModuleInfo.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "platform/xml/Document.hpp"
 #include "support/ErrorText.hpp"
@@ -66,10 +67,7 @@ TEST(ModuleInfoTest, AbsentAttributesReadAsEmptyAndCompAsZero) {
 }
 
 TEST(HoldersTest, ReadingAHolderBeforeItIsSetFailsWithItsText) {
-    CorvidReference::reset();
-    ModuleReference::kill();
-    GameInfoReference::reset();
-    StageReference::reset();
+    brx::corvid::games::framework::ModuleTeardown::startAfresh();
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { CorvidReference::corvid(); }, "Cannot get Corvid before it has been set."},
         {[] { ModuleReference::moduleInfo(); }, "Cannot get ModuleInfo before it has been set."},

@@ -9,6 +9,7 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/GameInfoReference.hpp"
 #include "games/framework/ModuleReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
 #include "platform/display/Shape.hpp"
@@ -19,7 +20,6 @@
 #include "platform/tween/TweenEngine.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryFileSource.hpp"
-#include "sim/modules/ModuleReset.hpp"
 #include "support/ErrorText.hpp"
 #include "support/ModuleTearDown.hpp"
 
@@ -46,8 +46,8 @@ protected:
     void SetUp() override {
         game.reset();
         host.reset();
-        sim::modules::resetFramework();
-        sim::modules::resetTime();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
     }
 
     void TearDown() override { test_support::tearDownModule(host, game); }
@@ -71,7 +71,7 @@ protected:
 
     std::shared_ptr<LocalHost> host;
     std::shared_ptr<TestGame> game;
-    PublicationLog publications;
+    PublicationRecorder publications;
 };
 
 TEST_F(ModuleSpineTest, StartFillsTheHoldersAndAsksForTheFrameworkRulesetOnly) {
@@ -90,7 +90,7 @@ TEST_F(ModuleSpineTest, StartFillsTheHoldersAndAsksForTheFrameworkRulesetOnly) {
 TEST_F(ModuleSpineTest, EngineRegisteredIsAnnouncedOnceAfterEveryPublisherAndTheExitSubscription) {
     std::size_t publishersAtAnnouncement = 0;
     std::size_t publishersOfTheGame = 0;
-    publications.then = [&](const std::string&, TransportLayer&) {
+    publications.then = [&](TransportLayer&) {
         publishersAtAnnouncement = Broker::instance().publisherMap().size();
     };
     publications.follow("AGENT_ENGINE_REGISTERED", "ENGINE_REGISTERED");
@@ -138,8 +138,7 @@ TEST_F(ModuleSpineTest, TheFileChainAsksForOneFileAtATimeInOrder) {
           "PUBLISHER_NEOLOADER/CONFIG_RECEIVED"}},
     };
     for (const Case& c : cases) {
-        SetUp();
-        PublicationLog seen;
+        PublicationRecorder seen;
         seen.follow("PUBLISHER_NEOLOADER", "RULESET_RECEIVED");
         seen.follow("PUBLISHER_NEOLOADER", "CONFIG_RECEIVED");
         seen.follow("PUBLISHER_NEOLOADER", "GOT_IT");
@@ -151,7 +150,7 @@ TEST_F(ModuleSpineTest, TheFileChainAsksForOneFileAtATimeInOrder) {
         EXPECT_TRUE(host->idle()) << "the chain ends with the configuration";
         EXPECT_EQ(hostLog("server.loadFile"), c.requests);
         EXPECT_EQ(seen.entries, c.published);
-        TearDown();
+        test_support::tearDownModule(host, game);
     }
 }
 
@@ -223,14 +222,13 @@ TEST_F(ModuleSpineTest, TheBackgroundMutesTheSoundsAndTheForegroundRestoresThem)
     for (const Case& c : {Case{false, "BF", false}, Case{true, "BF", true}, Case{false, "BBF", false},
                           Case{true, "BBF", true}, Case{false, "B", true}, Case{true, "F", false},
                           Case{false, "BFBF", false}}) {
-        SetUp();
         startGame();
         host->sounds().setMute(c.mutedBefore);
         for (char notice : c.notices) {
             notice == 'B' ? host->background() : host->foreground();
         }
         EXPECT_EQ(host->sounds().mute(), c.mutedAfter) << c.mutedBefore << " " << c.notices;
-        TearDown();
+        test_support::tearDownModule(host, game);
     }
 }
 
@@ -244,7 +242,8 @@ TEST_F(ModuleSpineTest, StopDisposesEverythingInOrderAndReportsTheCleanUpLast) {
     auto leaf = inner->addChild(std::make_shared<Shape>());
     StageReference::addChild(layer);
     std::vector<std::string> exitRoad;
-    publications.then = [&](const std::string& pair, TransportLayer&) {
+    publications.then = [&](TransportLayer& record) {
+        const std::string pair = PublicationRecorder::pair(record);
         exitRoad.push_back(pair + (host->status().cleanedUp() ? " after clean-up" : ""));
         exitRoad.push_back(std::to_string(hostLog("status.cancelExit").size()) + " cancel");
     };
@@ -275,6 +274,31 @@ TEST_F(ModuleSpineTest, StopDisposesEverythingInOrderAndReportsTheCleanUpLast) {
               "Cannot get ModuleInfo before it has been set.");
     EXPECT_EQ(&CorvidReference::corvid(), host.get()) << "the host interface stays set";
     EXPECT_EQ(game->dOC(), nullptr);
+}
+
+// Every host object a module may listen on, named here rather than taken from the module's code.
+std::vector<platform::events::EventDispatcher*> hostDispatchers(LocalHost& host) {
+    return {&host.status(),  &host.server(),    &host.banking(),          &host.sounds(),
+            &host.session(), &host.preloader(), &host.hostNotifications()};
+}
+
+TEST_F(ModuleSpineTest, AfterTheCleanUpNoHostObjectHoldsAListenerOfTheModuleOrItsStartUpObject) {
+    startGame();
+    host->pumpUntilIdle();
+    const auto holdsAny = [&](const auto* owner) {
+        const auto dispatchers = hostDispatchers(*host);
+        return std::count_if(dispatchers.begin(), dispatchers.end(), [owner](const auto* dispatcher) {
+            return dispatcher->hasEventListenersOf(owner);
+        });
+    };
+    ASSERT_EQ(holdsAny(game.get()), 5) << "status, banking, session, preloader and host notifications";
+    ASSERT_EQ(holdsAny(game->kickStart.get()), 3) << "status, server and banking";
+    const std::shared_ptr<TestKickStart> kickStart = game->kickStart;
+
+    host->stopModule();
+
+    EXPECT_EQ(holdsAny(game.get()), 0);
+    EXPECT_EQ(holdsAny(kickStart.get()), 0);
 }
 
 TEST_F(ModuleSpineTest, HostNoticesAfterTheExitHaveNoEffect) {

@@ -80,7 +80,7 @@ TEST_F(GameViewTest, StateAgentWithoutItsOwnUpdateFailsBeforeAnnouncing) {
     Broker::instance().registerPublisher(agent);
     Broker::instance().registerPublisher(std::make_shared<ViewChangeServerCore>());
     followViews();
-    recorder.listen(GameStateAgent::PUBLISHER_NAME, {"UPDATE"});
+    recorder.follow(GameStateAgent::PUBLISHER_NAME, {"UPDATE"});
 
     try {
         answer(DEAL);

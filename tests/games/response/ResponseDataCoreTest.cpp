@@ -24,7 +24,7 @@ TEST_F(ResponseTest, EveryPropertyIsNoneBeforeTheFirstAnswer) {
 TEST_F(ResponseTest, CompleteAnswerIsAnnouncedWithTheDataItself) {
     ResponseDataCore* announced = nullptr;
     double balanceSeen = 0;
-    Recorder conductor(log);
+    PublicationRecorder conductor(log);
     Diplomat::subscribe(
         conductor,
         [&](TransportLayer& record) {
@@ -45,7 +45,7 @@ TEST_F(ResponseTest, CompleteAnswerIsAnnouncedWithTheDataItself) {
 // Stored at 10000, before any other subscriber of the section hears of it.
 TEST_F(ResponseTest, EachSectionIsStoredBeforeOtherConsumersHearOfIt) {
     double balanceSeen = -1;
-    Recorder consumer(log);
+    PublicationRecorder consumer(log);
     Diplomat::subscribe(
         consumer, [&](TransportLayer&) { balanceSeen = data->player()->balance(); },
         ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_PLAYER, 1000);

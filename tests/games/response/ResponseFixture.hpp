@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,12 +12,13 @@
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
 #include "platform/host/AdHocPacketTypes.hpp"
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
+#include "support/PublicationRecorder.hpp"
 
 namespace response_test {
 
@@ -30,32 +30,14 @@ using brx::corvid::games::logicblocks::data::ResponseDataCore;
 using brx::corvid::games::logicblocks::publishers::ResponseServerCore;
 using platform::host::AdHocPacketTypes;
 
-// Writes "PUBLISHER/SERVICE" of every publication it hears into a shared log.
-class Recorder : public brx::corvid::games::interfaces::ISubscriber,
-                 public brx::corvid::games::base::BaseClass {
-public:
-    explicit Recorder(std::vector<std::string>& log) : log_(&log) {}
-
-    void listen(std::string_view publisher, std::initializer_list<std::string_view> services,
-                int priority = 0) {
-        for (const auto service : services) {
-            Diplomat::subscribe(this, &Recorder::onAny, publisher, service, priority);
-        }
-    }
-    void onAny(TransportLayer& record) {
-        log_->push_back(std::string(record.publisher()) + "/" + std::string(record.service()));
-    }
-
-private:
-    std::vector<std::string>* log_;
-};
+using test_support::PublicationRecorder;
 
 // A fresh broker and a local host for every test; the two response publishers registered in the
 // start-up object's order.
 class ResponseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         CorvidReference::setCorvid(host);
         server = std::make_shared<ResponseServerCore>();
         data = std::make_shared<ResponseDataCore>();
@@ -63,7 +45,7 @@ protected:
         Broker::instance().registerPublisher(data);
     }
     void TearDown() override {
-        sim::modules::resetFramework();
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
         EXPECT_EQ(host->log().faults(), std::vector<std::string>{});
         EXPECT_EQ(host->log().violations(), std::vector<std::string>{});
     }
@@ -90,11 +72,11 @@ protected:
 
     // Every service of the response publisher but ON_REFRESH, and the response data's announcements.
     void recordAll(int priority = 0) {
-        recorder.listen(ResponseServerCore::PUBLISHER_NAME,
+        recorder.follow(ResponseServerCore::PUBLISHER_NAME,
                         {"VERB", "PLAYER", "FRAMEWORK", "FREEGAMES", "PROGRESSIVE", "REFRESH", "PACKET",
                          "COMPLETE", "PROGRESSIVE_RESET", "ADHOC"},
                         priority);
-        recorder.listen(ResponseDataCore::PUBLISHER_NAME, {"ON_RESPONSE", "ADHOC", "PROGRESSIVE_RESET"},
+        recorder.follow(ResponseDataCore::PUBLISHER_NAME, {"ON_RESPONSE", "ADHOC", "PROGRESSIVE_RESET"},
                         priority);
     }
 
@@ -102,7 +84,8 @@ protected:
     std::shared_ptr<ResponseServerCore> server;
     std::shared_ptr<ResponseDataCore> data;
     std::vector<std::string> log;
-    Recorder recorder{log};
+    // Writes "PUBLISHER/SERVICE" of what it hears into `log`.
+    PublicationRecorder recorder{log};
 };
 
 }  // namespace response_test

@@ -66,7 +66,7 @@ TEST_F(ResponseTest, VerbsAreComparedExactly) {
 
 TEST_F(ResponseTest, SubscriberErrorEndsTheAnswer) {
     recordAll();
-    Recorder failing(log);
+    PublicationRecorder failing(log);
     Diplomat::subscribe(
         failing, [](TransportLayer&) { throw std::runtime_error("consumer broke"); },
         ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_FREEGAMES, 5);
@@ -94,7 +94,7 @@ TEST_F(ResponseTest, AnswerWhoseRootIsNotPacketIsAnError) {
 
 TEST_F(ResponseTest, PacketCarriesTheWholeAnswerForTheGame) {
     platform::xml::Node packet;
-    Recorder game(log);
+    PublicationRecorder game(log);
     Diplomat::subscribe(
         game, [&](TransportLayer& record) { packet = record.dataAs<platform::xml::Node>(); },
         ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_PACKET);

@@ -5,54 +5,24 @@
 #include <vector>
 
 #include "StageFixture.hpp"
-#include "games/base/BaseClass.hpp"
-#include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/agents/DrawLayersAgent.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/xml/Document.hpp"
 #include "support/ErrorText.hpp"
+#include "support/PublicationRecorder.hpp"
+#include "support/StandInPublisher.hpp"
 
 namespace stage_test {
 namespace {
 
 using brx::corvid::games::framework::Broker;
-using brx::corvid::games::framework::Diplomat;
-using brx::corvid::games::framework::server::Publisher;
+using brx::corvid::games::framework::StageReference;
 using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::agents::DrawLayersAgent;
 using platform::display::MovieClip;
 using test_support::errorText;
-
-// Stands in for the configuration agent, publishing the layers section.
-class ConfigPublisher : public Publisher {
-public:
-    ConfigPublisher() : Publisher("AGENT_CONFIG") { setClassDescription("brx.corvid.test.ConfigPublisher"); }
-    void defineServices() override { registerService<DrawLayersAgent::LayersSection>("LAYERS"); }
-
-    void publish(const std::string& xml) {
-        DrawLayersAgent::LayersSection section;
-        if (!xml.empty()) {
-            section.push_back(platform::xml::Document::parse(xml).root());
-        }
-        TransportLayer record(section);
-        syndicate(*this, "LAYERS", &record);
-    }
-};
-
-// Counts "LAYERSDONE" and notes the layers that existed when it came.
-class DoneListener : public brx::corvid::games::interfaces::ISubscriber,
-                     public brx::corvid::games::base::BaseClass {
-public:
-    DoneListener() { Diplomat::subscribe(this, &DoneListener::onDone, "AGENT_LAYERS", "LAYERSDONE", 500); }
-    void onDone(TransportLayer&) {
-        ++calls;
-        layersThen = StageReference::layers().size();
-    }
-
-    using StageReference = brx::corvid::games::framework::StageReference;
-    int calls = 0;
-    std::size_t layersThen = 0;
-};
+using test_support::PublicationRecorder;
+using test_support::StandInPublisher;
 
 const std::string kBlackjackLayers =
     R"(<layers startScaleWidth="800" startScaleHeight="480" gameWidth="800" gameHeight="480">
@@ -68,23 +38,46 @@ const std::string kBlackjackLayers =
 
 class DrawLayersAgentTest : public StageTest {
 protected:
+    DrawLayersAgentTest() { followDone(done); }
+
     void SetUp() override {
         Broker::instance().registerPublisher(config);
         Broker::instance().registerPublisher(agent);
     }
 
-    std::shared_ptr<ConfigPublisher> config = std::make_shared<ConfigPublisher>();
+    // Stands in for the configuration agent, publishing the layers section.
+    static std::shared_ptr<StandInPublisher> configAgent() {
+        auto publisher = std::make_shared<StandInPublisher>("AGENT_CONFIG");
+        publisher->typed<DrawLayersAgent::LayersSection>("LAYERS");
+        return publisher;
+    }
+    void publishLayers(const std::string& xml) {
+        DrawLayersAgent::LayersSection section;
+        if (!xml.empty()) {
+            section.push_back(platform::xml::Document::parse(xml).root());
+        }
+        config->publish("LAYERS", section);
+    }
+
+    // Hears "LAYERSDONE" and notes the layers that existed when it came.
+    void followDone(PublicationRecorder& recorder) {
+        recorder.then = [this](TransportLayer&) { layersAtDone = StageReference::layers().size(); };
+        recorder.follow("AGENT_LAYERS", "LAYERSDONE", 500);
+    }
+
+    std::shared_ptr<StandInPublisher> config = configAgent();
     std::shared_ptr<DrawLayersAgent> agent = std::make_shared<DrawLayersAgent>();
-    DoneListener done;
+    PublicationRecorder done;
+    std::size_t layersAtDone = 0;
 };
 
 TEST_F(DrawLayersAgentTest, TheBlackjackSectionMakesItsLayersFrontmostFirstOnAnUnscaledSmallScreen) {
     setScreen("Linux", 800, 480);
 
-    config->publish(kBlackjackLayers);
+    publishLayers(kBlackjackLayers);
 
-    EXPECT_EQ(done.calls, 1);
-    EXPECT_EQ(done.layersThen, 8U);
+    EXPECT_EQ(done.entries.size(), 1U);
+    EXPECT_EQ(layersAtDone, 8U);
     EXPECT_TRUE(agent->layersDrawn());
     EXPECT_FALSE(StageReference::scaled());
     EXPECT_EQ(StageReference::scaleFactor(), 1);
@@ -118,10 +111,10 @@ TEST_F(DrawLayersAgentTest, TheBlackjackSectionMakesItsLayersFrontmostFirstOnAnU
 
 TEST_F(DrawLayersAgentTest, ALaterSectionIsIgnored) {
     setScreen("Linux", 800, 480);
-    config->publish(kBlackjackLayers);
-    config->publish(R"(<layers><layer id="Extra"/></layers>)");
+    publishLayers(kBlackjackLayers);
+    publishLayers(R"(<layers><layer id="Extra"/></layers>)");
 
-    EXPECT_EQ(done.calls, 1);
+    EXPECT_EQ(done.entries.size(), 1U);
     EXPECT_EQ(container->numChildren(), 8);
     EXPECT_EQ(StageReference::getLevel("Extra"), nullptr);
 }
@@ -147,12 +140,12 @@ TEST_F(DrawLayersAgentTest, TheStageIsScaledOnlyWhenTheScreenExceedsTheStartSize
         resetHolders();
         container->setScaleX(1);
         container->setScaleY(1);
-        config = std::make_shared<ConfigPublisher>();
+        config = configAgent();
         agent = std::make_shared<DrawLayersAgent>();
         SetUp();
         setScreen("Linux", c.width, c.height);
 
-        config->publish("<layers " + c.attributes + "/>");
+        publishLayers("<layers " + c.attributes + "/>");
 
         const std::string label =
             std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.attributes;
@@ -176,15 +169,16 @@ TEST_F(DrawLayersAgentTest, SmallSectionsStillAnnounceTheLayers) {
     };
     for (const auto& c : cases) {
         resetHolders();
-        config = std::make_shared<ConfigPublisher>();
+        config = configAgent();
         agent = std::make_shared<DrawLayersAgent>();
         SetUp();
-        DoneListener listener;
+        PublicationRecorder listener;
+        followDone(listener);
         setScreen("Linux", 800, 480);
 
-        config->publish(c.xml);
+        publishLayers(c.xml);
 
-        EXPECT_EQ(listener.calls, 1) << c.label;
+        EXPECT_EQ(listener.entries.size(), 1U) << c.label;
         std::vector<std::string> names;
         for (const auto& record : StageReference::layers()) {
             names.push_back(record.name);
@@ -195,7 +189,7 @@ TEST_F(DrawLayersAgentTest, SmallSectionsStillAnnounceTheLayers) {
 
 TEST_F(DrawLayersAgentTest, OnlyOurClipClassNameMakesAClipAndOnlyExactlyTrueCaches) {
     setScreen("Linux", 800, 480);
-    config->publish(R"(<layers>
+    publishLayers(R"(<layers>
       <layer id="Foreign" type="platform.display.movieclip" cacheAsBitmap="TRUE"/>
       <layer id="Untyped" cacheAsBitmap="1"/>
       <layer id="Clip" type="platform.display.MovieClip" cacheAsBitmap="true"/>
@@ -212,14 +206,13 @@ TEST_F(DrawLayersAgentTest, OnlyOurClipClassNameMakesAClipAndOnlyExactlyTrueCach
 TEST_F(DrawLayersAgentTest, ScalingToNoSizeIsRefusedWithoutTouchingTheStage) {
     setScreen("Linux", 1280, 800);
 
-    EXPECT_EQ(
-        errorText([&] {
-            config->publish(R"(<layers startScaleWidth="800" startScaleHeight="480" gameWidth="800"/>)");
-        }),
-        "The layers section needs a gameWidth and gameHeight above 0 to scale to, not 800 x 0");
+    EXPECT_EQ(errorText([&] {
+                  publishLayers(R"(<layers startScaleWidth="800" startScaleHeight="480" gameWidth="800"/>)");
+              }),
+              "The layers section needs a gameWidth and gameHeight above 0 to scale to, not 800 x 0");
     EXPECT_FALSE(StageReference::scaled());
     EXPECT_EQ(StageReference::stageWidth(), 1280);
-    EXPECT_EQ(done.calls, 0);
+    EXPECT_EQ(done.entries.size(), 0U);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
 #include "platform/art/LoadedPackage.hpp"
 #include "platform/display/Sprite.hpp"
@@ -24,7 +25,6 @@
 #include "platform/time/Clock.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/modules/ModuleReset.hpp"
 
 namespace stage_test {
 
@@ -43,10 +43,7 @@ protected:
     StageTest() { resetHolders(); }
     ~StageTest() override { resetHolders(); }
 
-    static void resetHolders() {
-        sim::modules::resetFramework();
-        Loader::instance().dispose();
-    }
+    static void resetHolders() { brx::corvid::games::framework::ModuleTeardown::startAfresh(); }
 
     // The screen (os, stage size, full-screen size), then the holder set on the container.
     void setScreen(std::string os, int width, int height, int fullWidth = 800, int fullHeight = 480) {

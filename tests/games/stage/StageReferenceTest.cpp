@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "StageFixture.hpp"
+#include "platform/display/NodeDrawer.hpp"
 #include "platform/display/Shape.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "support/ErrorText.hpp"
 
 namespace stage_test {
@@ -43,7 +45,12 @@ std::shared_ptr<Shape> square(double x, double y, double side, std::uint32_t col
     return shape;
 }
 
-using StageReferenceTest = StageTest;
+// Pictures are drawn by the render layer's drawer, installed as a host application would.
+class StageReferenceTest : public StageTest {
+protected:
+    StageReferenceTest() { platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>()); }
+    ~StageReferenceTest() override { platform::display::NodeDrawer::install(nullptr); }
+};
 
 TEST_F(StageReferenceTest, BeforeTheStageIsSetItsUsersFailAndScalingChangesNothing) {
     EXPECT_EQ(errorText([] { StageReference::stage(); }), "Cannot get Stage before it has been set.");

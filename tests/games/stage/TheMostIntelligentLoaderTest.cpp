@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StageFixture.hpp"
@@ -88,6 +89,26 @@ TEST_F(RegistryTest, AResourceIdKeepsItsFirstRecordAndAnAssetIdItsLast) {
     EXPECT_FALSE(loader().isResource("skin"));
     EXPECT_TRUE(Assets::exists("Blank"));
     EXPECT_FALSE(Assets::exists("Table"));
+}
+
+TEST_F(RegistryTest, ResourcesSharingAFileAreFoundByItsNameAsTheyComeAndGo) {
+    const auto ids = [&](std::string_view fileName) {
+        std::vector<std::string> found;
+        for (const auto& resource : loader().resourcesOfFile(fileName)) {
+            found.push_back(resource->idName);
+        }
+        return found;
+    };
+    loader().addResource("Twin", "table.art.xml", "art");
+    loader().addResource("Table", "other.art.xml", "art");  // kept as first registered
+    EXPECT_EQ(ids("table.art.xml"), (std::vector<std::string>{"Table", "Twin"}));
+    EXPECT_EQ(ids("other.art.xml"), std::vector<std::string>{});
+    loader().removeResource("Table");
+    loader().addResource("Table", "other.art.xml", "art");  // a fresh record, another file
+    EXPECT_EQ(ids("table.art.xml"), std::vector<std::string>{"Twin"});
+    EXPECT_EQ(ids("other.art.xml"), std::vector<std::string>{"Table"});
+    loader().removeAllResources();
+    EXPECT_EQ(ids("table.art.xml"), std::vector<std::string>{});
 }
 
 TEST_F(RegistryTest, UnknownIdsAndWrongTypesFailWithTheirTexts) {

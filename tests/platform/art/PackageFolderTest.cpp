@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/art/PackageReader.hpp"
+#include "support/TempFolder.hpp"
 
 namespace platform::art {
 namespace {
@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 class PackageFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pp_art_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = temp_.path();
         folder_ = root_ / "package";
         fs::create_directories(folder_ / "sub");
         for (const fs::path& file :
@@ -34,8 +33,6 @@ protected:
         fs::create_symlink("../outside.wav", folder_ / "link_out.wav");
         fs::create_directory_symlink("..", folder_ / "up");
     }
-
-    void TearDown() override { fs::remove_all(root_); }
 
     // Reads a package of one sound with the given file name.
     PackageModel readSound(const std::string& fileName) const {
@@ -53,6 +50,7 @@ protected:
         return "";
     }
 
+    test_support::TempFolder temp_;
     fs::path root_;
     fs::path folder_;
 };

@@ -120,8 +120,10 @@ TEST(InputEventsTest, CloneKeepsEveryFieldAndTheTextShowsThem) {
         auto related = std::make_shared<EventDispatcher>();
         const auto event = c.make(related);
         const auto copy = event->clone();
+        const auto& copied = *copy;
+        const auto& original = *event;
 
-        ASSERT_EQ(typeid(*copy), typeid(*event));
+        ASSERT_EQ(typeid(copied), typeid(original));
         EXPECT_EQ(event->toString(), c.text);
         EXPECT_EQ(copy->toString(), c.text);
         // The copy names the same related object, and neither event keeps it alive.

@@ -106,6 +106,39 @@ TEST_F(DispatcherTest, APairIsFoundAgainThroughAnyPointerToItsObject) {
     EXPECT_FALSE(dispatcher.hasEventListener(Event::CHANGE));
 }
 
+// An owner takes back all it added, of every type and phase, in one call, also during a dispatch
+// and whichever of its bases it added them through; others' listeners stay.
+TEST_F(DispatcherTest, AnOwnerRemovesEverythingItAddedInOneCall) {
+    struct Named {
+        virtual ~Named() = default;
+    };
+    struct Panel : Named, Handler {
+        explicit Panel(Log& log) : Handler("panel", log) {}
+        void onOther(Event&) { log.push_back("panel other"); }
+    };
+    Panel panel(log);
+    Handler other("other", log);
+    Handler* asHandler = &panel;
+    dispatcher.addEventListener(Event::CHANGE, asHandler, &Handler::onEvent);
+    dispatcher.addEventListener(Event::CHANGE, &panel, &Panel::onOther, true);
+    dispatcher.addEventListener(Event::COMPLETE, &panel, &Panel::onOther);
+    dispatcher.addEventListener(Event::CHANGE, &other, &Handler::onEvent);
+    const auto takeBack = [&](Event&) {
+        log.push_back("lambda");
+        dispatcher.removeEventListeners(&panel);
+    };
+    dispatcher.addEventListener(Event::CHANGE, takeBack, false, 10);
+    EXPECT_TRUE(dispatcher.hasEventListenersOf(asHandler));
+
+    EXPECT_EQ(fire(), (Log{"lambda", "other"})) << "removed during the dispatch: not called by it";
+    EXPECT_FALSE(dispatcher.hasEventListenersOf(&panel));
+    EXPECT_FALSE(dispatcher.hasEventListener(Event::COMPLETE));
+    EXPECT_FALSE(dispatcher.removeEventListeners(asHandler)) << "nothing is left to remove";
+    EXPECT_TRUE(dispatcher.hasEventListenersOf(&other));
+    EXPECT_TRUE(dispatcher.removeEventListeners(&other));
+    EXPECT_EQ(fire(), Log{"lambda"}) << "a lambda belongs to no one";
+}
+
 TEST_F(DispatcherTest, ListenersThatCannotBeCalledAreRefused) {
     EXPECT_EQ(errorText([&] { dispatcher.addEventListener(Event::CHANGE, Listener()); }),
               "addEventListener(\"change\"): the listener is empty");

@@ -61,8 +61,9 @@ TEST(EventTest, CloneKeepsTheTypeAndFieldsButNotTheDispatchState) {
     first.dispatchEvent(press);
 
     const auto copy = press.clone();
+    const Event& copied = *copy;
 
-    ASSERT_EQ(typeid(*copy), typeid(PointerEvent));
+    ASSERT_EQ(typeid(copied), typeid(PointerEvent));
     EXPECT_EQ(copy->as<PointerEvent>().x, 11);
     EXPECT_EQ(copy->type(), PointerEvent::PRESS);
     EXPECT_FALSE(copy->bubbles());

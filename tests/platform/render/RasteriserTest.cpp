@@ -20,6 +20,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "platform/render/Rasteriser.hpp"
+#include "support/TempFolder.hpp"
 
 namespace platform::render {
 namespace {
@@ -561,7 +562,8 @@ TEST(RasteriserStage, PngHoldsTheRenderedStage) {
     EXPECT_EQ(rendered->getPixel32(9, 7), 0xFF00FF00u);
     EXPECT_TRUE(near(rendered->getPixel32(3, 3), 0xFF80007F));
 
-    const auto path = std::filesystem::path(::testing::TempDir()) / "stage.png";
+    const test_support::TempFolder folder;
+    const auto path = folder.path() / "stage.png";
     rasteriser.saveStagePng(*stage, path, 0x0000FF);
     const auto read = readPng(path);
     ASSERT_NE(read, nullptr);
@@ -572,7 +574,6 @@ TEST(RasteriserStage, PngHoldsTheRenderedStage) {
             ASSERT_EQ(read->getPixel32(x, y), rendered->getPixel32(x, y)) << x << ", " << y;
         }
     }
-    std::filesystem::remove(path);
 }
 
 TEST(RasteriserStage, UnwritablePathThrows) {

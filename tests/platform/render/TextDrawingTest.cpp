@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/PangoTextEngine.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "platform/render/Rasteriser.hpp"
 
 namespace platform::render {
@@ -166,6 +168,28 @@ TEST_F(TextDrawingTest, TextLongerThanItsBoxIsCutAtTheBox) {
     EXPECT_GE(ink.top, Y);
     EXPECT_LT(ink.right, X + 60);
     EXPECT_LT(ink.bottom, Y + 14);
+}
+
+// What code above the platform draws through: the text shows while the pango engine is installed,
+// is skipped with any other engine, and the clip holds.
+TEST_F(TextDrawingTest, TheNodeDrawerPaintsTextWhileThePangoEngineIsInstalledAndKeepsToTheClip) {
+    field("Balance 1,250", TextAlign::left, 300, 60);
+    const RasterNodeDrawer drawer;
+    struct Case {
+        const char* what;
+        bool pango;
+        std::optional<display::Rectangle> clip;
+        bool ink;
+    };
+    for (const Case& c : {Case{"pango, no clip", true, {}, true},
+                          Case{"pango, clip beside the text", true, display::Rectangle{0, 0, X, 120}, false},
+                          Case{"fixed engine", false, {}, false}}) {
+        SCOPED_TRACE(c.what);
+        display::TextEngine::install(c.pango ? engine : nullptr);
+        BitmapData target(400, 120, false, 0xFFFFFFFF);
+        drawer.draw(*stage, target, {}, c.clip, false);
+        EXPECT_EQ(inkOf(target).any(), c.ink);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,6 +7,7 @@
 
 #include "platform/system/ConfinedFolder.hpp"
 #include "platform/system/PathRefused.hpp"
+#include "support/TempFolder.hpp"
 
 namespace platform::system {
 namespace {
@@ -64,8 +64,7 @@ TEST(ConfinedFolderNameTest, NoFolderIsNotTheWorkingDirectory) {
 class ConfinedFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("pp_system_" + std::to_string(::getpid()) + "_" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = temp_.path();
         path_ = root_ / "folder";
         fs::create_directories(path_ / "sub");
         for (const fs::path& file :
@@ -77,8 +76,7 @@ protected:
         fs::create_directory_symlink("..", path_ / "up");
     }
 
-    void TearDown() override { fs::remove_all(root_); }
-
+    test_support::TempFolder temp_;
     fs::path root_;
     fs::path path_;
 };

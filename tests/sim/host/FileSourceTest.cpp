@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.hpp"
 #include "sim/host/FileFetcher.hpp"
 #include "sim/host/FileNotServed.hpp"
+#include "sim/host/FolderFileSource.hpp"
 #include "sim/host/HostLog.hpp"
 #include "sim/host/LocalApplicationDomain.hpp"
-#include "sim/host/FolderFileSource.hpp"
 #include "sim/host/MemoryFileSource.hpp"
 #include "support/ErrorText.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::host {
 namespace {
@@ -75,7 +75,7 @@ protected:
     fs::path root() const { return temp_.path() / "files"; }
 
     static constexpr std::string_view kConfig{"<config>\0\xff</config>", 19};
-    test::TempFolder temp_;
+    test_support::TempFolder temp_;
 };
 
 TEST_F(FolderFileSourceTest, ServesTheFileWithItsOwnFolder) {

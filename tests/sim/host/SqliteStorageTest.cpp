@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.hpp"
 #include "sim/host/SqliteStorage.hpp"
 #include "sim/host/StorageError.hpp"
 #include "support/ErrorText.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::host {
 namespace {
@@ -84,7 +84,7 @@ protected:
 
     fs::path file() const { return temp_.path() / "host.db"; }
 
-    test::TempFolder temp_;
+    test_support::TempFolder temp_;
 };
 
 TEST_F(SqliteStorageTest, KeepsWhatWasSavedAfterTheStoreIsClosed) {
@@ -120,13 +120,13 @@ TEST_F(SqliteStorageTest, RefusesADatabaseWhoseTableHasAnotherShapeAndLeavesIt) 
         "CREATE TABLE entries (bucket TEXT, value TEXT)",
         "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT)",
         "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value BLOB, PRIMARY KEY (bucket, \"key\"))",
-        "CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT, extra TEXT, PRIMARY KEY (bucket, "
-        "\"key\"))",
+        ("CREATE TABLE entries (bucket TEXT, \"key\" TEXT, value TEXT, extra TEXT, PRIMARY KEY (bucket, "
+         "\"key\"))"),
         // The right columns, but "Bet" and "bet" would be one key.
-        "CREATE TABLE entries (bucket TEXT NOT NULL, \"key\" TEXT COLLATE NOCASE NOT NULL, value TEXT NOT NULL, "
-        "PRIMARY KEY (bucket, \"key\"))",
-        "CREATE TABLE entries (bucket TEXT NOT NULL, \"key\" TEXT NOT NULL, value TEXT NOT NULL, "
-        "PRIMARY KEY (bucket, \"key\")) WITHOUT ROWID",
+        ("CREATE TABLE entries (bucket TEXT NOT NULL, \"key\" TEXT COLLATE NOCASE NOT NULL, value TEXT NOT NULL, "
+         "PRIMARY KEY (bucket, \"key\"))"),
+        ("CREATE TABLE entries (bucket TEXT NOT NULL, \"key\" TEXT NOT NULL, value TEXT NOT NULL, "
+         "PRIMARY KEY (bucket, \"key\")) WITHOUT ROWID"),
     };
     for (const char* shape : shapes) {
         fs::remove(file());

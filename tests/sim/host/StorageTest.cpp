@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "TempFolder.hpp"
 #include "sim/host/MemoryStorage.hpp"
 #include "sim/host/SqliteStorage.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::host {
 namespace {
@@ -22,7 +22,7 @@ protected:
         }
     }
 
-    test::TempFolder temp_;
+    test_support::TempFolder temp_;
     std::unique_ptr<Storage> storage_ = make();
 };
 

@@ -5,11 +5,11 @@
 #include <variant>
 #include <vector>
 
-#include "ScenarioFolder.hpp"
 #include "sim/scenario/ModuleCatalogue.hpp"
 #include "sim/scenario/ScenarioError.hpp"
 #include "sim/scenario/ScenarioReader.hpp"
 #include "support/ErrorText.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::scenario::test {
 namespace {
@@ -44,6 +44,7 @@ std::string withAnswer(const std::string& answer) {
 class ScenarioReaderTest : public ::testing::Test {
 protected:
     ScenarioReaderTest() {
+        std::filesystem::create_directories(folder.path() / "files");
         folder.write("answers/refresh.xml", "<Packet>\n  <Id verb=\"Refresh\"/>\n</Packet>\n");
     }
 
@@ -52,7 +53,7 @@ protected:
     }
 
     ModuleCatalogue modules = ModuleCatalogue::standard();
-    ScenarioFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(ScenarioReaderTest, AWellFormedScenarioIsReadWithItsPathsResolvedAndItsStepsInOrder) {

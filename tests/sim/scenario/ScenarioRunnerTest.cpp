@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioFolder.hpp"
 #include "games/framework/Broker.hpp"
 #include "platform/display/KeyboardEvent.hpp"
 #include "platform/display/MouseEvent.hpp"
@@ -25,6 +24,7 @@
 #include "sim/scenario/ModuleCatalogue.hpp"
 #include "sim/scenario/ScenarioReader.hpp"
 #include "sim/scenario/ScenarioRunner.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::scenario::test {
 namespace {
@@ -99,6 +99,7 @@ std::string missingInOrder(const std::vector<std::string>& trace, const std::vec
 class ScenarioRunnerTest : public ::testing::Test {
 protected:
     ScenarioRunnerTest() {
+        std::filesystem::create_directories(folder.path() / "files");
         modules.add("probe", [] { return std::make_shared<ProbeModule>(); });
     }
 
@@ -112,7 +113,7 @@ protected:
     }
 
     ModuleCatalogue modules = ModuleCatalogue::standard();
-    ScenarioFolder folder;
+    test_support::TempFolder folder;
 };
 
 TEST_F(ScenarioRunnerTest, StepsReachTheModuleThroughTheHostAndTimePassesFrameByFrame) {

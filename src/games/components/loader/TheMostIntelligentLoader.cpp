@@ -35,19 +35,15 @@ void erase(TheMostIntelligentLoader::Map<Record>& map, std::string_view id) {
 }  // namespace
 
 TheMostIntelligentLoader::TheMostIntelligentLoader() {
-    if (!constructing_) {
-        throw std::runtime_error("Can't Instantiate TheMostIntelligentLoader");
-    }
-    constructing_ = false;
+    slot_.admit();
     setClassDescription(CLASS_DESCRIPTION);
 }
 
 TheMostIntelligentLoader& TheMostIntelligentLoader::instance() {
-    if (!instance_) {
-        constructing_ = true;
-        instance_ = std::make_shared<TheMostIntelligentLoader>();
+    if (TheMostIntelligentLoader* registry = slot_.get()) {
+        return *registry;
     }
-    return *instance_;
+    return slot_.make();
 }
 
 std::string TheMostIntelligentLoader::tail() const {
@@ -68,6 +64,7 @@ std::shared_ptr<LoaderContainer> TheMostIntelligentLoader::addResource(
     auto record = std::make_shared<LoaderContainer>(std::string(id), std::string(fileName), std::string(type),
                                                     fileSize, std::move(proxy), loaded);
     resourceMap_.emplace(std::string(id), record);
+    resourcesByFile_.emplace(std::string(fileName), std::string(id));
     return record;
 }
 
@@ -76,6 +73,28 @@ std::shared_ptr<LoaderContainer> TheMostIntelligentLoader::getResourceContainer(
         return found->second;
     }
     throw std::runtime_error("No ResourceMap by name " + bracketed(id) + " registered." + tail());
+}
+
+std::vector<std::shared_ptr<LoaderContainer>> TheMostIntelligentLoader::resourcesOfFile(
+    std::string_view fileName) const {
+    std::vector<std::shared_ptr<LoaderContainer>> found;
+    const auto [first, last] = resourcesByFile_.equal_range(fileName);
+    for (auto entry = first; entry != last; ++entry) {
+        if (const auto resource = resourceMap_.find(entry->second); resource != resourceMap_.end()) {
+            found.push_back(resource->second);
+        }
+    }
+    return found;
+}
+
+void TheMostIntelligentLoader::forgetFile(const LoaderContainer& resource) {
+    const auto [first, last] = resourcesByFile_.equal_range(resource.fileName);
+    for (auto entry = first; entry != last; ++entry) {
+        if (entry->second == resource.idName) {
+            resourcesByFile_.erase(entry);
+            return;
+        }
+    }
 }
 
 bool TheMostIntelligentLoader::isResource(std::string_view id) const {
@@ -89,11 +108,13 @@ void TheMostIntelligentLoader::removeResource(std::string_view id) {
     }
     const auto record = found->second;
     resourceMap_.erase(found);
+    forgetFile(*record);
     record->release();
 }
 
 void TheMostIntelligentLoader::removeAllResources() {
     auto resources = std::exchange(resourceMap_, {});
+    resourcesByFile_.clear();
     for (const auto& [id, record] : resources) {
         record->release();
     }
@@ -272,11 +293,11 @@ platform::art::SoundEntry TheMostIntelligentLoader::getSound(std::string_view id
 // Life
 
 void TheMostIntelligentLoader::dispose() {
-    if (instance_.get() != this) {
+    if (slot_.get() != this) {
         return;
     }
     // Keep this object alive until the disposal has finished.
-    const auto self = std::move(instance_);
+    const auto self = slot_.take();
     removeAllStateToLoad();
     removeAllAssets();
     removeAllResources();

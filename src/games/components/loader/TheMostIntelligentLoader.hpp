@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/base/BaseClass.hpp"
+#include "games/base/SingletonSlot.hpp"
 #include "games/components/loader/FContainer.hpp"
 #include "games/components/loader/LoaderContainer.hpp"
 #include "games/components/loader/StateLoadObject.hpp"
@@ -37,7 +38,7 @@ public:
 
     static TheMostIntelligentLoader& instance();
     // Whether an instance exists now.
-    static bool exists() noexcept { return instance_ != nullptr; }
+    static bool exists() noexcept { return slot_.exists(); }
 
     const Map<LoaderContainer>& resourceMap() const noexcept { return resourceMap_; }
     const Map<FContainer>& fileMap() const noexcept { return fileMap_; }
@@ -49,6 +50,9 @@ public:
                                                  std::optional<std::string> proxy = std::nullopt,
                                                  bool loaded = false) override;
     std::shared_ptr<LoaderContainer> getResourceContainer(std::string_view id) const override;
+    // Every resource registered with that file name (the name it was added with), found without
+    // walking all of them.
+    std::vector<std::shared_ptr<LoaderContainer>> resourcesOfFile(std::string_view fileName) const;
     bool isResource(std::string_view id) const override;
     // Releases the content (see LoaderContainer::release) and forgets the record.
     void removeResource(std::string_view id) override;
@@ -102,16 +106,19 @@ private:
     // The asset's record after the type check.
     std::shared_ptr<FContainer> typedAsset(std::string_view id, std::string_view type) const;
     bool isLoaded(std::string_view resource) const;
+    void forgetFile(const LoaderContainer& resource);
     void enterChain(Chain& chain, std::string_view id) const;
     // " - [description]", the ending of every error text.
     std::string tail() const;
 
     Map<LoaderContainer> resourceMap_;
+    // Resource ids by the file name they were registered with.
+    std::multimap<std::string, std::string, std::less<>> resourcesByFile_;
     Map<FContainer> fileMap_;
     Map<StateLoadObject> stateLoadList_;
 
-    static inline std::shared_ptr<TheMostIntelligentLoader> instance_;
-    static inline bool constructing_ = false;
+    static inline base::SingletonSlot<TheMostIntelligentLoader> slot_{
+        "Can't Instantiate TheMostIntelligentLoader"};
 };
 
 }  // namespace brx::corvid::games::components::loader

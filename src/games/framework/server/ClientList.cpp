@@ -19,7 +19,7 @@ Bridge& ClientList::getBridge(std::string_view publisher, std::string_view servi
     const auto publisherName = internName(publisher);
     const auto serviceName = internName(service);
     auto& bridge = dict_[publisherName][serviceName];
-    bridge = std::make_unique<Bridge>(publisherName, serviceName);
+    bridge = std::make_unique<Bridge>(publisherName, serviceName, weak_from_this());
     return *bridge;
 }
 
@@ -76,7 +76,10 @@ void ClientList::removeBridges(Services& services) {
 void ClientList::removeSubscriber(const interfaces::ISubscriber& subscriber) {
     for (auto& [publisher, services] : dict_) {
         for (auto& [service, bridge] : services) {
-            bridge->removeSubscriber(subscriber);
+            // Null only while removeBridges() is letting go of it.
+            if (bridge) {
+                bridge->removeSubscriber(subscriber);
+            }
         }
     }
 }

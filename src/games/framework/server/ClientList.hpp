@@ -8,6 +8,7 @@
 #include "games/base/BaseClass.hpp"
 #include "games/framework/Bridge.hpp"
 #include "games/interfaces/IClientList.hpp"
+#include "games/interfaces/ISubscriptionRegistry.hpp"
 
 namespace brx::corvid::games::framework {
 class Broker;
@@ -17,7 +18,13 @@ namespace brx::corvid::games::framework::server {
 
 // The bridges of every pair, by publisher name and then by service name. A bridge is made on the first
 // use of its pair, whether or not a publisher of that name exists.
-class ClientList final : public base::BaseClass, public interfaces::IClientList {
+//
+// It is the registry of its subscribers: one that dies leaves every bridge. It is held shared so that
+// subscribers can link to it weakly; when the broker drops it, those links lapse.
+class ClientList final : public base::BaseClass,
+                         public interfaces::IClientList,
+                         public interfaces::ISubscriptionRegistry,
+                         public std::enable_shared_from_this<ClientList> {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.framework.server.ClientList";
     using Services = std::unordered_map<std::string_view, std::unique_ptr<Bridge>>;
@@ -32,6 +39,9 @@ public:
     void unSubscribeAllFromPublisher(std::string_view publisher) override;
     void unSubscribeAll() override;
     void removeSubscriber(const interfaces::ISubscriber& subscriber);
+    void forgetSubscriber(const interfaces::ISubscriber& subscriber) noexcept override {
+        removeSubscriber(subscriber);
+    }
     std::string printAllSubscribers() const override;
     // Pairs with subscribers whose publisher is not registered, has no services or lacks the service.
     int integrityCheck() const override;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "games/framework/server/ServiceMap.hpp"
 #include "games/framework/server/TransportLayer.hpp"
@@ -36,6 +37,14 @@ public:
     const Broker* registeredWith() const noexcept { return registeredWith_; }
 
 protected:
+    // Publishes one of this publisher's own services with the payload in a fresh record. The payload
+    // travels as the type it is given, which must be the service's declared type.
+    template <class Payload>
+    void publish(std::string_view service, Payload payload) {
+        TransportLayer record{platform::lang::Any(std::move(payload))};
+        syndicate(*this, service, &record);
+    }
+
     using ServiceMap::registerService;
     // A service carrying any payload, or only payloads of type Payload.
     ServiceLayer& registerService(std::string_view name) { return addService(name, nullptr); }

@@ -59,8 +59,7 @@ void ConductorAgentCore::systemReady() {
         return;
     }
     announced_ = true;
-    TransportLayer record{platform::lang::Any(Payload(this))};
-    syndicate(*this, SERVICE_READY, &record);
+    publish(SERVICE_READY, Payload(this));
 }
 
 void ConductorAgentCore::onLayersDone(TransportLayer&) {

@@ -42,8 +42,7 @@ platform::xml::Node ConfigAgentCore::configuration(const TransportLayer& record)
 
 void ConfigAgentCore::publishSection(std::string_view service, const platform::xml::Node& root,
                                      std::string_view element) {
-    TransportLayer section{platform::lang::Any(Section(root.children(element)))};
-    syndicate(*this, service, &section);
+    publish(service, Section(root.children(element)));
 }
 
 }  // namespace brx::corvid::games::logicblocks::agents

@@ -7,6 +7,7 @@
 
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/lang/Conversions.hpp"
@@ -18,9 +19,6 @@ using framework::StageReference;
 using platform::lang::textToInt32;
 
 namespace {
-
-constexpr std::string_view CONFIG_PUBLISHER = "AGENT_CONFIG";
-constexpr std::string_view SERVICE_LAYERS = "LAYERS";
 
 std::int32_t intAttribute(const platform::xml::Node& node, std::string_view name) {
     return textToInt32(node.attributeOr(name, ""));
@@ -46,7 +44,8 @@ DrawLayersAgent::DrawLayersAgent() : Publisher(PUBLISHER_NAME) {
 
 void DrawLayersAgent::defineServices() {
     registerService(SERVICE_DRAWLAYERS);
-    Diplomat::subscribe(this, &DrawLayersAgent::onDrawLayers, CONFIG_PUBLISHER, SERVICE_LAYERS, 0);
+    Diplomat::subscribe(this, &DrawLayersAgent::onDrawLayers, ConfigAgentCore::PUBLISHER_NAME,
+                        ConfigAgentCore::SERVICE_LAYERS, 0);
 }
 
 void DrawLayersAgent::onDrawLayers(TransportLayer& record) {

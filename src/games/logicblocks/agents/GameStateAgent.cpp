@@ -24,8 +24,7 @@ void GameStateAgent::updateState(framework::server::TransportLayer&) {
 
 void GameStateAgent::onResponse(framework::server::TransportLayer& record) {
     updateState(record);
-    framework::server::TransportLayer update{platform::lang::Any(Payload(this))};
-    syndicate(*this, SERVICE_UPDATE, &update);
+    publish(SERVICE_UPDATE, Payload(this));
 }
 
 }  // namespace brx::corvid::games::logicblocks::agents

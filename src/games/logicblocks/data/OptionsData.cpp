@@ -70,8 +70,7 @@ bool OptionsData::getStoredData(std::string_view key) const {
 }
 
 void OptionsData::publishUpdate() {
-    TransportLayer update{platform::lang::Any(Payload(this))};
-    syndicate(*this, SERVICE_UPDATE, &update);
+    publish(SERVICE_UPDATE, Payload(this));
 }
 
 }  // namespace brx::corvid::games::logicblocks::data

@@ -46,8 +46,7 @@ void ResponseDataCore::dispose() {
 }
 
 void ResponseDataCore::announce(std::string_view service) {
-    TransportLayer record{platform::lang::Any(Payload(this))};
-    syndicate(*this, service, &record);
+    publish(service, Payload(this));
 }
 
 void ResponseDataCore::onComplete(TransportLayer&) {

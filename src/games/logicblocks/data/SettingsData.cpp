@@ -71,8 +71,7 @@ void SettingsData::onConfig(TransportLayer& record) {
     framework::GameInfoReference::setGameTypeID(*gametypeId_);
     framework::GameInfoReference::setPacketVersion(*packetVersion_);
 
-    TransportLayer update{platform::lang::Any(Payload(this))};
-    syndicate(*this, SERVICE_UPDATE, &update);
+    publish(SERVICE_UPDATE, Payload(this));
 }
 
 }  // namespace brx::corvid::games::logicblocks::data

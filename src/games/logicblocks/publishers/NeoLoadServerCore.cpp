@@ -5,14 +5,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "games/components/Assets.hpp"
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
-#include "games/framework/KickStart.hpp"
+#include "games/framework/IKickStart.hpp"
 #include "games/framework/ModuleReference.hpp"
-#include "games/framework/StageReference.hpp"
-#include "games/interfaces/IVersionInformation.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/logicblocks/data/ResponseDataCore.hpp"
 #include "games/logicblocks/data/types/TransViewReady.hpp"
@@ -20,7 +17,6 @@
 #include "games/logicblocks/publishers/ViewChangeServerCore.hpp"
 #include "platform/host/FileRequest.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "platform/xml/ElementBuilder.hpp"
 
 namespace brx::corvid::games::logicblocks::publishers {
 
@@ -30,11 +26,10 @@ using components::loader::StateLoadObject;
 using components::loader::TheMostIntelligentLoader;
 using framework::CorvidReference;
 using framework::Diplomat;
-using framework::KickStart;
-using framework::StageReference;
+using framework::IKickStart;
+using loader::PreloaderView;
 using platform::host::FileRequest;
 using platform::host::FileResponse;
-using platform::xml::ElementBuilder;
 using platform::xml::Node;
 
 namespace {
@@ -95,33 +90,9 @@ FileRequest::ContentType contentType(std::string_view type) {
     return FileRequest::PACKAGE_CONTENT;
 }
 
-// A copy of the element without its children of that name. A loop, not recursion: the document
-// comes from outside and may be deep. An element's own text follows its child elements.
-Node copyWithout(const Node& root, std::string_view dropped) {
-    ElementBuilder top(root.name());
-    std::vector<std::pair<Node, ElementBuilder>> pending{{root, top}};
-    while (!pending.empty()) {
-        auto [from, to] = std::move(pending.back());
-        pending.pop_back();
-        for (const auto& attribute : from.attributes()) {
-            to.setAttribute(attribute.name, attribute.value);
-        }
-        for (const Node& child : from.children()) {
-            if (!(from == root && child.name() == dropped)) {
-                pending.emplace_back(child, to.appendChild(child.name()));
-            }
-        }
-        if (const std::string text = from.text(); !text.empty()) {
-            to.setText(text);
-        }
-    }
-    return top.node();
-}
-
 }  // namespace
 
-NeoLoadServerCore::NeoLoadServerCore()
-    : Publisher(PUBLISHER_NAME), splash_(std::make_shared<platform::display::MovieClip>()) {
+NeoLoadServerCore::NeoLoadServerCore() : Publisher(PUBLISHER_NAME), preloader_(*this) {
     setClassDescription("brx.corvid.games.logicblocks.publishers.NeoLoadServerCore");
 }
 
@@ -150,7 +121,7 @@ void NeoLoadServerCore::dispose() {
 }
 
 bool NeoLoadServerCore::isViewReady(std::string_view view) const {
-    return std::find(readyViews_.begin(), readyViews_.end(), view) != readyViews_.end();
+    return readyViews_.contains(view);
 }
 
 // Set-up
@@ -184,7 +155,7 @@ void NeoLoadServerCore::setUp(const Node& loadInfo) {
     for (const Node& resource : loadInfo.child("resources").children("resource")) {
         const std::string_view id = resource.attributeOr("id", "");
         for (const std::string_view reserved :
-             {KickStart::CONFIG_ID, KickStart::DEFAULT_RULESET_ID, KickStart::RULESET_ID}) {
+             {IKickStart::CONFIG_ID, IKickStart::DEFAULT_RULESET_ID, IKickStart::RULESET_ID}) {
             if (id == reserved) {
                 throw std::runtime_error("The resource id [" + std::string(id) +
                                          "] is reserved for the start-up object's own files. - " +
@@ -195,7 +166,7 @@ void NeoLoadServerCore::setUp(const Node& loadInfo) {
     configured_ = true;
     registerResources(loadInfo);
     queueViews(loadInfo);
-    preloadCount_ = static_cast<int>(count(fileList(preload, LEVEL_MUST_HAVE))) + 2 +
+    preloadCount_ = static_cast<int>(count(fileList(preload, LEVEL_MUST_HAVE))) + START_UP_FILES +
                     (framework::ModuleReference::moduleInfo().hasRuleSet() ? 1 : 0);
     section_.reset();
     firstShow_ = true;
@@ -273,44 +244,22 @@ void NeoLoadServerCore::request(const LoaderContainer& resource) const {
                     contentType(resource.type)});
 }
 
-NeoLoadServerCore::FileArrival NeoLoadServerCore::stripVersionRecord(const FileArrival& arrival) {
-    if (!arrival) {
-        return arrival;
-    }
-    switch (arrival->request.contentType) {
-        case FileRequest::ContentType::package:
-            if (auto* versioned =
-                    dynamic_cast<interfaces::IVersionInformation*>(arrival->package.root.get())) {
-                versioned->setVersionInformation(std::nullopt);
-            }
-            return arrival;
-        case FileRequest::ContentType::xml:
-            if (arrival->xml.children(VERSION_ELEMENT).empty()) {
-                return arrival;
-            } else {
-                auto stripped = std::make_shared<FileResponse>(*arrival);
-                stripped->xml = copyWithout(arrival->xml, VERSION_ELEMENT);
-                return stripped;
-            }
-        case FileRequest::ContentType::binary:
-            break;
-    }
-    return arrival;
-}
-
 void NeoLoadServerCore::onGotIt(TransportLayer& record) {
-    const FileArrival arrival = stripVersionRecord(record.dataAs<FileArrival>());
+    const FileArrival arrival = loader::VersionRecordStripper::strip(record.dataAs<FileArrival>());
     const std::string& id = arrival->request.id;
     if (arrival->failed()) {
         // Stored as loaded it would hand out nothing for good; the loading halts here instead.
         throw std::runtime_error("The file [" + id + "] could not be loaded: " + arrival->failure + " - " +
                                  toString());
     }
-    deliver(arrival);
-    showSplashOnArrival(id);
-    const Item current = queue_.current();
-    if (!current) {
-        return;  // nothing was waiting for it: before set-up, or after the queue was done
+    const std::string fileName = deliver(arrival);
+    if (id == PreloaderView::SPLASH_RESOURCE) {
+        preloader_.takeSplash();
+    }
+    // Nothing waits for it before set-up or after the queue is done; and a file that the current
+    // item does not wait for must not finish it, or two requests would be out at once.
+    if (!awaits(fileName)) {
+        return;
     }
     if (const auto next = finishAndFindNext()) {
         request(*next);
@@ -321,47 +270,26 @@ void NeoLoadServerCore::onGotIt(TransportLayer& record) {
 }
 
 // Every resource of the arrived file's name gets the content, each under its own id.
-void NeoLoadServerCore::deliver(const FileArrival& arrival) {
+std::string NeoLoadServerCore::deliver(const FileArrival& arrival) {
     const std::string fileName = registry().getResourceContainer(arrival->request.id)->fileName;
-    std::vector<std::shared_ptr<LoaderContainer>> sharing;
-    for (const auto& [id, resource] : registry().resourceMap()) {
-        if (resource->fileName == fileName) {
-            sharing.push_back(resource);
-        }
-    }
-    for (const auto& resource : sharing) {
+    for (const auto& resource : registry().resourcesOfFile(fileName)) {
         resource->setContent(*arrival);
         auto loaded = std::make_shared<FileResponse>(*arrival);
         loaded->request = FileRequest{resource->idName, resource->fileName, arrival->request.contentType};
-        TransportLayer fileRecord{platform::lang::Any(FileArrival(std::move(loaded)))};
-        syndicate(*this, SERVICE_ON_FILE_LOADED, &fileRecord);
+        publish(SERVICE_ON_FILE_LOADED, FileArrival(std::move(loaded)));
     }
+    return fileName;
 }
 
-void NeoLoadServerCore::showSplashOnArrival(std::string_view id) {
-    if (id != SPLASH_RESOURCE || splash_->name() == SPLASH_RESOURCE) {
-        return;
-    }
-    const auto clip = components::Assets::getResource(SPLASH_RESOURCE);
-    if (!clip) {
-        return;  // not an art package: there is nothing to show
-    }
-    splash_ = clip;
-    splash_->setX(splash_->x() + StageReference::xOffSet());
-    splash_->setY(splash_->y() + StageReference::yOffSet());
-    CorvidReference::corvid().preloader().setBackgroundAlpha(0);
-    putSplashOnLayer();
+bool NeoLoadServerCore::awaits(const std::string& fileName) const {
+    const Item& current = queue_.current();
+    return current && registry().getResourceContainer(current->name())->fileName == fileName;
 }
 
 std::shared_ptr<LoaderContainer> NeoLoadServerCore::finishAndFindNext() {
     for (;;) {
         const Item finished = queue_.current();
-        const auto& queued = queue_.queue();
-        const bool blockDone = std::none_of(queued.begin(), queued.end(), [&finished](const Item& item) {
-            return item->id() == finished->id() && item->type() == finished->type() &&
-                   item->name() != finished->name();
-        });
-        if (blockDone) {
+        if (!queue_.blockHasOtherFiles(*finished)) {
             announceBlock(finished->id(), finished->type());
         }
         const Item next = queue_.getNextItem();
@@ -383,12 +311,10 @@ void NeoLoadServerCore::announceBlock(const std::string& view, const std::string
                      : level == LEVEL_NICE_TO_HAVE ? state->componentsNice
                                                    : state->componentsOther;
     }
-    if (level == LEVEL_MUST_HAVE && !isViewReady(view)) {
-        readyViews_.push_back(view);
+    if (level == LEVEL_MUST_HAVE) {
+        readyViews_.insert(view);
     }
-    TransportLayer record{
-        platform::lang::Any(data::types::TransViewReady{view, level, std::move(components)})};
-    syndicate(*this, SERVICE_ON_VIEW_READY, &record);
+    publish(SERVICE_ON_VIEW_READY, data::types::TransViewReady{view, level, std::move(components)});
     if (view == ViewChangeServerCore::PRELOAD) {
         reorderQueue(viewPublisher().view());
     } else {
@@ -406,6 +332,11 @@ void NeoLoadServerCore::reorderQueue(std::string_view view) {
         if (!state) {
             return;
         }
+        if (reordered_ && reordered_->view == view && reordered_->state == state &&
+            reordered_->orderVersion == queue_.blQueue().orderVersion()) {
+            return;
+        }
+        reordered_.reset();
         const std::array<std::pair<const Files*, std::string_view>, 3> levels{
             {{&state->other, LEVEL_OTHER},
              {&state->niceToHave, LEVEL_NICE_TO_HAVE},
@@ -416,6 +347,7 @@ void NeoLoadServerCore::reorderQueue(std::string_view view) {
             }
         }
         queue_.reprioritiseItemsByID(view);
+        reordered_ = Reordered{std::string(view), state, queue_.blQueue().orderVersion()};
     } catch (...) {
         // A reordering that fails leaves the order reached so far; loading goes on.
     }
@@ -454,49 +386,16 @@ int NeoLoadServerCore::queuedMustHaveToLoad(std::string_view view) const {
 // The host's preloader and the splash
 
 void NeoLoadServerCore::showPreloader(int fileCount) {
-    auto& preloader = CorvidReference::corvid().preloader();
-    if (!preloader.visible()) {
-        preloader.create(fileCount);
-        preloader.setVisible(true);
-        publishName(SERVICE_SHOW_LOADER);
+    if (preloader_.open(fileCount)) {
+        publish(SERVICE_SHOW_LOADER, std::string(PUBLISHER_NAME));
     }
-    const auto splashResource = registry().resourceMap().find(SPLASH_RESOURCE);
-    const bool splashLoaded =
-        splashResource != registry().resourceMap().end() && splashResource->second->loaded;
-    if (splashLoaded && firstShow_) {
-        preloader.setBackgroundAlpha(0);
-        putSplashOnLayer();
-    } else if (!firstShow_) {
-        preloader.setBackgroundAlpha(0.5);
-        preloader.setTextLabel(viewPublisher().viewText(), LOADING_TEXT);
-    }
+    preloader_.dress(firstShow_, viewPublisher().viewText());
 }
 
 void NeoLoadServerCore::hidePreloader() {
-    auto& preloader = CorvidReference::corvid().preloader();
-    if (preloader.visible()) {
-        preloader.setBackgroundAlpha(1);
-        preloader.setVisible(false);
-    }
-    publishName(SERVICE_HIDE_LOADER);
-    const auto layer = StageReference::getLevel(SPLASH_LAYER);
-    if (layer && splash_->parent() == layer) {
-        layer->removeChild(splash_);
-    }
-}
-
-void NeoLoadServerCore::putSplashOnLayer() {
-    const auto layer = StageReference::getLevel(SPLASH_LAYER);
-    if (!layer) {
-        throw std::runtime_error("There is no layer [" + std::string(SPLASH_LAYER) + "] for the splash. - " +
-                                 toString());
-    }
-    layer->addChild(splash_);
-}
-
-void NeoLoadServerCore::publishName(std::string_view service) {
-    TransportLayer record{platform::lang::Any(std::string(PUBLISHER_NAME))};
-    syndicate(*this, service, &record);
+    preloader_.close();
+    publish(SERVICE_HIDE_LOADER, std::string(PUBLISHER_NAME));
+    preloader_.removeSplash();
 }
 
 ViewChangeServerCore& NeoLoadServerCore::viewPublisher() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "games/components/loader/StateLoadObject.hpp"
 #include "games/framework/server/Publisher.hpp"
 #include "games/interfaces/IActor.hpp"
+#include "games/logicblocks/publishers/loader/PreloaderView.hpp"
+#include "games/logicblocks/publishers/loader/VersionRecordStripper.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/host/FileResponse.hpp"
 #include "platform/xml/Node.hpp"
@@ -27,6 +31,9 @@ class ViewChangeServerCore;
 // answer are both in, it registers the declared files with the asset registry and loads them one at
 // a time, view by view, announcing each view's level as soon as its files are in. It also carries
 // the start-up object's file arrivals (configuration, rulesets, every other file) to their consumers.
+// The version records come off arrivals in loader::VersionRecordStripper; the host's preloader and
+// the splash are shown by loader::PreloaderView. Work per file is constant, so that a long file list
+// costs no more than its length.
 class NeoLoadServerCore : public framework::server::Publisher, public interfaces::IActor {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_NEOLOADER";
@@ -47,16 +54,12 @@ public:
     static constexpr std::string_view LEVEL_MUST_HAVE = "mustHave";
     static constexpr std::string_view LEVEL_NICE_TO_HAVE = "niceToHave";
     static constexpr std::string_view LEVEL_OTHER = "other";
-    // The resource whose package is the game's splash.
-    static constexpr std::string_view SPLASH_RESOURCE = "PreLoad";
-    static constexpr std::string_view SPLASH_LAYER = "Preloader";
-    // The element of a version record that arriving XML files lose.
-    static constexpr std::string_view VERSION_ELEMENT = "versionInformation";
-    // What the host's preloader shows while a later view's files load.
-    static constexpr std::string_view LOADING_TEXT = "Loading";
+    // The start-up object's files that the preloader counts ahead of the first view: the default
+    // ruleset and the configuration (the game's ruleset, when it has one, is counted on top).
+    static constexpr int START_UP_FILES = 2;
 
     // What CONFIG_RECEIVED, RULESET_RECEIVED, GOT_IT and ON_FILE_LOADED carry.
-    using FileArrival = std::shared_ptr<const platform::host::FileResponse>;
+    using FileArrival = loader::VersionRecordStripper::FileArrival;
 
     NeoLoadServerCore();
 
@@ -74,11 +77,9 @@ public:
     const components::loader::BlockLoaderQueueManager& queueManager() const noexcept { return queue_; }
     // The files of the first view and the start-up object's chain.
     int preloadCount() const noexcept { return preloadCount_; }
-    const std::shared_ptr<platform::display::MovieClip>& splash() const noexcept { return splash_; }
-
-    // The arrival as its consumers see it: a package root loses its version record, an XML file its
-    // elements named versionInformation (in a copy; the host's document is left as it came).
-    static FileArrival stripVersionRecord(const FileArrival& arrival);
+    const std::shared_ptr<platform::display::MovieClip>& splash() const noexcept {
+        return preloader_.splash();
+    }
 
 private:
     using TransportLayer = framework::server::TransportLayer;
@@ -97,8 +98,10 @@ private:
     void queueFiles(const std::string& view, const Files& files, std::string_view level);
 
     void request(const components::loader::LoaderContainer& resource) const;
-    void deliver(const FileArrival& arrival);
-    void showSplashOnArrival(std::string_view id);
+    // Gives the content to every resource of the arrived file; returns the file's name.
+    std::string deliver(const FileArrival& arrival);
+    // Whether the current item waits for the file of that name.
+    bool awaits(const std::string& fileName) const;
     // Finishes the current item and every already loaded one after it; null when the queue is done.
     std::shared_ptr<components::loader::LoaderContainer> finishAndFindNext();
     void announceBlock(const std::string& view, const std::string& level);
@@ -106,8 +109,6 @@ private:
 
     void showPreloader(int fileCount);
     void hidePreloader();
-    void putSplashOnLayer();
-    void publishName(std::string_view service);
 
     ViewChangeServerCore& viewPublisher() const;
     int queuedMustHaveToLoad(std::string_view view) const;
@@ -116,11 +117,21 @@ private:
     bool answerSeen_ = false;
     bool sectionSeen_ = false;
     std::optional<platform::xml::Node> section_;
-    std::shared_ptr<platform::display::MovieClip> splash_;
     bool firstShow_ = false;
-    std::vector<std::string> readyViews_;
+    std::set<std::string, std::less<>> readyViews_;
     int preloadCount_ = 0;
     components::loader::BlockLoaderQueueManager queue_;
+    loader::PreloaderView preloader_;
+
+    // The last reordering: for which view and load record, and the queue's order just after it. A
+    // reordering is a stable sort, so while the queue has only lost items from its front since, it
+    // is in that order still and need not be sorted again (announcing a block does it every time).
+    struct Reordered {
+        std::string view;
+        std::shared_ptr<const components::loader::StateLoadObject> state;
+        std::uint64_t orderVersion = 0;
+    };
+    std::optional<Reordered> reordered_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::publishers

@@ -160,12 +160,6 @@ void ResponseServerCore::dispose() {
     }
 }
 
-template <class Payload>
-void ResponseServerCore::publish(std::string_view service, Payload payload) {
-    TransportLayer record{platform::lang::Any(std::move(payload))};
-    syndicate(*this, service, &record);
-}
-
 void ResponseServerCore::onRefresh(TransportLayer& record) {
     handleAnswer(record.dataAs<Document>());
 }

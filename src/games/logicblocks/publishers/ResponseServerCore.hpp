@@ -71,9 +71,6 @@ private:
     void handleProgressive(const platform::xml::Node& section);
     void registerForBroadcasts();
     void onBroadcast(std::span<const std::byte> bytes);
-
-    template <class Payload>
-    void publish(std::string_view service, Payload payload);
 };
 
 }  // namespace brx::corvid::games::logicblocks::publishers

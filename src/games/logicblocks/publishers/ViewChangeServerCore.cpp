@@ -20,8 +20,7 @@ void ViewChangeServerCore::defineServices() {
 // Announced on every update, also when the view stays the same.
 void ViewChangeServerCore::onUpdate(framework::server::TransportLayer&) {
     updateState();
-    framework::server::TransportLayer record{platform::lang::Any(view_)};
-    syndicate(*this, SERVICE_UPDATE, &record);
+    publish(SERVICE_UPDATE, view_);
 }
 
 }  // namespace brx::corvid::games::logicblocks::publishers

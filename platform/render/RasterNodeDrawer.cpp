@@ -1,0 +1,18 @@
+#include "platform/render/RasterNodeDrawer.hpp"
+
+#include "platform/display/TextEngine.hpp"
+#include "platform/render/PangoTextEngine.hpp"
+#include "platform/render/Rasteriser.hpp"
+
+namespace platform::render {
+
+void RasterNodeDrawer::draw(const display::DisplayObject& source, display::BitmapData& target,
+                            const display::Matrix& matrix, std::optional<display::Rectangle> clip,
+                            bool smoothing) const {
+    // Asked at each draw: the text engine may be installed after the drawer.
+    const auto* pango = dynamic_cast<const PangoTextEngine*>(&display::TextEngine::current());
+    const Rasteriser rasteriser = pango ? Rasteriser(pango->painter()) : Rasteriser();
+    rasteriser.draw(source, target, matrix, clip, smoothing);
+}
+
+}  // namespace platform::render

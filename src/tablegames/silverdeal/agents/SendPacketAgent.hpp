@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "games/framework/server/Publisher.hpp"
+#include "platform/xml/Node.hpp"
+
+namespace brx::corvid::tablegames::silverdeal::agents {
+
+// Turns the round director's send services, and the end of the configuration, into request packets
+// for the host. It sends at once and keeps nothing: it neither waits for answers nor refuses a second
+// request.
+class SendPacketAgent : public games::framework::server::Publisher {
+public:
+    static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_SENDPACKET";
+
+    // The round director's publisher and the send services it offers. Payload of the deal: the bet
+    // in minor units (DealBet); the others carry none.
+    static constexpr std::string_view DIRECTOR_PUBLISHER_NAME = "PUBLISHER_ON_DIRECTORAGENT";
+    static constexpr std::string_view SERVICE_SEND_PACKET_DEAL = "SERVICE_SEND_PACKET_DEAL";
+    static constexpr std::string_view SERVICE_SEND_PACKET_HIT = "SERVICE_SEND_PACKET_HIT";
+    static constexpr std::string_view SERVICE_SEND_PACKET_STAND = "SERVICE_SEND_PACKET_STAND";
+    static constexpr std::string_view SERVICE_SEND_PACKET_DOUBLE = "SERVICE_SEND_PACKET_DOUBLE";
+    static constexpr std::string_view SERVICE_SEND_PACKET_SPLIT = "SERVICE_SEND_PACKET_SPLIT";
+    static constexpr std::string_view SERVICE_SEND_PACKET_INSURANCE = "SERVICE_SEND_PACKET_INSURANCE";
+    using DealBet = std::uint32_t;
+
+    SendPacketAgent();
+
+    void defineServices() override;
+
+private:
+    using TransportLayer = games::framework::server::TransportLayer;
+
+    void onConfigComplete(TransportLayer& record);
+    void onDeal(TransportLayer& record);
+    void onHit(TransportLayer& record);
+    void onStand(TransportLayer& record);
+    void onDouble(TransportLayer& record);
+    void onSplit(TransportLayer& record);
+    void onInsurance(TransportLayer& record);
+
+    // Hands the request to the host with the game's ids from its game-set record.
+    static void send(std::string_view verb, const platform::xml::Node& body);
+    static platform::xml::Node emptyRequest();
+};
+
+}  // namespace brx::corvid::tablegames::silverdeal::agents
