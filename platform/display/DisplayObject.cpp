@@ -388,6 +388,10 @@ DisplayObject::PropagationPath DisplayObject::propagationPath() const {
     return path;
 }
 
+bool DisplayObject::anyListeningFor(std::string_view type) {
+    return std::ranges::any_of(liveNodes(), [type](const auto& entry) { return entry.second->hasEventListener(type); });
+}
+
 std::vector<std::weak_ptr<DisplayObject>> DisplayObject::nodesListeningFor(std::string_view type) {
     std::vector<std::weak_ptr<DisplayObject>> listening;
     for (const auto& [serial, node] : liveNodes()) {

@@ -158,6 +158,9 @@ public:
     // children, a button's shown state.
     virtual void forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const;
 
+    // Whether any node alive now listens for `type` (ENTER_FRAME: whether a frame has work).
+    static bool anyListeningFor(std::string_view type);
+
 protected:
     DisplayObject();
 

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -147,7 +148,9 @@ void DisplayObjectContainer::remove(const std::shared_ptr<DisplayObject>& child)
         child->announceStage(this);
     }
     if (holds(*child)) {
-        std::erase(children_, child);
+        // Looked for from the top, where most removals happen, so that emptying a container from the
+        // top is linear in its children.
+        children_.erase(std::next(std::find(children_.rbegin(), children_.rend(), child)).base());
         child->parent_.reset();
         subtreeChanged();
         // Handlers of the removal may have added nodes to the child's subtree while it was on the stage.

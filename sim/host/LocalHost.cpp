@@ -207,6 +207,9 @@ void LocalHost::onModuleEvent(platform::events::Event& event) {
         entry += " visible=" + platform::lang::booleanToText(*notice.visible);
     }
     log_.add(entry);
+    if (notice.type() == DeviceGameEvents::DEVICEGAME_MODULE_INITIALIZED) {
+        moduleInitialized_ = true;
+    }
     if (notice.type() == DeviceGameEvents::DEVICEGAME_MODULE_CLEANEDUP) {
         guard_.moduleCleanedUp();
     } else if (notice.type() == DeviceGameEvents::DEVICEGAME_MODULE_EXIT && stopOnModuleExit_) {

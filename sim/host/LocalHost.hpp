@@ -111,6 +111,8 @@ public:
     // asking each other) and ends the pumping. Returns how many were delivered.
     std::size_t pumpUntilIdle(std::size_t turnLimit = 100);
     bool idle() const noexcept { return queue_.empty(); }
+    // Whether the module has told the host it is initialised (DEVICEGAME_MODULE_INITIALIZED).
+    bool moduleInitialized() const noexcept { return moduleInitialized_; }
 
 private:
     void listenTo(platform::host::IDeviceGame& module);
@@ -138,6 +140,7 @@ private:
     LocalModuleInformation moduleInformation_;
     platform::events::EventDispatcher hostNotifications_;
     LocalDialogs dialogs_;
+    bool moduleInitialized_ = false;
     LocalCasinoSettings casinoSettings_;
     bool stopOnModuleExit_;
     std::weak_ptr<platform::host::IDeviceGame> module_;

@@ -55,6 +55,8 @@ struct Scenario {
     std::string gameSetXml;
     // Minor units.
     std::uint32_t balance = 0;
+    // Whether the module is to tell the host it has initialised; a run that differs fails.
+    bool initialises = true;
     std::vector<ScenarioAnswer> answers;
     std::vector<ScenarioStep> steps;
 };

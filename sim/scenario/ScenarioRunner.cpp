@@ -13,8 +13,11 @@
 #include "games/framework/Broker.hpp"
 #include "games/framework/ModuleTeardown.hpp"
 #include "platform/display/InputInjector.hpp"
+#include "platform/display/DisplayObject.hpp"
 #include "platform/display/InputRouter.hpp"
+#include "platform/events/Event.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/tween/TweenEngine.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
@@ -36,7 +39,9 @@ public:
           host_(host::LocalHost::create(setupFor(scenario, table_))),
           module_(std::move(module)),
           router_(*host_->stage()),
-          input_(router_) {}
+          input_(router_),
+          initialises_(scenario.initialises),
+          idleFrameListeners_(Clock::instance().frameListenerCount()) {}
 
     ~Run() {
         Broker::publicationObserver = nullptr;
@@ -86,6 +91,13 @@ public:
             outcome_.problems.push_back("violation: " + violation);
         }
         outcome_.problems.insert(outcome_.problems.end(), errors_.begin(), errors_.end());
+        if (host_->moduleInitialized() != initialises_) {
+            outcome_.problems.push_back(initialises_
+                                            ? "error: the module never initialised; a scenario that expects this "
+                                              "says initialises=\"false\""
+                                            : "error: the module initialised, though the scenario says "
+                                              "initialises=\"false\"");
+        }
         return std::move(outcome_);
     }
 
@@ -124,12 +136,20 @@ private:
     void perform(const Foreground&) { host_->foreground(); }
     void perform(const Stop&) { host_->stopModule(); }
 
-    // Frame by frame, letting the loop settle after each, as the player's main loop does.
+    // Frame by frame, letting the loop settle after each, as the player's main loop does. Once
+    // nothing is left to happen before the wait ends, the frames left go by in one step: settling
+    // after each would find nothing to do.
     void perform(const Wait& wait) {
         Clock& clock = Clock::instance();
         const double frame = 1000.0 / clock.frameRate();
         const double frames = std::floor(wait.ms / frame);
+        const double end = clock.preciseNow() + wait.ms;
         for (std::int64_t done = 0; done < static_cast<std::int64_t>(frames); ++done) {
+            if (idleUntil(end)) {
+                clock.advance(end - clock.preciseNow());
+                host_->pumpUntilIdle();
+                return;
+            }
             clock.advance(frame);
             host_->pumpUntilIdle();
         }
@@ -137,6 +157,15 @@ private:
         if (rest > 0) {
             clock.advance(rest);
         }
+    }
+
+    // No host work queued, no delayed call or timer due, no animation, no node listening for frames
+    // and no frame listener beyond the host's own.
+    bool idleUntil(double end) const {
+        const Clock& clock = Clock::instance();
+        return host_->idle() && !clock.hasCallsDueBy(end) && platform::tween::TweenEngine::instance().idle() &&
+               !platform::display::DisplayObject::anyListeningFor(platform::events::Event::ENTER_FRAME) &&
+               clock.frameListenerCount() <= idleFrameListeners_;
     }
 
     void note(std::string line) {
@@ -160,6 +189,9 @@ private:
     ScenarioOutcome outcome_;
     std::vector<std::string> errors_;
     std::size_t copied_ = 0;
+    bool initialises_;
+    // Frame listeners of the host's stage and the animation engine, which idle frames leave alone.
+    std::size_t idleFrameListeners_;
 };
 
 }  // namespace
