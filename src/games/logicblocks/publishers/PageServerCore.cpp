@@ -1,0 +1,419 @@
+#include "games/logicblocks/publishers/PageServerCore.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "games/framework/CorvidReference.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/framework/StageReference.hpp"
+#include "games/logicblocks/agents/ConfigAgentCore.hpp"
+#include "games/logicblocks/agents/TutorialAgent.hpp"
+#include "games/logicblocks/data/types/TransViewReady.hpp"
+#include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
+#include "platform/display/TouchEvent.hpp"
+#include "platform/lang/Conversions.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "platform/tween/ValueProperty.hpp"
+
+namespace brx::corvid::games::logicblocks::publishers {
+
+using framework::Diplomat;
+using framework::StageReference;
+using platform::display::TouchEvent;
+
+namespace {
+
+std::vector<std::string> splitAtCommas(std::string_view text) {
+    std::vector<std::string> names;
+    while (!text.empty()) {
+        const auto comma = text.find(',');
+        names.emplace_back(text.substr(0, comma));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(comma + 1);
+    }
+    return names;
+}
+
+bool movable(const platform::display::DisplayObject& layer) {
+    const auto& name = layer.name();
+    return name != "Background" && name != "Pagination" && name.find("instance") == std::string::npos;
+}
+
+}  // namespace
+
+PageServerCore::PageServerCore() : Publisher(PUBLISHER_NAME) {
+    setClassDescription("brx.corvid.games.logicblocks.publishers.PageServerCore");
+}
+
+std::int32_t PageServerCore::pageNumber() const noexcept {
+    return platform::lang::toInt32(_currentPageNumber);
+}
+
+void PageServerCore::setPageNumber(std::int32_t page) {
+    // Before set-up there are no pages to go to; the keyboard or the console may ask that early.
+    if (!_isConfig || !_controller || !pageChangeComplete_) {
+        return;
+    }
+    // What the latest touch left in the drag distance is no part of this change.
+    _distanceDraggedX = 0;
+    setAtPage(page);
+}
+
+void PageServerCore::defineServices() {
+    registerService(SERVICE_LOADED);
+    registerService<std::int32_t>(SERVICE_CHANGEPAGE);
+    registerService(SERVICE_TOUCH_UPDATE);
+    registerService(SERVICE_TOUCH_END);
+    registerService(SERVICE_EXIT_GAME);
+    Diplomat::subscribe(this, &PageServerCore::onConductorReady, agents::ConductorAgentCore::PUBLISHER_NAME,
+                        agents::ConductorAgentCore::SERVICE_READY, 0);
+    Diplomat::subscribe(this, &PageServerCore::onViewReady, NeoLoadServerCore::PUBLISHER_NAME,
+                        NeoLoadServerCore::SERVICE_ON_VIEW_READY, 0);
+    Diplomat::subscribe(this, &PageServerCore::onPages, agents::ConfigAgentCore::PUBLISHER_NAME,
+                        agents::ConfigAgentCore::SERVICE_PAGES, 0);
+    Diplomat::subscribe(this, &PageServerCore::onInterruptStart, agents::TutorialAgent::PUBLISHER_NAME,
+                        agents::TutorialAgent::SERVICE_SHOW, 0);
+    Diplomat::subscribe(this, &PageServerCore::onInterruptComplete, agents::TutorialAgent::PUBLISHER_NAME,
+                        agents::TutorialAgent::SERVICE_HIDE, 0);
+}
+
+void PageServerCore::onConductorReady(TransportLayer& record) {
+    _conductor = record.dataAs<agents::ConductorAgentCore::Payload>();
+    conductorIn_ = true;
+    attemptSetup();
+}
+
+void PageServerCore::onViewReady(TransportLayer& record) {
+    if (!viewIn_) {
+        viewIn_ = testView(record.dataAs<data::types::TransViewReady>().components);
+    }
+    attemptSetup();
+}
+
+void PageServerCore::onPages(TransportLayer& record) {
+    const auto& elements = record.dataAs<agents::ConfigAgentCore::Section>();
+    config_ = elements.empty() ? platform::xml::Node() : elements.front();
+    _gotConfigXML = true;
+    attemptSetup();
+}
+
+void PageServerCore::attemptSetup() {
+    if (canConfig()) {
+        setup();
+    }
+}
+
+void PageServerCore::setup() {
+    using platform::lang::textToInt32;
+    // Marked first: a faulty configuration is not tried again.
+    _isConfig = true;
+    _duration = platform::lang::toNumber(config_.attributeOr("duration", ""));
+    if (!std::isfinite(_duration) || _duration < 0) {
+        _duration = 0;
+    }
+    _distanceDraggedX = 0;
+    _distanceDraggedY = 0;
+    _controller = std::make_shared<components::PageController>();
+    _controller->setup(config_);
+    const auto paginationAsset = config_.attributeOr("paginationAsset", "");
+    if (!paginationAsset.empty()) {
+        paginationOn_ = true;
+        _controller->setupPagination(paginationAsset, textToInt32(config_.attributeOr("paginationX", "")),
+                                     textToInt32(config_.attributeOr("paginationY", "")));
+    }
+    _minPages = _controller->getLowestPageNumber();
+    _maxPages = _controller->getHighestPageNumber();
+    _numPages = _maxPages - _minPages + 1;
+    takeMovableLayers();
+    const auto screen = config_.child("screen");
+    captureLayers_ = splitAtCommas(screen.attributeOr("capture", ""));
+    snapshotLayer_ = std::string(screen.attributeOr("layer", ""));
+    listenForBegins();
+    stageWidth_ = StageReference::stageWidth();
+    _swipeLength = stageWidth_ / 5;
+    _exitLength = stageWidth_ / 7;
+    _stageRightBound = -(_maxPages * stageWidth_ + _swipeLength);
+    _stageLeftBound = std::abs(_minPages) * stageWidth_ + _swipeLength;
+    syndicate(*this, SERVICE_LOADED);
+}
+
+void PageServerCore::takeMovableLayers() {
+    _layerRefs.clear();
+    for (const auto& layer : StageReference::stage().children()) {
+        if (movable(*layer)) {
+            _layerRefs.push_back(layer);
+        }
+    }
+}
+
+std::vector<std::shared_ptr<platform::display::DisplayObject>> PageServerCore::layersInContainer() const {
+    const auto& container = StageReference::stage();
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> layers;
+    for (const auto& layer : _layerRefs) {
+        if (layer->parent().get() == &container) {
+            layers.push_back(layer);
+        }
+    }
+    return layers;
+}
+
+void PageServerCore::listenForBegins() {
+    if (beginToken_ != 0) {
+        return;
+    }
+    auto container = StageReference::stagePointer();
+    touchSource_ = container;
+    beginToken_ = container->addEventListener(TouchEvent::TOUCH_BEGIN, this, &PageServerCore::onTouchBegin);
+}
+
+void PageServerCore::stopListeningForBegins() {
+    if (const auto source = touchSource_.lock(); source && beginToken_ != 0) {
+        source->removeEventListener(beginToken_);
+    }
+    beginToken_ = 0;
+}
+
+void PageServerCore::listenForDrag() {
+    auto container = StageReference::stagePointer();
+    touchSource_ = container;
+    moveToken_ = container->addEventListener(TouchEvent::TOUCH_MOVE, this, &PageServerCore::onTouchUpdate);
+    endToken_ = container->addEventListener(TouchEvent::TOUCH_END, this, &PageServerCore::onTouchEnd);
+    outToken_ = container->addEventListener(TouchEvent::TOUCH_ROLL_OUT, this, &PageServerCore::onTouchOut);
+}
+
+void PageServerCore::stopListeningForDrag() {
+    if (const auto source = touchSource_.lock()) {
+        for (const Token token : {moveToken_, endToken_, outToken_}) {
+            if (token != 0) {
+                source->removeEventListener(token);
+            }
+        }
+    }
+    moveToken_ = endToken_ = outToken_ = 0;
+}
+
+bool PageServerCore::followsTouchPoint(const platform::events::Event& event) const {
+    return event.as<TouchEvent>().touchPointID < 1;
+}
+
+bool PageServerCore::isConsole(const platform::display::DisplayObject* target) {
+    for (auto node = target; node != nullptr; node = node->parent().get()) {
+        if (node->name() == "Console") {
+            return true;
+        }
+    }
+    return false;
+}
+
+void PageServerCore::onTouchBegin(platform::events::Event& event) {
+    if (interrupted_ || isConsole(dynamic_cast<const platform::display::DisplayObject*>(event.target()))) {
+        return;
+    }
+    stopListeningForBegins();
+    listenForDrag();
+    const auto& touch = event.as<TouchEvent>();
+    _startTouch = _lastTouch = {touch.stageX, touch.stageY};
+    _distanceDraggedX = 0;
+    _distanceDraggedY = 0;
+    _updating = false;
+    _update = 0;
+}
+
+void PageServerCore::onTouchUpdate(platform::events::Event& event) {
+    if (!followsTouchPoint(event)) {
+        return;
+    }
+    const auto& touch = event.as<TouchEvent>();
+    _distanceDraggedY = touch.stageY - _lastTouch.y;
+    _distanceDraggedX = touch.stageX - _lastTouch.x;
+    _currentX.x += _distanceDraggedX;
+    _lastTouch.x = touch.stageX;
+    if (!_updating && std::abs(_distanceDraggedX) > TOUCH_UPDATE_STEP) {
+        _updating = true;
+        syndicate(*this, SERVICE_TOUCH_UPDATE);
+    }
+    for (const auto& layer : layersInContainer()) {
+        // A layer past a bound stops the drag there, at most one step beyond it.
+        if (layer->x() < _stageRightBound || layer->x() > _stageLeftBound) {
+            return;
+        }
+        layer->setX(layer->x() + _distanceDraggedX);
+    }
+    ++_update;
+}
+
+void PageServerCore::onTouchEnd(platform::events::Event& event) {
+    endTouch(event);
+}
+
+void PageServerCore::onTouchOut(platform::events::Event& event) {
+    endTouch(event);
+}
+
+void PageServerCore::endTouch(platform::events::Event& event) {
+    if (!followsTouchPoint(event)) {
+        return;
+    }
+    stopListeningForDrag();
+    const auto& touch = event.as<TouchEvent>();
+    _lastTouch = {touch.stageX, touch.stageY};
+    _distanceDraggedX = _startTouch.x - _lastTouch.x;
+    _distanceDraggedY = _startTouch.y - _lastTouch.y;
+    if (isExitGesture()) {
+        exitGame();
+        return;
+    }
+    std::int32_t target = pageNumber();
+    if (_distanceDraggedX > _swipeLength) {
+        ++target;
+    } else if (_distanceDraggedX < -_swipeLength) {
+        --target;
+    }
+    try {
+        setAtPage(target);
+    } catch (...) {
+        // Whoever disabled its controls for the drag gets them back, and the error still goes on.
+        syndicate(*this, SERVICE_TOUCH_END);
+        throw;
+    }
+    syndicate(*this, SERVICE_TOUCH_END);
+}
+
+bool PageServerCore::isExitGesture() const {
+    return pageNumber() == 0 && _distanceDraggedY < -_exitLength &&
+           std::abs(_distanceDraggedX) < std::abs(_distanceDraggedY);
+}
+
+void PageServerCore::exitGame() {
+    for (const auto& layer : layersInContainer()) {
+        layer->setX(0);
+    }
+    _currentX.x = 0;
+    // A host that does not leave at once leaves the pages working, and the drag's end is told before
+    // the host is asked, in case it tears the module down within the call.
+    listenForBegins();
+    syndicate(*this, SERVICE_TOUCH_END);
+    framework::CorvidReference::corvid().status().exit();
+}
+
+void PageServerCore::setAtPage(std::int32_t page) {
+    pageChangeComplete_ = false;
+    page = std::clamp(page, _minPages, _maxPages);
+    killSlide();
+    _swipetimeLine = platform::tween::TweenEngine::instance().timeline(
+        {.paused = true, .onComplete = [this] { onPageChangeComplete(); }});
+    const double target = -static_cast<double>(stageWidth_) * page;
+    const double width = stageWidth_;
+    // A drag longer than the stage width would give a negative time.
+    const double seconds =
+        width > 0 ? std::clamp(_duration / width * (width - std::abs(_distanceDraggedX)), 0.0, _duration) : 0;
+    for (const auto& layer : layersInContainer()) {
+        _swipetimeLine->insert(platform::tween::Tween::to(
+                                   layer.get(), seconds, {platform::tween::ValueProperty::x(layer, target)}),
+                               0);
+    }
+    _swipetimeLine->play();
+    publish(SERVICE_CHANGEPAGE, page);
+    _currentX.x = target;
+    _currentPageNumber = page;
+    updatePagination();
+}
+
+void PageServerCore::killSlide() {
+    if (_swipetimeLine) {
+        _swipetimeLine->kill();
+        _swipetimeLine.reset();
+    }
+    if (completion_) {
+        completion_->kill();
+        completion_.reset();
+    }
+}
+
+void PageServerCore::onPageChangeComplete() {
+    completion_ = platform::tween::TweenEngine::instance().delayedCall(COMPLETE_DELAY, [this] {
+        completion_.reset();
+        doPageComplete();
+    });
+}
+
+void PageServerCore::doPageComplete() {
+    _controller->updatePageNumber(pageNumber());
+    listenForBegins();
+    if (_numPages > 3 && !StageReference::scaled()) {
+        if (pageNumber() != 0 && !snapshotShown_) {
+            showSnapshot();
+        } else if (pageNumber() == 0 && snapshotShown_) {
+            hideSnapshot();
+        }
+    }
+    pageChangeComplete_ = true;
+}
+
+void PageServerCore::showSnapshot() {
+    // The picture is an economy, not a feature: without a layer to hold it, the layers stay live.
+    const auto holder = StageReference::getLevel(snapshotLayer_);
+    if (!holder) {
+        return;
+    }
+    StageReference::cacheAsBitmap();
+    snapshot_ = StageReference::draw(captureLayers_);
+    for (const auto& name : captureLayers_) {
+        if (const auto layer = StageReference::stage().getChildByName(name)) {
+            layer->setX(0);
+        }
+    }
+    StageReference::hide(captureLayers_);
+    holder->addChild(snapshot_);
+    snapshotShown_ = true;
+}
+
+void PageServerCore::hideSnapshot() {
+    StageReference::show(captureLayers_);
+    releaseSnapshot();
+    StageReference::restoreCacheAsBitmap();
+    snapshotShown_ = false;
+}
+
+void PageServerCore::releaseSnapshot() {
+    if (!snapshot_) {
+        return;
+    }
+    if (const auto holder = snapshot_->parent()) {
+        holder->removeChild(snapshot_);
+    }
+    snapshot_.reset();
+}
+
+void PageServerCore::updatePagination() {
+    if (paginationOn_) {
+        _controller->updatePagination(pageNumber());
+    }
+}
+
+void PageServerCore::onInterruptStart(TransportLayer&) {
+    interrupted_ = true;
+}
+
+void PageServerCore::onInterruptComplete(TransportLayer&) {
+    interrupted_ = false;
+}
+
+void PageServerCore::dispose() {
+    stopListeningForBegins();
+    stopListeningForDrag();
+    killSlide();
+    releaseSnapshot();
+    if (_controller) {
+        _controller->dispose();
+        _controller.reset();
+    }
+    _layerRefs.clear();
+    _conductor = nullptr;
+    Publisher::dispose();
+}
+
+}  // namespace brx::corvid::games::logicblocks::publishers

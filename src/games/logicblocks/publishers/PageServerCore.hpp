@@ -1,0 +1,199 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/components/PageController.hpp"
+#include "games/framework/server/Publisher.hpp"
+#include "games/interfaces/IActor.hpp"
+#include "games/logicblocks/agents/ConductorAgentCore.hpp"
+#include "platform/display/Bitmap.hpp"
+#include "platform/display/DisplayObject.hpp"
+#include "platform/display/Point.hpp"
+#include "platform/events/Event.hpp"
+#include "platform/events/EventDispatcher.hpp"
+#include "platform/tween/Timeline.hpp"
+#include "platform/tween/Tween.hpp"
+#include "platform/xml/Node.hpp"
+
+namespace brx::corvid::games::logicblocks::publishers {
+
+// The swipe pages around the game. Page 0 is the game; pages 1, 2 ... lie to its right and -1, -2 ...
+// to its left, one stage width apart. A horizontal drag moves the game container's layers (all but
+// "Background" and "Pagination") with the finger; past a fifth of the stage width the page changes,
+// otherwise the layers snap back. A downward drag on page 0 asks the host to leave. A touch that
+// begins on a node named "Console" never starts a drag, and none starts while the tutorial shows.
+//
+// States: idle (touch begins followed) -> dragging -> sliding (setAtPage: a timeline of x tweens)
+// -> 0.05 s after the slide doPageComplete() -> idle. With more than three pages on an unscaled
+// stage, the `screen` element's capture layers are replaced by one picture while a side page shows.
+//
+// Contract for subclasses (the roulette's pages follow a pointer of their own): the protected fields
+// below keep the meanings written beside them. A subclass that follows its own pointer instead of
+// the touches updates the drag fields itself and calls setAtPage(); it adds its listener in an
+// override of setup() after calling it, re-attaches it in an override of doPageComplete() before
+// calling it, and detaches it in an override of dispose() before calling it. defineServices(),
+// setup(), doPageComplete(), dispose() and the readiness getters are overridable; an override calls
+// the base first (dispose() last), and setup() asks the overriding canConfig().
+class PageServerCore : public framework::server::Publisher, public interfaces::IActor {
+public:
+    static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_DEVICE_PAGE";
+    // No payload: set-up has run.
+    static constexpr std::string_view SERVICE_LOADED = "LOADED";
+    // Payload: the new page number (int), at the start of every page change, snap-backs included.
+    static constexpr std::string_view SERVICE_CHANGEPAGE = "SERVICE_CHANGEPAGE";
+    // No payload: once per drag, at the first move step longer than 5 px.
+    static constexpr std::string_view SERVICE_TOUCH_UPDATE = "SERVICE_TOUCH_UPDATE";
+    // No payload: a drag has ended (after its page change has started, or after the exit gesture).
+    static constexpr std::string_view SERVICE_TOUCH_END = "SERVICE_TOUCH_END";
+    // Registered for subscribers; never published here.
+    static constexpr std::string_view SERVICE_EXIT_GAME = "SERVICE_EXIT_GAME";
+
+    // Move steps up to this many pixels do not count as a drag for SERVICE_TOUCH_UPDATE.
+    static constexpr double TOUCH_UPDATE_STEP = 5;
+    // Seconds between the end of a slide and the completion of its page change.
+    static constexpr double COMPLETE_DELAY = 0.05;
+
+    PageServerCore();
+
+    // The current page.
+    std::int32_t pageNumber() const noexcept;
+    // Starts a page change to `page` (clamped to the pages there are) with a full-length slide. Dropped
+    // while a page change runs and before set-up.
+    void setPageNumber(std::int32_t page);
+
+    void defineServices() override;
+
+    // Starts a page change at once, whether or not one runs: the slide lasts as long as the rest of
+    // the stage width after a drag of _distanceDraggedX. Fails with a PageServerError, after the
+    // slide has started and SERVICE_CHANGEPAGE has been published, when pagination is on and no page
+    // element has that number.
+    void setAtPage(std::int32_t page);
+
+    // No interruption runs.
+    bool canShow() const override { return !interrupted_; }
+    bool canDo() const override { return true; }
+    bool isReady() const override { return _isConfig; }
+    bool canConfig() const override { return !_isConfig && conductorIn_ && _gotConfigXML && viewIn_; }
+
+    // Whether the capture layers are replaced by their picture now.
+    bool snapshotShown() const noexcept { return snapshotShown_; }
+    bool pageChangeComplete() const noexcept { return pageChangeComplete_; }
+    const std::shared_ptr<components::PageController>& controller() const noexcept { return _controller; }
+
+    // Stops following the touches, kills the slide and its completion, releases the picture, disposes
+    // the controller, then the publisher's own disposal.
+    void dispose() override;
+
+protected:
+    using TransportLayer = framework::server::TransportLayer;
+
+    // Runs once, when canConfig() holds. A faulty configuration fails here; set-up then counts as
+    // run, so it is not tried again, and SERVICE_LOADED is not published.
+    virtual void setup();
+
+    void onTouchBegin(platform::events::Event& event);
+    void onTouchUpdate(platform::events::Event& event);
+    void onTouchEnd(platform::events::Event& event);
+    // The touch left the game container: the same as its end.
+    void onTouchOut(platform::events::Event& event);
+
+    // True when the node or one of its ancestors is named "Console".
+    static bool isConsole(const platform::display::DisplayObject* target);
+
+    // The slide has ended: the page change completes COMPLETE_DELAY later.
+    void onPageChangeComplete();
+    // Shows the neighbours of the current page, follows touch begins again, swaps the capture layers
+    // and their picture, and marks the page change complete.
+    virtual void doPageComplete();
+    void updatePagination();
+
+    void onInterruptStart(TransportLayer& message);
+    void onInterruptComplete(TransportLayer& message);
+
+    // The conductor's readiness payload.
+    agents::ConductorAgentCore::Payload _conductor = nullptr;
+    // The `devicePages` section has arrived.
+    bool _gotConfigXML = false;
+    // Set-up has run (or failed).
+    bool _isConfig = false;
+    // 0 at set-up and when a touch begins; the step of the latest move during a drag; start x - end
+    // x once the touch has ended. setAtPage() reads it for the slide's length.
+    double _distanceDraggedX = 0;
+    // Current y - start y during a drag; start y - end y once the touch has ended.
+    double _distanceDraggedY = 0;
+    // SERVICE_TOUCH_UPDATE has been published for the present drag.
+    bool _updating = false;
+    // Move steps of the present drag that moved the layers.
+    std::int32_t _update = 0;
+    std::shared_ptr<components::PageController> _controller;
+    // Seconds a slide over one whole stage width takes.
+    double _duration = 0;
+    // Lowest and highest page number, page 0 counted (so _minPages <= 0 <= _maxPages).
+    std::int32_t _minPages = 0;
+    std::int32_t _maxPages = 0;
+    std::int32_t _numPages = 1;
+    double _currentPageNumber = 0;
+    // The layers that slide, taken at set-up in child order.
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> _layerRefs;
+    // Whole part of the stage width / 5 and / 7.
+    std::int32_t _swipeLength = 0;
+    std::int32_t _exitLength = 0;
+    // Lowest and highest layer x allowed while dragging.
+    std::int32_t _stageRightBound = 0;
+    std::int32_t _stageLeftBound = 0;
+    // The slide of the present page change.
+    std::shared_ptr<platform::tween::Timeline> _swipetimeLine;
+    // Where the touch began; where it was last seen (its y stays at the start during moves).
+    platform::display::Point _startTouch;
+    platform::display::Point _lastTouch;
+    // x: the layers' x as the drag moves them, the target at every page change.
+    platform::display::Point _currentX;
+
+private:
+    using Token = platform::events::EventDispatcher::ListenerToken;
+
+    void onConductorReady(TransportLayer& record);
+    void onViewReady(TransportLayer& record);
+    void onPages(TransportLayer& record);
+    void attemptSetup();
+    void takeMovableLayers();
+    void listenForBegins();
+    void stopListeningForBegins();
+    void listenForDrag();
+    void stopListeningForDrag();
+    bool followsTouchPoint(const platform::events::Event& event) const;
+    // Movable layers still in the game container (the capture layers leave it for the picture).
+    std::vector<std::shared_ptr<platform::display::DisplayObject>> layersInContainer() const;
+    void endTouch(platform::events::Event& event);
+    bool isExitGesture() const;
+    void exitGame();
+    void killSlide();
+    void showSnapshot();
+    void hideSnapshot();
+    void releaseSnapshot();
+
+    platform::xml::Node config_;
+    bool conductorIn_ = false;
+    bool viewIn_ = false;
+    bool paginationOn_ = false;
+    bool snapshotShown_ = false;
+    std::vector<std::string> captureLayers_;
+    std::string snapshotLayer_;
+    bool interrupted_ = false;
+    std::int32_t stageWidth_ = 0;
+    bool pageChangeComplete_ = true;
+    std::shared_ptr<platform::display::Bitmap> snapshot_;
+    std::shared_ptr<platform::tween::Tween> completion_;
+    // The container the touch listeners were added to, so that they come off the same one.
+    std::weak_ptr<platform::events::EventDispatcher> touchSource_;
+    Token beginToken_ = 0;
+    Token moveToken_ = 0;
+    Token endToken_ = 0;
+    Token outToken_ = 0;
+};
+
+}  // namespace brx::corvid::games::logicblocks::publishers
