@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "games/framework/Broker.hpp"
+#include "games/logicblocks/agents/KeyboardNavigationAgent.hpp"
 #include "games/logicblocks/agents/TutorialAgent.hpp"
+#include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "tablegames/silverdeal/agents/BJSoundAgent.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
@@ -24,6 +26,8 @@ void SilverDealKickStart::registerPublishers() {
     broker.registerPublisher(std::make_shared<agents::SendPacketAgent>());
     broker.registerPublisher(std::make_shared<agents::GfxServer>());
     broker.registerPublisher(std::make_shared<agents::DirectorAgent>());
+    broker.registerPublisher(std::make_shared<games::logicblocks::publishers::PageServerCore>());
+    broker.registerPublisher(std::make_shared<games::logicblocks::agents::KeyboardNavigationAgent>());
     broker.registerPublisher(std::make_shared<agents::BJSoundAgent>());
     broker.registerPublisher(std::make_shared<agents::ConsoleAgent>());
     broker.registerPublisher(std::make_shared<games::logicblocks::agents::TutorialAgent>());

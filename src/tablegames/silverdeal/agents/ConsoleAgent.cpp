@@ -9,7 +9,9 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
+#include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "platform/display/MouseEvent.hpp"
+#include "platform/lang/Conversions.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
@@ -308,6 +310,15 @@ void ConsoleAgent::dispose() {
     balanceArea_.reset();
     paytable_.reset();
     Publisher::dispose();
+}
+
+}  // namespace brx::corvid::tablegames::silverdeal::agents
+
+namespace brx::corvid::tablegames::silverdeal::agents {
+
+void ConsoleAgent::turnToPaytable() {
+    using games::logicblocks::publishers::PageServerCore;
+    Diplomat::publisherByName<PageServerCore>(PageServerCore::PUBLISHER_NAME)->setPageNumber(1);
 }
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents
