@@ -39,6 +39,8 @@ set(PP_LAYER_ROOTS_platform ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_src ${PP_ROOT_src} ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_sim ${PP_ROOT_sim} ${PP_ROOT_src} ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_bench ${PP_LAYER_ROOTS_sim})
+# Asset generators stand apart from the system: they see only their own folder.
+set(PP_LAYER_ROOTS_tools ${PROJECT_SOURCE_DIR}/tools)
 set(PP_LAYER_ROOTS_tests ${PP_ROOT_tests} ${PP_LAYER_ROOTS_sim})
 set(PP_LAYER_ROOTS_fuzz ${PP_LAYER_ROOTS_tests})
 
@@ -52,7 +54,7 @@ function(pp_layer_of out given)
   endif()
   if(NOT DEFINED PP_LAYER_ROOTS_${layer})
     message(FATAL_ERROR "no include roots for layer '${layer}' (${CMAKE_CURRENT_SOURCE_DIR}): "
-      "give LAYER platform, src, sim, bench, tests or fuzz")
+      "give LAYER platform, src, sim, bench, tests, tools or fuzz")
   endif()
   set(${out} ${layer} PARENT_SCOPE)
 endfunction()
