@@ -2,6 +2,8 @@
 
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
+#include "games/framework/StageReference.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/host/ApiDeviceDialogButtons.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
@@ -50,6 +52,18 @@ void GfxServer::onBetData(TransportLayer& record) {
 
 void GfxServer::onArtSetup(TransportLayer&) {
     clampChipSize();
+    buildFelt();
+}
+
+// The node the console and the table's widgets place their pictures on, at the stage's offsets.
+void GfxServer::buildFelt() {
+    using games::framework::StageReference;
+    const auto table = StageReference::getLevel("Table");
+    felt_ = platform::display::Sprite::create();
+    felt_->setName("Felt");
+    felt_->setX(StageReference::xOffSet());
+    felt_->setY(StageReference::yOffSet());
+    table->addChild(felt_);
 }
 
 void GfxServer::clampChipSize() {
@@ -117,6 +131,13 @@ void GfxServer::onPrepareForInitialDeal(TransportLayer&) {}
 void GfxServer::onPrepareForDealCard(TransportLayer&) {}
 
 void GfxServer::dispose() {
+    if (felt_) {
+        felt_->removeChildren();
+        if (const auto parent = felt_->parent()) {
+            parent->removeChild(felt_);
+        }
+        felt_.reset();
+    }
     details_.reset();
     Publisher::dispose();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "games/framework/server/Publisher.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/xml/Node.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 
@@ -58,8 +59,10 @@ private:
     // Brings the chip size into the table limits and tells the player when it had to.
     void clampChipSize();
     void complete(const TransportLayer& record);
+    void buildFelt();
 
     std::shared_ptr<packets::PacketDetails> details_;
+    std::shared_ptr<platform::display::Sprite> felt_;
     bool tableCleaned_ = false;
     std::uint32_t currentChipValue_ = 0;
     std::uint32_t maxBet_ = 0;

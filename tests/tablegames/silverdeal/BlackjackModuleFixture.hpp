@@ -1,0 +1,128 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "artpackages/ArtPackageClasses.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
+#include "games/utils/StringFormatting.hpp"
+#include "platform/display/InputInjector.hpp"
+#include "platform/display/InputRouter.hpp"
+#include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/host/FolderFileSource.hpp"
+#include "sim/host/LocalHost.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "support/ModuleTearDown.hpp"
+#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
+#include "tablegames/silverdeal/silverdeal.hpp"
+#include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
+
+namespace silverdeal_test {
+
+// The blackjack module from its own game folder (configuration, rulesets, strings, dialogs and the
+// generated art), served by the local host, against the blackjack table. The host and the table share
+// one storage, which outlives a restart. Every run must end without faults or violations.
+class BlackjackModuleTest : public ::testing::Test {
+protected:
+    using ConsoleAgent = brx::corvid::tablegames::silverdeal::agents::ConsoleAgent;
+    using Module = brx::corvid::tablegames::silverdeal::silverdeal;
+    using TableServer = sim::blackjack::BlackjackTableServer;
+
+    static constexpr std::uint64_t SEED = 7;
+    static constexpr std::uint32_t HOST_BALANCE = 100000;
+
+    static std::filesystem::path gameFolder() { return PP_BLACKJACK_ASSETS; }
+
+    void SetUp() override {
+        brx::corvid::games::framework::ModuleTeardown::startAfresh();
+        brx::corvid::games::framework::ModuleTeardown::resetTime();
+        storage = std::make_shared<sim::host::MemoryStorage>();
+        makeHost();
+    }
+
+    void TearDown() override { end(); }
+
+    void makeHost(std::uint64_t seed = SEED) {
+        TableServer::Settings settings;
+        settings.seed = seed;
+        table = std::make_shared<TableServer>(storage, settings);
+        sim::host::LocalHostSetup setup;
+        setup.files = std::make_shared<sim::host::FolderFileSource>(gameFolder());
+        setup.table = table;
+        setup.storage = storage;
+        setup.balance = HOST_BALANCE;
+        setup.gameSetXml =
+            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        host = sim::host::LocalHost::create(std::move(setup));
+        host->stage()->setStageSize(1280, 800);
+        router = std::make_unique<platform::display::InputRouter>(*host->stage());
+        injector = std::make_unique<platform::display::InputInjector>(*router);
+        game = std::make_shared<Module>();
+    }
+
+    // Started and settled: every file in, the first answer shown.
+    void start() {
+        brx::corvid::artpackages::registerArtPackageClasses();
+        host->startModule(game);
+        settle();
+    }
+
+    void settle() { host->pumpUntilIdle(1000); }
+
+    // Stopped and torn down as a test's end does; a fresh host on the same storage may follow.
+    void end() {
+        injector.reset();
+        router.reset();
+        test_support::tearDownModule(host, game);
+        table.reset();
+    }
+
+    void restart() {
+        host->stopModule();
+        end();
+        makeHost();
+        start();
+    }
+
+    std::shared_ptr<ConsoleAgent> console() const {
+        return brx::corvid::games::framework::Diplomat::publisherByName<ConsoleAgent>(ConsoleAgent::PUBLISHER_NAME);
+    }
+
+    // A tap where the button's clip shows on the screen, as a player's finger would make it.
+    void tap(std::string_view buttonId) {
+        auto* button = console()->button(buttonId);
+        ASSERT_NE(button, nullptr) << buttonId;
+        const auto bounds = button->target()->getBounds(host->stage().get());
+        injector->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        settle();
+    }
+
+    std::size_t requestsSent() const { return count("server.sendPacket"); }
+
+    std::size_t count(std::string_view prefix) const {
+        const auto& entries = host->log().entries();
+        return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [prefix](const std::string& line) {
+            return line.rfind(prefix, 0) == 0;
+        }));
+    }
+
+    static std::string credits(double amount) {
+        return brx::corvid::games::utils::StringFormatting::formatAsCredits(amount);
+    }
+
+    std::shared_ptr<sim::host::MemoryStorage> storage;
+    std::shared_ptr<TableServer> table;
+    std::shared_ptr<sim::host::LocalHost> host;
+    std::shared_ptr<Module> game;
+    std::unique_ptr<platform::display::InputRouter> router;
+    std::unique_ptr<platform::display::InputInjector> injector;
+};
+
+}  // namespace silverdeal_test
