@@ -21,6 +21,7 @@
 #include "sim/host/MemoryStorage.hpp"
 #include "support/ModuleTearDown.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
+#include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
 #include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
 
@@ -67,10 +68,36 @@ protected:
         game = std::make_shared<Module>();
     }
 
-    // Started and settled: every file in, the first answer shown.
+    // Started and settled: every file in, the first answer shown, and the tutorial, which a new
+    // player sees over the table, closed.
     void start() {
         brx::corvid::artpackages::registerArtPackageClasses();
         host->startModule(game);
+        settle();
+        if (const auto close = findNode(*host->stage(), "TutorialClose")) {
+            tapNode(*close);
+        }
+    }
+
+    static std::shared_ptr<platform::display::DisplayObject> findNode(platform::display::DisplayObjectContainer& in,
+                                                                      std::string_view name) {
+        for (int i = 0; i < in.numChildren(); ++i) {
+            auto child = in.getChildAt(i);
+            if (child->name() == name && child->visible()) {
+                return child;
+            }
+            if (auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child)) {
+                if (auto found = findNode(*container, name)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    void tapNode(const platform::display::DisplayObject& node) {
+        const auto bounds = node.getBounds(host->stage().get());
+        injector->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
         settle();
     }
 
@@ -99,9 +126,74 @@ protected:
     void tap(std::string_view buttonId) {
         auto* button = console()->button(buttonId);
         ASSERT_NE(button, nullptr) << buttonId;
-        const auto bounds = button->target()->getBounds(host->stage().get());
-        injector->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
-        settle();
+        tapNode(*button->target());
+    }
+
+    const brx::corvid::tablegames::silverdeal::packets::PacketDetails& model() const {
+        using Reader = brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher;
+        return *brx::corvid::games::framework::Diplomat::publisherByName<Reader>(Reader::PUBLISHER_NAME)->details();
+    }
+
+    bool shown(std::string_view id) const { return console()->shown(id); }
+    bool roundOver() const { return shown("btn_Deal") || shown("btn_Rebet"); }
+
+    // What the rounds played so far have done.
+    struct Played {
+        int rounds = 0;
+        int insuranceTaken = 0;
+        int insuranceRefused = 0;
+        int splits = 0;
+        int doubles = 0;
+        int hits = 0;
+    };
+
+    // Plays one round by taps from an idle console: insurance taken and refused in turn, every pair
+    // split, a double now and then, hits below 12 and stands above. Each round ends with the host's
+    // balance, the table's and the shown balance in agreement.
+    void playRound(Played& played) {
+        if (shown("btn_Rebet")) {
+            tap("btn_Rebet");
+        }
+        ASSERT_TRUE(shown("btn_Deal")) << console()->shownButtons();
+        tap("btn_Deal");
+        for (int step = 0; step < 20 && !roundOver(); ++step) {
+            const std::string before = console()->shownButtons();
+            ASSERT_FALSE(host->status().busy()) << before;
+            if (shown("btn_Ins")) {
+                const bool take = (played.insuranceTaken + played.insuranceRefused) % 2 == 0;
+                tap(take ? "btn_Ins" : "btn_InsNo");
+                ++(take ? played.insuranceTaken : played.insuranceRefused);
+            } else if (shown("btn_Split")) {
+                tap("btn_Split");
+                ++played.splits;
+            } else if (shown("btn_Double") && played.rounds % 3 == 0) {
+                tap("btn_Double");
+                ++played.doubles;
+            } else if (shown("btn_Hit") && handTotal() < 12) {
+                tap("btn_Hit");
+                ++played.hits;
+            } else {
+                ASSERT_TRUE(shown("btn_Stand")) << before;
+                tap("btn_Stand");
+            }
+        }
+        ASSERT_TRUE(roundOver()) << console()->shownButtons();
+        ++played.rounds;
+        expectBalancesAgree();
+    }
+
+    // The hand in play's total, soft totals counted low.
+    std::int32_t handTotal() const {
+        const auto& m = model();
+        const std::int32_t code =
+            m.rules_currentHandNumber() == 1 ? m.currentPlayerH2Score() : m.currentPlayerH1Score();
+        return code >= 23 ? code - 11 : code + 1;
+    }
+
+    void expectBalancesAgree() const {
+        EXPECT_EQ(static_cast<std::int64_t>(host->banking().balance()), table->state().balance);
+        EXPECT_EQ(console()->balanceText(), credits(host->banking().balance()));
+        EXPECT_FALSE(host->status().busy());
     }
 
     std::size_t requestsSent() const { return count("server.sendPacket"); }
