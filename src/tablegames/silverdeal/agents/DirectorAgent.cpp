@@ -172,7 +172,8 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
     const std::string& verb = details_->verb();
     using C = BlackJackConstants;
     if (verb == C::BLACKJACK_START_VERB) {
-        currentBet_ = details_->financial_chipSize();
+        // Kept as the chip size, so that a rebet places this bet again.
+        details_->setFinancial_chipSize(currentBet_);
         publish(SERVICE_DEAL_INITIAL_CARDS, answer);
     } else if (verb == C::BLACKJACK_STAY_VERB) {
         publish(SERVICE_DEAL_CARDS_TO_FINISH, FinishRecord{details_, false});
