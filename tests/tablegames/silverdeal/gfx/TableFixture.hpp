@@ -130,12 +130,19 @@ protected:
 
     // Taps a node in the middle of its stage bounds.
     void tap(const platform::display::DisplayObject& node) {
+        const auto bounds = node.getBounds(host->stage().get());
+        tapAt({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    }
+    // Taps a point of a node's own space.
+    void tap(const platform::display::DisplayObject& node, const platform::display::Point& local) {
+        tapAt(node.localToGlobal(local));
+    }
+    void tapAt(const platform::display::Point& global) {
         if (!router) {
             router = std::make_unique<platform::display::InputRouter>(*host->stage());
             injector = std::make_unique<platform::display::InputInjector>(*router);
         }
-        const auto bounds = node.getBounds(host->stage().get());
-        injector->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        injector->tap(global);
     }
 
     // The payloads of the director's services, as "SERVICE payload".
