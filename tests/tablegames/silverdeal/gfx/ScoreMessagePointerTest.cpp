@@ -275,18 +275,18 @@ TEST_F(ScoreMessagePointerTest, ThePointerFollowsTheHandInPlay) {
     EXPECT_EQ(arrow->x(), 0);
     table->showCard(0, 1, H1, false);
     pointer->pointAt(H1);
-    EXPECT_EQ(arrow->x(), 560 + 40);
-    EXPECT_EQ(arrow->y(), 470 + 150);
+    EXPECT_EQ(arrow->x(), 560 - 40);
+    EXPECT_EQ(arrow->y(), 470 + 55);
     EXPECT_TRUE(arrow->visible());
     // After a split hand 1 moves to its split start, and play passes to hand 2.
     table->showCard(0, 1, H1, true);
     table->showCard(1, 1, H2, true);
     pointer->pointAt(H1);
-    EXPECT_EQ(arrow->x(), 380 + 40);
+    EXPECT_EQ(arrow->x(), 380 - 40);
     pointer->pointAt(H2);
-    EXPECT_EQ(arrow->x(), 780 + 40);
+    EXPECT_EQ(arrow->x(), 780 - 40);
     pointer->pointAt(-1);
-    EXPECT_EQ(arrow->x(), 780 + 40);
+    EXPECT_EQ(arrow->x(), 780 - 40);
     EXPECT_TRUE(arrow->visible());
     pointer->pointAt(DEALER);
     EXPECT_FALSE(arrow->visible());
