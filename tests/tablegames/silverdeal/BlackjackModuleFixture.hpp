@@ -15,6 +15,8 @@
 #include "games/utils/StringFormatting.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/display/InputRouter.hpp"
+#include "platform/display/NodeDrawer.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
@@ -44,11 +46,16 @@ protected:
     void SetUp() override {
         brx::corvid::games::framework::ModuleTeardown::startAfresh();
         brx::corvid::games::framework::ModuleTeardown::resetTime();
+        // The table draws its chips and crops into bitmaps, as on the handset.
+        platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
         storage = std::make_shared<sim::host::MemoryStorage>();
         makeHost();
     }
 
-    void TearDown() override { end(); }
+    void TearDown() override {
+        end();
+        platform::display::NodeDrawer::install(nullptr);
+    }
 
     void makeHost(std::uint64_t seed = SEED) {
         TableServer::Settings settings;

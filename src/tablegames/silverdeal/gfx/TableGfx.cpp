@@ -163,6 +163,16 @@ void TableGfx::forgetShown(const DisplayObject& picture) {
     }
 }
 
+bool TableGfx::isShowing(std::int32_t cardId) const {
+    if (!isCardId(cardId)) {
+        return false;
+    }
+    const auto& picture = deck_[static_cast<std::size_t>(cardId)];
+    return std::any_of(shown_.begin(), shown_.end(), [&](const Cards& list) {
+        return std::find(list.begin(), list.end(), picture) != list.end();
+    });
+}
+
 void TableGfx::showCards(const std::vector<std::int32_t>& cardIds, std::int32_t hand, bool split) {
     for (std::size_t i = 0; i < cardIds.size(); ++i) {
         showCard(cardIds[i], static_cast<std::int32_t>(i) + 1, hand, split);
