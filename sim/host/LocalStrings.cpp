@@ -69,8 +69,11 @@ LocalStrings::Table LocalStrings::readTable(const Node& table) {
     if (!table) {
         refuse("the table is empty");
     }
+    if (table.name() == "data") {
+        return readGameTable(table);
+    }
     if (table.name() != "strings") {
-        refuse("the root is <" + std::string(table.name()) + ">, not <strings>");
+        refuse("the root is <" + std::string(table.name()) + ">, not <strings> or <data>");
     }
     Table strings;
     for (const Node& entry : table.children()) {
@@ -85,6 +88,22 @@ LocalStrings::Table LocalStrings::readTable(const Node& table) {
             refuse("<string id=\"" + std::string(id) + "\"> holds an element; its text must be plain");
         }
         strings.insert_or_assign(std::string(id), entry.text());
+    }
+    return strings;
+}
+
+// A game's own table: <data version="..."> with <String name="..." value="..."/> entries.
+LocalStrings::Table LocalStrings::readGameTable(const Node& table) {
+    Table strings;
+    for (const Node& entry : table.children()) {
+        if (entry.name() != "String") {
+            refuse("<data> holds <" + std::string(entry.name()) + ">; only <String> belongs there");
+        }
+        const std::string_view name = entry.attributeOr("name", "");
+        if (name.empty()) {
+            refuse("a <String> has no name");
+        }
+        strings.insert_or_assign(std::string(name), std::string(entry.attributeOr("value", "")));
     }
     return strings;
 }

@@ -40,6 +40,7 @@ private:
     using Table = std::map<std::string, std::string, std::less<>>;
 
     static Table readTable(const platform::xml::Node& table);
+    static Table readGameTable(const platform::xml::Node& table);
 
     HostLog& log_;
     Table strings_;

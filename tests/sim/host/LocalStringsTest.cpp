@@ -68,7 +68,7 @@ TEST_F(LocalStringsTest, ATableOfAnotherShapeIsRefusedWhole) {
         const char* table;
         const char* error;
     } cases[] = {
-        {"<texts/>", "String table refused: the root is <texts>, not <strings>"},
+        {"<texts/>", "String table refused: the root is <texts>, not <strings> or <data>"},
         {R"(<strings><string id="A">a</string><text id="B">b</text></strings>)",
          "String table refused: <strings> holds <text>; only <string> belongs there"},
         {R"(<strings><string>a</string></strings>)", "String table refused: a <string> has no id"},

@@ -87,11 +87,15 @@ void ArtButton::enable() {
 }
 
 void ArtButton::disable() {
+    deactivate(BUTTON_DISABLE_FRAME);
+}
+
+void ArtButton::deactivate(std::string_view frame) {
     if (!_target) {
         return;
     }
     enabled_ = false;
-    showFrame(BUTTON_DISABLE_FRAME);
+    showFrame(frame);
     applyTranslatedLabels();
     _target->setMouseEnabled(false);
     stopListeningToPointer();

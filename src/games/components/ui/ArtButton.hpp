@@ -71,6 +71,8 @@ protected:
     virtual void onRelease(platform::events::Event& event);
 
     void showFrame(std::string_view label);
+    // Disabling that shows the given frame: labels applied, pointer and key no longer heard.
+    void deactivate(std::string_view frame);
     bool hasShortcut() const noexcept { return shortcut_ >= 0; }
 
     std::shared_ptr<platform::display::MovieClip> _target;

@@ -44,6 +44,8 @@ protected:
         TransportLayer record{platform::lang::Any(std::move(payload))};
         syndicate(*this, service, &record);
     }
+    // One of this publisher's own services, without a payload.
+    void publish(std::string_view service) { syndicate(*this, service); }
 
     using ServiceMap::registerService;
     // A service carrying any payload, or only payloads of type Payload.

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "games/framework/server/Publisher.hpp"
+#include "games/interfaces/IActor.hpp"
+#include "platform/events/EventDispatcher.hpp"
+#include "platform/xml/Node.hpp"
+#include "tablegames/silverdeal/packets/PacketDetails.hpp"
+#include "tablegames/silverdeal/packets/PacketRecord.hpp"
+
+namespace brx::corvid::tablegames::silverdeal::agents {
+
+// Runs the table: waits for the configuration, the first "Refresh" answer and the game's art, has
+// the console and the table built, turns every console click into debits, chip and card-back steps
+// and a request, every parsed answer into one presentation step, and every finished presentation
+// into an automatic stand at 21, a payout or an enabled console. Every bet is debited from the host's
+// balance before its request is sent.
+class DirectorAgent : public games::framework::server::Publisher, public games::interfaces::IActor {
+public:
+    static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_DIRECTORAGENT";
+
+    // Services, in the order of registration.
+    static constexpr std::string_view SERVICE_ART_SETUP = "SERVICE_ART_SETUP";
+    static constexpr std::string_view SERVICE_DEAL_INITIAL_CARDS = "SERVICE_DEAL_INITIAL_CARDS";
+    static constexpr std::string_view SERVICE_DEAL_PLAYER_CARD = "SERVICE_DEAL_PLAYER_CARD";
+    static constexpr std::string_view SERVICE_DEAL_DEALER_CARD = "SERVICE_DEAL_DEALER_CARD";
+    static constexpr std::string_view SERVICE_REMOVE_ALL_CARDS = "SERVICE_REMOVE_ALL_CARDS";
+    static constexpr std::string_view SERVICE_DEAL_CARDS_TO_FINISH = "SERVICE_DEAL_CARDS_TO_FINISH";
+    static constexpr std::string_view SERVICE_DEAL_CARDS_ON_REFRESH = "SERVICE_DEAL_CARDS_ON_REFRESH";
+    static constexpr std::string_view SERVICE_DEAL_SPLIT_PLAYER_CARDS = "SERVICE_DEAL_SPLIT_PLAYER_CARDS";
+    static constexpr std::string_view SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS =
+        "SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS";
+    static constexpr std::string_view PREPARE_FOR_DEAL_INITIAL_CARDS = "PREPARE_FOR_DEAL_INITIAL_CARDS";
+    static constexpr std::string_view PREPARE_FOR_DEAL_CARD = "PREPARE_FOR_DEAL_CARD";
+    static constexpr std::string_view SERVICE_SHOW_CHIPS = "SERVICE_SHOW_CHIPS";
+    static constexpr std::string_view SERVICE_REMOVE_CHIPS = "SERVICE_REMOVE_CHIPS";
+    static constexpr std::string_view SERVICE_REMOVE_ALL_CHIPS = "SERVICE_REMOVE_ALL_CHIPS";
+    static constexpr std::string_view SERVICE_BET_DATA = "SERVICE_BET_DATA";
+    static constexpr std::string_view SERVICE_SOUND_SETUP = "SERVICE_SOUND_SETUP";
+    static constexpr std::string_view SERVICE_SOUND_PLAY = "SERVICE_SOUND_PLAY";
+    static constexpr std::string_view SERVICE_CLEAN_TABLE_NEW_DEAL = "SERVICE_CLEAN_TABLE_NEW_DEAL";
+    static constexpr std::string_view SERVICE_CREATE_CONSOLE = "SERVICE_CREATE_CONSOLE";
+    static constexpr std::string_view SERVICE_ENABLE_CONSOLE = "SERVICE_ENABLE_CONSOLE";
+    static constexpr std::string_view SERVICE_DISABLE_CONSOLE = "SERVICE_DISABLE_CONSOLE";
+    static constexpr std::string_view SERVICE_ENABLE_BUTTON = "SERVICE_ENABLE_BUTTON";
+    static constexpr std::string_view SERVICE_DISABLE_BUTTON = "SERVICE_DISABLE_BUTTON";
+    static constexpr std::string_view SERVICE_BALANCE_UPDATE = "SERVICE_BALANCE_UPDATE";
+    static constexpr std::string_view SERVICE_PRINT = "SERVICE_PRINT";
+    static constexpr std::string_view SERVICE_SEND_PACKET_DEAL = "SERVICE_SEND_PACKET_DEAL";
+    static constexpr std::string_view SERVICE_SEND_PACKET_HIT = "SERVICE_SEND_PACKET_HIT";
+    static constexpr std::string_view SERVICE_SEND_PACKET_STAND = "SERVICE_SEND_PACKET_STAND";
+    static constexpr std::string_view SERVICE_SEND_PACKET_DOUBLE = "SERVICE_SEND_PACKET_DOUBLE";
+    static constexpr std::string_view SERVICE_SEND_PACKET_SPLIT = "SERVICE_SEND_PACKET_SPLIT";
+    static constexpr std::string_view SERVICE_SEND_PACKET_INSURANCE = "SERVICE_SEND_PACKET_INSURANCE";
+    static constexpr std::string_view SERVICE_CLEAR_MESSAGES = "SERVICE_CLEAR_MESSAGES";
+    static constexpr std::string_view SERVICE_MAX_BET_REACHED = "SERVICE_MAX_BET_REACHED";
+
+    // The answer the table server sends for a request it refused.
+    static constexpr std::string_view ERROR_VERB = "Error";
+    static constexpr std::string_view BACKGROUND_SOUND = "SND_Background";
+    static constexpr std::string_view BASEGAME_VIEW = "BASEGAME";
+    static constexpr std::uint32_t FIRST_BET = 500;
+
+    using Details = std::shared_ptr<packets::PacketDetails>;
+
+    // Payloads.
+    struct FinishRecord {
+        Details details;
+        bool showPlayerCards = false;
+    };
+    struct DealCardRecord {
+        Details packetDetails;
+        std::string button;
+    };
+    struct ChipsRecord {
+        std::uint32_t value = 0;
+        std::int32_t place = 0;
+        bool ignoreServerSettings = false;
+    };
+    struct PlaceRecord {
+        std::int32_t place = 0;
+    };
+    // The bet after a deal; none after a rebet.
+    struct CleanTableRecord {
+        std::optional<std::uint32_t> currentBet;
+    };
+    struct ButtonRecord {
+        std::string name;
+    };
+    struct BalanceRecord {
+        std::string value;
+    };
+    // "SERVICE_BET_VALUE_CHANGED" of the sequencer.
+    struct BetValueRecord {
+        std::uint32_t value = 0;
+    };
+
+    DirectorAgent();
+    ~DirectorAgent() override;
+
+    void defineServices() override;
+
+    bool canShow() const override { return false; }
+    bool canDo() const override { return false; }
+    bool isReady() const override { return ready_; }
+    bool canConfig() const override { return !setUp_ && viewReady_ && refresh_.has_value(); }
+
+    std::uint32_t currentBet() const noexcept { return currentBet_; }
+
+    // Stops listening to the host's balance and drops what it keeps.
+    void dispose() override;
+
+private:
+    using TransportLayer = games::framework::server::TransportLayer;
+
+    void onConfigReceived(TransportLayer& record);
+    void onViewReady(TransportLayer& record);
+    void onConductorReady(TransportLayer& record);
+    void onPacketComplete(TransportLayer& record);
+    void onArtAnimationCompleted(TransportLayer& record);
+    void onBetValueChanged(TransportLayer& record);
+    void onBetChanged(TransportLayer& record);
+    void onButtonClicked(TransportLayer& record);
+
+    void setUpWhenReady();
+    void setUp();
+    void registerStrings();
+    void onRefresh(const packets::PacketRecord& answer);
+    void onRefused();
+    void doWinAnimations();
+    // False when the amount exceeds the host's balance; nothing is then debited.
+    bool removeFromBalance(std::uint32_t amount);
+    void placeInsuranceChips();
+    void declineInsuranceOrStand();
+    void deal();
+    // Double and split take the same stake and move the chips the same way.
+    void doubleOrSplit(std::string_view button, std::string_view sendService, bool split);
+    void prepareForCard(std::string_view button);
+    void enableConsole();
+    void showChips(std::uint32_t value, std::int32_t place, bool ignoreServerSettings = false);
+    void updateBalance(std::string text);
+    void listenToHostBalance();
+    void onHostBalanceChanged(platform::events::Event& event);
+    platform::xml::Node section(std::string_view name) const;
+
+    Details details_;
+    bool viewReady_ = false;
+    bool setUp_ = false;
+    bool ready_ = false;
+    std::optional<packets::PacketRecord> refresh_;
+    platform::xml::Node configuration_;
+    platform::xml::Node lastAnswer_;
+    std::uint32_t currentBet_ = FIRST_BET;
+    platform::events::EventDispatcher::ListenerToken balanceToken_ = 0;
+};
+
+}  // namespace brx::corvid::tablegames::silverdeal::agents
