@@ -46,6 +46,10 @@ const std::map<std::string_view, Setter>& valueOptions() {
              options.game = value;
          }},
         {"seed", [](PlayerOptions& options, std::string_view value) { options.seed = number<std::uint32_t>("seed", value); }},
+        {"balance",
+         [](PlayerOptions& options, std::string_view value) {
+             options.balance = number<std::uint32_t>("balance", value);
+         }},
         {"scale",
          [](PlayerOptions& options, std::string_view value) {
              const double scale = number<double>("scale", value);
@@ -151,10 +155,11 @@ PlayerOptions CommandLine::parse(int argc, const char* const* argv) {
 }
 
 const char* CommandLine::usage() {
-    return "usage: player [--game NAME] [--seed N] [--scale S] [--log debug|info|warn|error|off]\n"
+    return "usage: player [--game NAME] [--seed N] [--balance N] [--scale S] [--log debug|info|warn|error|off]\n"
            "       player --headless (--frames N | --scenario FILE) [--screenshot FILE.png] [...]\n"
            "  --game NAME        the game to play (see the list an unknown name prints)\n"
            "  --seed N           seeds the table server's randomness\n"
+           "  --balance N        a new player's balance in cents (a kept balance stays)\n"
            "  --scale S          the window's first size as a multiple of 1280x800 (also of screenshots)\n"
            "  --headless         no window: run N frames or a scenario, then stop\n"
            "  --frames N         headless: frames to run\n"

@@ -17,7 +17,7 @@ namespace sim::player {
 
 int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
                               const PlayerOptions& options) {
-    PlayerHost player(game, std::move(storage), options.seed);
+    PlayerHost player(game, std::move(storage), options.seed, options.balance);
     HostLogFollower follower;
     bool threw = false;
     try {

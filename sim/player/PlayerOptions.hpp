@@ -14,6 +14,8 @@ struct PlayerOptions {
     // Empty: the player's default game.
     std::string game;
     std::uint32_t seed = 1;
+    // A new player's balance in minor units; none: the game's own.
+    std::optional<std::uint32_t> balance;
     // The window's first size as a multiple of the stage's; in headless runs, of the screenshots.
     double scale = 1.0;
     bool headless = false;
