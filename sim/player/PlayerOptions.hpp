@@ -21,6 +21,8 @@ struct PlayerOptions {
     bool headless = false;
     // Headless: how many frames to run when no scenario is given.
     int frames = 0;
+    // Headless: how many rounds of the blackjack demo to play.
+    int rounds = 0;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> scenario;
     platform::log::Level log = platform::log::Level::info;
