@@ -52,10 +52,13 @@ public:
     // is hidden or the node not shown.
     static std::optional<platform::display::Point> tapPoint(platform::display::Stage& stage, std::string_view name);
 
-private:
+    // Whether the console's button, or the named node, can be tapped.
     bool shown(std::string_view name);
-    // Taps the middle of the shown node and lets the game's animations play out.
+    // Taps it (a std::runtime_error when it is not shown), lets the game's animations play out and
+    // tells the watch of the step.
     void tap(std::string_view name, std::string_view step);
+
+private:
     void runOut();
 
     PlayerHost& player_;
