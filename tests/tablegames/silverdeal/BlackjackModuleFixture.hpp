@@ -57,13 +57,17 @@ protected:
         platform::display::NodeDrawer::install(nullptr);
     }
 
-    void makeHost(std::uint64_t seed = SEED) {
-        TableServer::Settings settings;
-        settings.seed = seed;
-        table = std::make_shared<TableServer>(storage, settings);
+    // Against the blackjack table, or a server of the test's own.
+    void makeHost(std::shared_ptr<sim::host::TableServer> server = nullptr) {
+        if (!server) {
+            TableServer::Settings settings;
+            settings.seed = SEED;
+            table = std::make_shared<TableServer>(storage, settings);
+            server = table;
+        }
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<sim::host::FolderFileSource>(gameFolder());
-        setup.table = table;
+        setup.table = std::move(server);
         setup.storage = storage;
         setup.balance = HOST_BALANCE;
         setup.gameSetXml =

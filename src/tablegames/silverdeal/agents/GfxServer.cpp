@@ -190,7 +190,7 @@ void GfxServer::showLastCard(std::int32_t hand) {
 void GfxServer::appendListedCards(std::int32_t hand) {
     const auto& shown = hand == C::PLAYER_HAND1 ? table_->showingPlayerCards_H1() : table_->showingPlayerCards_H2();
     for (const std::int32_t card : cardsOf(*details_, hand)) {
-        if (table_->isShowing(card)) {
+        if (table_->isShowing(card, hand)) {
             continue;
         }
         table_->showCard(card, static_cast<std::int32_t>(shown.size()) + 1, hand, details_->rules_hasSplit());

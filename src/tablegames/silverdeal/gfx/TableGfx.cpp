@@ -163,14 +163,12 @@ void TableGfx::forgetShown(const DisplayObject& picture) {
     }
 }
 
-bool TableGfx::isShowing(std::int32_t cardId) const {
-    if (!isCardId(cardId)) {
+bool TableGfx::isShowing(std::int32_t cardId, std::int32_t hand) const {
+    if (!isCardId(cardId) || hand < 0 || static_cast<std::size_t>(hand) >= shown_.size()) {
         return false;
     }
-    const auto& picture = deck_[static_cast<std::size_t>(cardId)];
-    return std::any_of(shown_.begin(), shown_.end(), [&](const Cards& list) {
-        return std::find(list.begin(), list.end(), picture) != list.end();
-    });
+    const auto& list = shown_[static_cast<std::size_t>(hand)];
+    return std::find(list.begin(), list.end(), deck_[static_cast<std::size_t>(cardId)]) != list.end();
 }
 
 void TableGfx::showCards(const std::vector<std::int32_t>& cardIds, std::int32_t hand, bool split) {
