@@ -1,0 +1,14 @@
+#pragma once
+
+// Include in exactly one source of a test program that lays text out with pango.
+//
+// fontconfig keeps its configuration for the life of the process, and FcFini cannot free it safely
+// while pango may still hold its caches; the leak checker is told to look past exactly that library.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
