@@ -40,7 +40,8 @@ inline std::unique_ptr<platform::display::BitmapData> readPng(const std::filesys
     const unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
         std::copy(row, row + width, bitmap->data() + static_cast<std::ptrdiff_t>(y) * width);
     }
     cairo_surface_destroy(surface);
