@@ -30,8 +30,9 @@ using platform::time::Clock;
 // One run: the host, the module, the input on the host's stage, and the trace being written.
 class Run {
 public:
-    Run(const Scenario& scenario, std::shared_ptr<platform::host::IDeviceGame> module)
-        : table_(std::make_shared<host::ScriptedTableServer>()),
+    Run(const Scenario& scenario, std::shared_ptr<platform::host::IDeviceGame> module, const ScenarioRunner::Watch& watch)
+        : watch_(watch),
+          table_(std::make_shared<host::ScriptedTableServer>()),
           host_(host::LocalHost::create(setupFor(scenario, table_))),
           module_(std::move(module)),
           router_(*host_->stage()),
@@ -52,14 +53,25 @@ public:
 
     // False when a step threw: the module is then in no state to go on.
     bool start() {
-        return attempt("start", [this] { host_->startModule(module_); });
+        if (watch_.beforeStart) {
+            watch_.beforeStart(*host_);
+        }
+        const bool started = attempt("start", [this] { host_->startModule(module_); });
+        if (started && watch_.settled) {
+            watch_.settled(*host_, nullptr);
+        }
+        return started;
     }
 
     bool play(const ScenarioStep& step) {
         note("step: " + step.text);
-        return attempt(step.text + " (line " + std::to_string(step.line) + ")", [this, &step] {
+        const bool played = attempt(step.text + " (line " + std::to_string(step.line) + ")", [this, &step] {
             std::visit([this](const auto& action) { perform(action); }, step.action);
         });
+        if (played && watch_.settled) {
+            watch_.settled(*host_, &step);
+        }
+        return played;
     }
 
     ScenarioOutcome finish() {
@@ -139,6 +151,7 @@ private:
         }
     }
 
+    const ScenarioRunner::Watch& watch_;
     std::shared_ptr<host::ScriptedTableServer> table_;
     std::shared_ptr<host::LocalHost> host_;
     std::shared_ptr<platform::host::IDeviceGame> module_;
@@ -151,12 +164,12 @@ private:
 
 }  // namespace
 
-ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications) const {
+ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications, const Watch& watch) const {
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
     ScenarioOutcome outcome;
     {
-        Run run(scenario, modules_.make(scenario.module));
+        Run run(scenario, modules_.make(scenario.module), watch);
         if (publications) {
             run.tracePublications();
         }

@@ -21,10 +21,13 @@
 #include "platform/render/PngWriter.hpp"
 #include "platform/render/Rasteriser.hpp"
 #include "support/GoldenImage.hpp"
+#include "support/PixelDistance.hpp"
 #include "support/TempFolder.hpp"
 
 namespace platform::render {
 namespace {
+
+using test_support::channelDistance;
 
 using display::BitmapData;
 using display::BlendMode;
@@ -44,8 +47,6 @@ std::shared_ptr<Shape> square(double x, double y, double side, std::uint32_t col
     shape->graphics().endFill();
     return shape;
 }
-
-using test_support::channelDistance;
 
 ::testing::AssertionResult near(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
     if (channelDistance(actual, expected) <= tolerance) {
