@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -283,6 +284,10 @@ struct CurrencyCase {
     int multiplier;
     std::vector<std::int32_t> piles;
     std::vector<std::int32_t> ring;
+
+    friend void PrintTo(const CurrencyCase& c, std::ostream* out) {
+        *out << c.currency << " x" << c.multiplier;
+    }
 };
 
 class ChipCurrencyTest : public ChipTest, public ::testing::WithParamInterface<CurrencyCase> {
@@ -303,7 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // EUR art exists for 500 and 1000 only: the plain chips are then no chips.
                       CurrencyCase{"EUR", 1, {500, 1000}, {500, 1000}},
                       // Chip art is named by value times multiplier: 100 -> Chip200, 500 -> Chip1000, ...
-                      CurrencyCase{"USD", 2, {100, 500, 2500}, {100, 500}}));
+                      CurrencyCase{"USD", 2, {100, 500, 2500}, {100, 500}}),
+    [](const ::testing::TestParamInfo<CurrencyCase>& info) {
+        return std::string(*info.param.currency ? info.param.currency : "none") + "_times_" +
+               std::to_string(info.param.multiplier);
+    });
 
 TEST_F(ChipTest, TheSelectorSnapsTheLimitsToItsChips) {
     buildChips();
