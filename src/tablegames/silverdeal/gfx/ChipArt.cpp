@@ -1,0 +1,37 @@
+#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+
+#include <algorithm>
+
+#include "games/components/Assets.hpp"
+#include "games/framework/CorvidReference.hpp"
+
+namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::components::Assets;
+
+ChipArt::ChipArt(const std::vector<std::int32_t>& values) {
+    const auto& display = games::framework::CorvidReference::corvid().banking().display();
+    const std::string code = display.getCurrencyISO();
+    multiplier_ = display.getActiveCurrencyMultiplier();
+    prefix_ = code + "_Chip";
+    if (code.empty() || std::none_of(values.begin(), values.end(), [&](std::int32_t v) { return has(v); })) {
+        prefix_ = "Chip";
+    }
+}
+
+std::string ChipArt::assetId(std::int32_t value) const {
+    return prefix_ + std::to_string(static_cast<std::int64_t>(value) * multiplier_);
+}
+
+bool ChipArt::has(std::int32_t value) const {
+    return Assets::exists(assetId(value));
+}
+
+std::vector<std::int32_t> ChipArt::chipsOf(const std::vector<std::int32_t>& values) const {
+    std::vector<std::int32_t> chips;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(chips),
+                 [&](std::int32_t v) { return has(v); });
+    return chips;
+}
+
+}  // namespace brx::corvid::tablegames::silverdeal::gfx

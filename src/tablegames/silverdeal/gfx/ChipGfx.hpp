@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/display/SimpleButton.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/events/EventDispatcher.hpp"
+#include "platform/xml/Node.hpp"
+#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "tablegames/silverdeal/gfx/ChipPileSpriteRenderer.hpp"
+
+namespace brx::corvid::tablegames::silverdeal::gfx {
+
+// The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
+// the win) and the invisible tap area on which the player builds the bet one chip at a time. After
+// every bet tap it dispatches ChipPileEvent "QUEUE_RENDER_COMPLETE" with the bet shown.
+//
+// The table limits are the server's, 0 until set. Chip images are scaled to 0.8 once here and shared
+// by the piles and the chip selector's side slots; this widget owns them.
+class ChipGfx : public platform::events::EventDispatcher {
+public:
+    static constexpr std::string_view HAND1_CONTAINER = "ChipPileHand1";
+    static constexpr std::string_view HAND1_SPLIT_CONTAINER = "ChipPileHand1Split";
+    static constexpr std::string_view HAND2_SPLIT_CONTAINER = "ChipPileHand2Split";
+    static constexpr std::string_view INS_CONTAINER = "ChipPileIns";
+    static constexpr std::string_view WIN_CONTAINER = "ChipPileWin";
+    static constexpr std::string_view TAP_AREA = "PlaceBetHere";
+    static constexpr std::string_view SND_CHIP = "SND_Chip_Chip_1";
+    static constexpr double CHIP_SCALE = 0.8;
+
+    // From the "Chips" section; a chip value of 0 or less in `ValidList` is refused with
+    // std::invalid_argument.
+    explicit ChipGfx(platform::xml::Node chips);
+    ~ChipGfx() override;
+    ChipGfx(const ChipGfx&) = delete;
+    ChipGfx& operator=(const ChipGfx&) = delete;
+
+    const ChipImages& chipGraphics() const noexcept { return *chipGraphics_; }
+    std::int32_t minBet() const noexcept { return minBet_; }
+    void setMinBet(std::int32_t value) noexcept { minBet_ = value; }
+    std::int32_t maxBet() const noexcept { return maxBet_; }
+    void setMaxBet(std::int32_t value) noexcept { maxBet_ = value; }
+    std::int32_t minInc() const noexcept { return minInc_; }
+    void setMinInc(std::int32_t value) noexcept { minInc_ = value; }
+    std::int32_t currentChip() const noexcept { return currentChip_; }
+    void setCurrentChip(std::int32_t value) noexcept { currentChip_ = value; }
+
+    void startEvents();
+    void stopEvents();
+
+    // Shows the amount on the place's pile and returns it after the clamp into the limits (never for
+    // the win pile or when told to ignore them; insurance is never raised to the minimum bet, being
+    // half a bet). The split piles always take the main pile's amount.
+    std::int32_t showChips(std::uint32_t value, std::uint32_t place, bool ignoreServerSettings = false);
+    void removeChips(std::uint32_t place);
+    void removeAllChips();
+
+    // The pile of a place, or null for any other place.
+    std::shared_ptr<ChipPileSpriteRenderer> pile(std::uint32_t place) const;
+    const std::shared_ptr<platform::display::SimpleButton>& tapArea() const noexcept { return tapArea_; }
+    const std::vector<std::int32_t>& chipSet() const noexcept { return *chipSet_; }
+    const platform::display::Rectangle& chipRect() const noexcept { return chipRect_; }
+
+    void dispose();
+
+private:
+    struct Place {
+        std::shared_ptr<platform::display::Sprite> container;
+        std::shared_ptr<ChipPileSpriteRenderer> pile;
+    };
+    void buildContainers(platform::display::DisplayObjectContainer& felt);
+    void buildChips();
+    void buildTapArea();
+    void buildPiles();
+    std::shared_ptr<ChipPileSpriteRenderer> newPile(std::string_view position) const;
+    std::shared_ptr<ChipPileSpriteRenderer> newPile(std::initializer_list<std::string_view> position,
+                                                    bool whole) const;
+    void onBetTap();
+    // Null for any other place.
+    Place* placeOf(std::uint32_t place);
+
+    platform::xml::Node section_;
+    // By place code: CHIP_HAND1, CHIP_HAND2, CHIP_INS, CHIP_WIN, CHIP_HAND1_SPLIT.
+    std::array<Place, 5> places_;
+    std::int32_t minBet_ = 0;
+    std::int32_t maxBet_ = 0;
+    std::int32_t minInc_ = 0;
+    std::int32_t currentChip_ = 0;
+    std::shared_ptr<ChipPileSpriteRenderer::ChipSet> chipSet_;
+    std::shared_ptr<ChipImages> chipGraphics_;
+    platform::display::Rectangle chipRect_;
+    std::shared_ptr<platform::display::SimpleButton> tapArea_;
+    ListenerToken tapToken_ = 0;
+};
+
+}  // namespace brx::corvid::tablegames::silverdeal::gfx
