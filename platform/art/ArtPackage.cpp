@@ -15,11 +15,11 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-std::vector<SoundEntry> soundsOf(const PackageModel& model) {
+std::vector<SoundEntry> soundsOf(const detail::SymbolFactory& factory) {
     std::vector<SoundEntry> sounds;
-    for (const std::string& id : model.loadInfo.soundIds) {
+    for (const std::string& id : factory.model().loadInfo.soundIds) {
         // The reader has checked that each names a sound symbol.
-        sounds.push_back(detail::SymbolFactory::soundEntryOf(*model.findSymbol(id)));
+        sounds.push_back(detail::SymbolFactory::soundEntryOf(*factory.symbolById(id)));
     }
     return sounds;
 }
@@ -40,13 +40,14 @@ void collectClips(const std::shared_ptr<display::DisplayObject>& node,
 }  // namespace
 
 ArtPackage::ArtPackage(PackageModel model, ClassRegistry& classes)
-    : name_(model.name), version_(model.version), loadInfo_(model.loadInfo), sounds_(soundsOf(model)) {
+    : name_(model.name), version_(model.version), loadInfo_(model.loadInfo) {
     factory_ = std::make_shared<detail::SymbolFactory>(std::make_shared<const PackageModel>(std::move(model)),
                                                        classes);
+    sounds_ = soundsOf(*factory_);
 }
 
 bool ArtPackage::hasDefinition(std::string_view className) const {
-    return loaded() && factory_->model().findExport(className) != nullptr;
+    return loaded() && factory_->exportedAs(className) != nullptr;
 }
 
 std::shared_ptr<display::DisplayObject> ArtPackage::createInstance(std::string_view className) {
@@ -62,10 +63,10 @@ xml::Node ArtPackage::document(std::string_view className) const {
 }
 
 SoundEntry ArtPackage::soundEntry(std::string_view name) const {
-    const PackageModel& model = factory(name).model();
-    const SymbolModel* symbol = model.findExport(name);
+    const detail::SymbolFactory& symbols = factory(name);
+    const SymbolModel* symbol = symbols.exportedAs(name);
     if (symbol == nullptr) {
-        symbol = model.findSymbol(name);
+        symbol = symbols.symbolById(name);
     }
     if (symbol == nullptr || symbol->sound() == nullptr) {
         failClass(name, "is no sound of the package's");
@@ -111,7 +112,7 @@ detail::SymbolFactory& ArtPackage::factory(std::string_view className) const {
 }
 
 const SymbolModel& ArtPackage::exported(std::string_view className) const {
-    const SymbolModel* symbol = factory(className).model().findExport(className);
+    const SymbolModel* symbol = factory(className).exportedAs(className);
     if (symbol == nullptr) {
         failClass(className, "is not exported by the package");
     }

@@ -20,12 +20,14 @@ namespace {
 
 constexpr NumberRule kDuration{.min = 0, .max = std::numeric_limits<std::uint32_t>::max(), .whole = true};
 
-std::optional<std::vector<std::uint8_t>> fileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+std::optional<std::vector<std::uint8_t>> fileBytes(std::ifstream& in, std::uintmax_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    // A file that changed size while being read is refused rather than read torn.
+    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return bytes;
 }
 
 bool isBlank(std::string_view text) {
@@ -68,9 +70,31 @@ std::vector<std::uint8_t> AssetReader::pngBytes(const ElementReader& bitmap,
         }
         return std::move(*bytes);
     }
-    std::optional<std::vector<std::uint8_t>> bytes = fileBytes(resolve(bitmap, fileName));
+    const std::filesystem::path path = resolve(bitmap, fileName);
+    const std::string label = "file \"" + fileName + "\"";
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in) {
+        bitmap.fail(label + " cannot be read");
+    }
+    if (size > fileCap_) {
+        bitmap.fail(label + " is larger than " + std::to_string(fileCap_) + " bytes");
+    }
+    // The stated size is checked before the rest of the file is read.
+    std::uint8_t header[PngDecoder::headerBytes];
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto headerRead = static_cast<std::size_t>(in.gcount());
+    try {
+        PngDecoder::checkHeader({header, headerRead});
+    } catch (const ArtError& refused) {
+        bitmap.fail(label + ": " + refused.what());
+    }
+    in.clear();
+    in.seekg(0);
+    std::optional<std::vector<std::uint8_t>> bytes = fileBytes(in, size);
     if (!bytes) {
-        bitmap.fail("file \"" + fileName + "\" cannot be read");
+        bitmap.fail(label + " cannot be read");
     }
     return std::move(*bytes);
 }

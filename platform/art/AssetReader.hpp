@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/art/BitmapModel.hpp"
 #include "platform/art/ElementReader.hpp"
 #include "platform/art/PackageFolder.hpp"
@@ -11,7 +13,8 @@ namespace platform::art::detail {
 // Reads the symbols that are data rather than containers: bitmaps, sounds and XML documents.
 class AssetReader {
 public:
-    explicit AssetReader(const PackageFolder& folder) : folder_(folder) {}
+    // Files the package names that are larger than `fileCap` bytes are refused unread.
+    AssetReader(const PackageFolder& folder, std::uintmax_t fileCap) : folder_(folder), fileCap_(fileCap) {}
 
     BitmapModel readBitmap(const ElementReader& bitmap) const;
     SoundModel readSound(const ElementReader& sound) const;
@@ -23,6 +26,7 @@ private:
     std::vector<std::uint8_t> pngBytes(const ElementReader& bitmap, const std::string& fileName) const;
 
     const PackageFolder& folder_;
+    std::uintmax_t fileCap_;
 };
 
 }  // namespace platform::art::detail

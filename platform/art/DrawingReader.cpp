@@ -1,14 +1,20 @@
 #include "platform/art/DrawingReader.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/art/DrawingReplay.hpp"
+
 namespace platform::art::detail {
 
 namespace {
+
+// Ten turns either way; past that the angle in radians loses its precision.
+constexpr NumberRule kGradientTurn{.min = -3600, .max = 3600};
 
 using Op = DrawCommand::Op;
 using Reader = ElementReader;
@@ -51,9 +57,15 @@ DrawCommand gradientFill(const Reader& e) {
         .boxY = e.numberOr("y", 0),
         .boxWidth = e.number("width", kNonNegative),
         .boxHeight = e.number("height", kNonNegative),
-        .boxRotation = e.numberOr("rotation", 0),
+        .boxRotation = e.numberOr("rotation", 0, kGradientTurn),
     };
     checkStops(e, fill);
+    // Checked here, so that a package that reads is one whose shapes can be made.
+    const display::Matrix box = DrawingReplay::gradientBox(fill);
+    if (!std::isfinite(box.a) || !std::isfinite(box.b) || !std::isfinite(box.c) || !std::isfinite(box.d) ||
+        !std::isfinite(box.tx) || !std::isfinite(box.ty)) {
+        e.fail("x, y, width, height and rotation give a gradient box too large to draw");
+    }
     return {.op = Op::fill, .fill = std::move(fill)};
 }
 

@@ -10,16 +10,16 @@ namespace {
 
 using Op = DrawCommand::Op;
 
-display::Matrix gradientBox(const FillStyle& fill) {
-    return display::Matrix::createGradientBox(
-        fill.boxWidth, fill.boxHeight, fill.boxRotation * std::numbers::pi / 180, fill.boxX, fill.boxY);
-}
-
 std::vector<int> ratiosOf(const FillStyle& fill) {
     return {fill.ratios.begin(), fill.ratios.end()};
 }
 
 }  // namespace
+
+display::Matrix DrawingReplay::gradientBox(const FillStyle& fill) {
+    return display::Matrix::createGradientBox(fill.boxWidth, fill.boxHeight, fill.boxRotation / 180 * std::numbers::pi,
+                                              fill.boxX, fill.boxY);
+}
 
 void DrawingReplay::replay(const std::vector<DrawCommand>& drawing, display::Graphics& graphics) {
     for (const DrawCommand& command : drawing) {

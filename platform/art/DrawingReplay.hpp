@@ -4,6 +4,7 @@
 
 #include "platform/art/DrawCommand.hpp"
 #include "platform/display/Graphics.hpp"
+#include "platform/display/Matrix.hpp"
 
 namespace platform::art {
 
@@ -12,6 +13,8 @@ namespace platform::art {
 class DrawingReplay {
 public:
     static void replay(const std::vector<DrawCommand>& drawing, display::Graphics& graphics);
+    // The gradient matrix of a fill's box; not finite for a box too large to draw.
+    static display::Matrix gradientBox(const FillStyle& fill);
 
 private:
     static void play(const DrawCommand& command, display::Graphics& graphics);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +12,7 @@
 #include "platform/art/ArtError.hpp"
 #include "platform/art/AssetReader.hpp"
 #include "platform/art/ElementReader.hpp"
-#include "platform/art/InstanceCycles.hpp"
+#include "platform/art/InstanceGraph.hpp"
 #include "platform/art/PackageFolder.hpp"
 #include "platform/art/SymbolIndex.hpp"
 #include "platform/art/TimelineReader.hpp"
@@ -90,13 +91,14 @@ PackageParts partsOf(const ElementReader& package) {
     return parts;
 }
 
-void readLoadEntry(const ElementReader& entry, const detail::SymbolIndex& index, LoadInfoModel& loadInfo) {
+void readLoadEntry(const ElementReader& entry, const detail::SymbolIndex& index, LoadInfoModel& loadInfo,
+                   std::set<std::string, std::less<>>& listedSounds) {
     entry.allowNoChildren();
     if (entry.kind() == "sound") {
         entry.allowAttributes({"symbol"});
         std::string id = entry.text("symbol");
         index.expect(entry, id, {Kind::sound});
-        if (std::ranges::find(loadInfo.soundIds, id) != loadInfo.soundIds.end()) {
+        if (!listedSounds.insert(id).second) {
             entry.fail("lists the sound a second time");
         }
         loadInfo.soundIds.push_back(std::move(id));
@@ -114,8 +116,9 @@ LoadInfoModel readLoadInfo(const std::optional<ElementReader>& element, const de
     LoadInfoModel loadInfo;
     if (element) {
         element->allowAttributes({});
+        std::set<std::string, std::less<>> listedSounds;
         for (const ElementReader& entry : element->children()) {
-            readLoadEntry(entry, index, loadInfo);
+            readLoadEntry(entry, index, loadInfo, listedSounds);
         }
     }
     return loadInfo;
@@ -144,8 +147,8 @@ SymbolModel readSymbol(const ElementReader& element, Kind kind, const detail::Ti
     return symbol;
 }
 
-void checkNoCycle(const ElementReader& package, const std::vector<SymbolModel>& symbols) {
-    const std::vector<std::string> cycle = detail::InstanceCycles::find(symbols);
+void checkNoCycle(const ElementReader& package, const detail::InstanceGraph& graph) {
+    const std::vector<std::string> cycle = graph.cycle();
     if (cycle.empty()) {
         return;
     }
@@ -156,7 +159,31 @@ void checkNoCycle(const ElementReader& package, const std::vector<SymbolModel>& 
     package.fail("symbol \"" + cycle.front() + "\" contains itself: " + path);
 }
 
-PackageModel read(std::string_view text, const std::filesystem::path& folder, const std::string& source) {
+void checkExtent(const ElementReader& package, const std::string& what, const detail::InstanceGraph::Extent& extent) {
+    if (extent.depth > PackageReader::maxNesting) {
+        package.fail(what + " nests instances " + std::to_string(extent.depth) + " deep; at most " +
+                     std::to_string(PackageReader::maxNesting) + " are allowed");
+    }
+    if (extent.nodes > PackageReader::maxNodes) {
+        package.fail(what + " builds more than " + std::to_string(PackageReader::maxNodes) +
+                     " display nodes in one instance");
+    }
+}
+
+// Checked before anything is built, so that a package cannot make one instance exhaust memory or
+// the call stack.
+void checkBounds(const ElementReader& package, const PackageModel& model) {
+    const detail::InstanceGraph graph(model.symbols);
+    checkNoCycle(package, graph);
+    const std::vector<detail::InstanceGraph::Extent> extents = graph.extents(PackageReader::maxNodes);
+    for (std::size_t i = 0; i < extents.size(); ++i) {
+        checkExtent(package, "symbol \"" + model.symbols[i].id + "\"", extents[i]);
+    }
+    checkExtent(package, "the main timeline", graph.extentOf(model.root.children, extents, PackageReader::maxNodes));
+}
+
+PackageModel read(std::string_view text, const std::filesystem::path& folder, const std::string& source,
+                  std::uintmax_t fileCap) {
     const ElementReader package = openPackage(text, source);
     const PackageParts parts = partsOf(package);
     detail::SymbolIndex index;
@@ -165,7 +192,7 @@ PackageModel read(std::string_view text, const std::filesystem::path& folder, co
     }
     const detail::PackageFolder files(folder);
     const detail::TimelineReader timelines(index);
-    const detail::AssetReader assets(files);
+    const detail::AssetReader assets(files, fileCap);
     PackageModel model{.name = package.text("name"),
                        .version = package.textOr("version", ""),
                        .folder = files.path(),
@@ -176,23 +203,30 @@ PackageModel read(std::string_view text, const std::filesystem::path& folder, co
     if (parts.timeline) {
         model.root = timelines.readMainTimeline(*parts.timeline);
     }
-    checkNoCycle(package, model.symbols);
+    checkBounds(package, model);
     return model;
 }
 
 }  // namespace
 
-PackageModel PackageReader::readFile(const std::filesystem::path& file) {
+PackageModel PackageReader::readFile(const std::filesystem::path& file, std::uintmax_t fileCap) {
+    const std::string source = file.filename().string();
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw ArtError("art package \"" + file.filename().string() + "\": cannot read " + file.string());
+        throw ArtError("art package \"" + source + "\": cannot read " + file.string());
+    }
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > fileCap) {
+        throw ArtError("art package \"" + source + "\": " + file.string() + " is larger than " +
+                       std::to_string(fileCap) + " bytes");
     }
     const std::string text(std::istreambuf_iterator<char>(in), {});
-    return read(text, file.parent_path(), file.filename().string());
+    return read(text, file.parent_path(), source, fileCap);
 }
 
-PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder) {
-    return read(text, baseFolder, "(text)");
+PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder,
+                                     std::uintmax_t fileCap) {
+    return read(text, baseFolder, "(text)", fileCap);
 }
 
 }  // namespace platform::art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -32,13 +34,25 @@ namespace platform::art {
 // Everything is checked as it is read, and the first fault is an ArtError naming the package, the
 // element and why: malformed XML, an unknown element or attribute, a duplicate id, a reference to
 // no symbol or to one of the wrong kind, a symbol that contains itself, a bad number, a file missing
-// or outside the package's folder, and PNG data that does not decode. Until its name is read, a
+// or outside the package's folder, PNG data that does not decode, and a symbol or main timeline
+// whose instances nest deeper or build more nodes than the limits below. Until its name is read, a
 // package is named by its file name, or "(text)".
 class PackageReader {
 public:
-    // The package's files are looked for in the file's folder.
-    static PackageModel readFile(const std::filesystem::path& file);
-    static PackageModel readText(std::string_view text, const std::filesystem::path& baseFolder);
+    // What one instance of a symbol, or the main timeline, may build: instances nested this deep
+    // (a symbol showing no instance is 1 deep) and this many display nodes, itself included.
+    static constexpr std::size_t maxNesting = 100;
+    static constexpr std::uint64_t maxNodes = 100'000;
+
+    // The cap on the size of a file the package names (and of the package file), unless the caller
+    // gives the cap of the host that serves it.
+    static constexpr std::uintmax_t maxFileBytes = 64 * 1024 * 1024;
+
+    // The package's files are looked for in the file's folder. A file over `fileCap` bytes is
+    // refused before it is read.
+    static PackageModel readFile(const std::filesystem::path& file, std::uintmax_t fileCap = maxFileBytes);
+    static PackageModel readText(std::string_view text, const std::filesystem::path& baseFolder,
+                                 std::uintmax_t fileCap = maxFileBytes);
 };
 
 }  // namespace platform::art

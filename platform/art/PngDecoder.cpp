@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/art/ArtError.hpp"
@@ -28,11 +30,10 @@ private:
     throw ArtError(std::string(why) + " (" + image.message + ")");
 }
 
-void checkSize(const png_image& image) {
-    const std::uint64_t pixels = std::uint64_t{image.width} * image.height;
-    if (image.width > PngDecoder::maxSide || image.height > PngDecoder::maxSide ||
-        pixels > PngDecoder::maxPixels) {
-        throw ArtError("PNG of " + std::to_string(image.width) + "x" + std::to_string(image.height) +
+void checkSize(std::uint32_t width, std::uint32_t height) {
+    const std::uint64_t pixels = std::uint64_t{width} * height;
+    if (width > PngDecoder::maxSide || height > PngDecoder::maxSide || pixels > PngDecoder::maxPixels) {
+        throw ArtError("PNG of " + std::to_string(width) + "x" + std::to_string(height) +
                        " pixels is too large; at most " + std::to_string(PngDecoder::maxSide) +
                        " a side and " + std::to_string(PngDecoder::maxPixels) + " in all");
     }
@@ -54,7 +55,21 @@ void toPremultipliedArgb(std::vector<std::uint32_t>& pixels) {
     }
 }
 
+std::uint32_t bigEndianWord(std::span<const std::uint8_t> bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
 }  // namespace
+
+void PngDecoder::checkHeader(std::span<const std::uint8_t> start) {
+    // The signature, then the header chunk's length (13) and type.
+    static constexpr std::uint8_t kStart[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                              0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (start.size() < headerBytes || !std::equal(std::begin(kStart), std::end(kStart), start.begin())) {
+        return;
+    }
+    checkSize(bigEndianWord(start.subspan(16)), bigEndianWord(start.subspan(20)));
+}
 
 PixelBuffer PngDecoder::decode(std::span<const std::uint8_t> png) {
     png_image image{};
@@ -66,7 +81,7 @@ PixelBuffer PngDecoder::decode(std::span<const std::uint8_t> png) {
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
         refuse("not readable PNG data", image);
     }
-    checkSize(image);
+    checkSize(image.width, image.height);
     image.format = PNG_FORMAT_RGBA;
     PixelBuffer buffer{image.width, image.height,
                        std::vector<std::uint32_t>(std::size_t{image.width} * image.height)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -18,6 +19,14 @@ public:
     // (before its pixels are decoded) and corrupt data or data cut short of its last pixel. Data
     // after the pixels, the end chunk included, is not needed.
     static PixelBuffer decode(std::span<const std::uint8_t> png);
+
+    // The bytes from the start of PNG data up to its stated size: the signature and the header
+    // chunk's width and height.
+    static constexpr std::size_t headerBytes = 24;
+    // Refuses as decode() would, from the start of the data alone, a bitmap its header states is
+    // over the limits, so that a huge file need not be read to be refused. Data too short or not
+    // PNG passes: decode() says what is wrong with it.
+    static void checkHeader(std::span<const std::uint8_t> start);
 };
 
 }  // namespace platform::art

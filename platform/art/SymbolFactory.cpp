@@ -50,7 +50,24 @@ display::TextFieldAutoSize autoSizeOf(TextFieldModel::AutoSize autoSize) {
 }  // namespace
 
 SymbolFactory::SymbolFactory(std::shared_ptr<const PackageModel> model, ClassRegistry& classes)
-    : model_(std::move(model)), classes_(classes) {}
+    : model_(std::move(model)), classes_(classes) {
+    for (const SymbolModel& symbol : model_->symbols) {
+        byId_.emplace(symbol.id, &symbol);
+        if (!symbol.exportName.empty()) {
+            byExport_.emplace(symbol.exportName, &symbol);
+        }
+    }
+}
+
+const SymbolModel* SymbolFactory::symbolById(std::string_view id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+const SymbolModel* SymbolFactory::exportedAs(std::string_view className) const {
+    const auto found = byExport_.find(className);
+    return found == byExport_.end() ? nullptr : found->second;
+}
 
 std::shared_ptr<display::DisplayObject> SymbolFactory::makeSymbol(const SymbolModel& symbol) {
     if (const ClipModel* clip = symbol.clip()) {
@@ -163,7 +180,7 @@ std::shared_ptr<display::DisplayObject> SymbolFactory::makeChild(const ChildMode
             break;
     }
     // The reader has checked that the symbol is there and of a kind the child can show.
-    return makeSymbol(*model_->findSymbol(child.symbolId));
+    return makeSymbol(*symbolById(child.symbolId));
 }
 
 std::shared_ptr<display::Shape> SymbolFactory::makeShape(const ChildModel& child) const {
@@ -185,8 +202,12 @@ std::shared_ptr<display::TextField> SymbolFactory::makeText(const TextFieldModel
 
 MovieClip::Timeline SymbolFactory::timelineOf(const ClipModel& clip) {
     MovieClip::Timeline timeline{.totalFrames = static_cast<int>(clip.frameCount)};
+    ChildrenByName children;
+    for (const ChildModel& child : clip.children) {
+        children.emplace(child.name, &child);
+    }
     for (const FrameModel& frame : clip.keyframes) {
-        timeline.keyframes.push_back(keyframeOf(clip, frame));
+        timeline.keyframes.push_back(keyframeOf(children, frame));
         if (!frame.label.empty()) {
             timeline.labels.push_back({frame.label, static_cast<int>(frame.index)});
         }
@@ -194,11 +215,11 @@ MovieClip::Timeline SymbolFactory::timelineOf(const ClipModel& clip) {
     return timeline;
 }
 
-MovieClip::Keyframe SymbolFactory::keyframeOf(const ClipModel& clip, const FrameModel& frame) {
+MovieClip::Keyframe SymbolFactory::keyframeOf(const ChildrenByName& children, const FrameModel& frame) {
     MovieClip::Keyframe keyframe{.frame = static_cast<int>(frame.index)};
     for (const PlacementModel& placement : frame.placements) {
         // Placements name declared children; the model outlives every timeline made from it.
-        const ChildModel* child = clip.findChild(placement.name);
+        const ChildModel* child = children.at(placement.name);
         keyframe.placements.push_back(
             {.name = placement.name,
              .create = [self = shared_from_this(), child] { return self->makeChild(*child); },

@@ -32,6 +32,9 @@ public:
     SymbolFactory(std::shared_ptr<const PackageModel> model, ClassRegistry& classes);
 
     const PackageModel& model() const noexcept { return *model_; }
+    // The model's symbols by id and by export name, found in logarithmic time; null for none.
+    const SymbolModel* symbolById(std::string_view id) const;
+    const SymbolModel* exportedAs(std::string_view className) const;
 
     // Clips, sprites and bitmaps; other kinds are an ArtError.
     std::shared_ptr<display::DisplayObject> makeSymbol(const SymbolModel& symbol);
@@ -70,11 +73,14 @@ private:
     std::shared_ptr<display::TextField> makeText(const TextFieldModel& text) const;
 
     display::MovieClip::Timeline timelineOf(const ClipModel& clip);
-    display::MovieClip::Keyframe keyframeOf(const ClipModel& clip, const FrameModel& frame);
+    using ChildrenByName = std::map<std::string_view, const ChildModel*>;
+    display::MovieClip::Keyframe keyframeOf(const ChildrenByName& children, const FrameModel& frame);
     std::shared_ptr<display::BitmapData> bitmapData(const SymbolModel& symbol);
     void warn(std::string warning);
 
     std::shared_ptr<const PackageModel> model_;
+    std::map<std::string_view, const SymbolModel*> byId_;
+    std::map<std::string_view, const SymbolModel*> byExport_;
     ClassRegistry& classes_;
     MadeNodes made_;
     std::map<std::string, std::shared_ptr<display::BitmapData>, std::less<>> bitmaps_;

@@ -79,24 +79,26 @@ std::vector<std::string_view> childAttributes(std::string_view kind) {
 }
 
 // Children are told apart by name, within their container and across a clip's keyframes.
-void checkUniqueNames(const Reader& container, const std::vector<ChildModel>& children) {
-    std::set<std::string_view> names;
+std::map<std::string_view, const ChildModel*> byUniqueName(const Reader& container,
+                                                           const std::vector<ChildModel>& children) {
+    std::map<std::string_view, const ChildModel*> names;
     for (const ChildModel& child : children) {
-        if (!names.insert(child.name).second) {
+        if (!names.emplace(child.name, &child).second) {
             container.fail("child name " + inQuotes(child.name) + " is used twice");
         }
     }
+    return names;
 }
 
-PlacementModel readPlacement(const Reader& place, const ClipModel& clip) {
+PlacementModel readPlacement(const Reader& place, const std::map<std::string_view, const ChildModel*>& children) {
     place.allowAttributes(kPlacementAttributes);
     place.allowNoChildren();
     std::string name = place.text("name");
-    const ChildModel* child = clip.findChild(name);
-    if (child == nullptr) {
+    const auto child = children.find(name);
+    if (child == children.end()) {
         place.fail("places " + inQuotes(name) + ", which the clip does not declare");
     }
-    return {std::move(name), readTransform(place, child->transform)};
+    return {std::move(name), readTransform(place, child->second->transform)};
 }
 
 }  // namespace
@@ -132,7 +134,7 @@ SpriteModel TimelineReader::readSprite(const Reader& sprite) const {
         }
         model.children.push_back(readChild(child));
     }
-    checkUniqueNames(sprite, model.children);
+    byUniqueName(sprite, model.children);
     return model;
 }
 
@@ -160,17 +162,17 @@ ClipModel TimelineReader::readTimeline(const Reader& timeline) const {
             timeline.fail("unknown element <" + std::string(child.kind()) + "> in a clip");
         }
     }
-    checkUniqueNames(timeline, clip.children);
-    clip.keyframes = readFrames(frames, clip);
+    const ChildrenByName children = byUniqueName(timeline, clip.children);
+    clip.keyframes = readFrames(frames, clip, children);
     return clip;
 }
 
-std::vector<FrameModel> TimelineReader::readFrames(const std::vector<Reader>& frames,
-                                                   const ClipModel& clip) const {
+std::vector<FrameModel> TimelineReader::readFrames(const std::vector<Reader>& frames, const ClipModel& clip,
+                                                   const ChildrenByName& children) const {
     std::vector<FrameModel> keyframes;
     std::set<std::string> labels;
     for (const Reader& frame : frames) {
-        FrameModel keyframe = readFrame(frame, clip);
+        FrameModel keyframe = readFrame(frame, clip, children);
         if (!keyframes.empty() && keyframe.index <= keyframes.back().index) {
             frame.fail("comes after frame " + std::to_string(keyframes.back().index) +
                        "; keyframes are given once each, in order");
@@ -183,7 +185,8 @@ std::vector<FrameModel> TimelineReader::readFrames(const std::vector<Reader>& fr
     return keyframes;
 }
 
-FrameModel TimelineReader::readFrame(const Reader& frame, const ClipModel& clip) const {
+FrameModel TimelineReader::readFrame(const Reader& frame, const ClipModel& clip,
+                                     const ChildrenByName& children) const {
     frame.allowAttributes({"index", "label"});
     FrameModel keyframe{.index = static_cast<std::size_t>(frame.number(
                             "index", {.min = 1, .max = static_cast<double>(clip.frameCount), .whole = true})),
@@ -193,7 +196,7 @@ FrameModel TimelineReader::readFrame(const Reader& frame, const ClipModel& clip)
         if (place.kind() != "place") {
             frame.fail("unknown element <" + std::string(place.kind()) + "> in a frame");
         }
-        PlacementModel placement = readPlacement(place, clip);
+        PlacementModel placement = readPlacement(place, children);
         if (!placed.insert(placement.name).second) {
             place.fail("places " + inQuotes(placement.name) + " a second time on the frame");
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "platform/art/ClipModel.hpp"
@@ -21,8 +23,11 @@ public:
 private:
     ClipModel readTimeline(const ElementReader& timeline) const;
     ChildModel readChild(const ElementReader& child) const;
-    std::vector<FrameModel> readFrames(const std::vector<ElementReader>& frames, const ClipModel& clip) const;
-    FrameModel readFrame(const ElementReader& frame, const ClipModel& clip) const;
+    // A clip's children by name, for its placements.
+    using ChildrenByName = std::map<std::string_view, const ChildModel*>;
+    std::vector<FrameModel> readFrames(const std::vector<ElementReader>& frames, const ClipModel& clip,
+                                       const ChildrenByName& children) const;
+    FrameModel readFrame(const ElementReader& frame, const ClipModel& clip, const ChildrenByName& children) const;
 
     const SymbolIndex& symbols_;
 };

@@ -6,7 +6,36 @@
 namespace platform::display {
 
 Bitmap::Bitmap(std::shared_ptr<BitmapData> data, PixelSnapping snapping, bool smoothing)
-    : data_(std::move(data)), pixelSnapping_(snapping), smoothing_(smoothing) {}
+    : data_(std::move(data)), pixelSnapping_(snapping), smoothing_(smoothing) {
+    if (data_) {
+        data_->shownBy(this);
+    }
+}
+
+Bitmap::~Bitmap() {
+    if (data_) {
+        data_->noLongerShownBy(this);
+    }
+}
+
+void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
+    if (data == data_) {
+        return;
+    }
+    if (data) {
+        data->shownBy(this);
+    }
+    if (data_) {
+        data_->noLongerShownBy(this);
+    }
+    data_ = std::move(data);
+    contentChanged();
+}
+
+void Bitmap::setSmoothing(bool smoothing) noexcept {
+    smoothing_ = smoothing;
+    contentChanged();
+}
 
 std::optional<Rectangle> Bitmap::ownBounds(Extent) const {
     if (!data_) {

@@ -28,12 +28,16 @@ public:
         return std::make_shared<Bitmap>(std::move(data), snapping, smoothing);
     }
 
+    ~Bitmap() override;
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+
     const std::shared_ptr<BitmapData>& bitmapData() const noexcept { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) noexcept { data_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data);
 
     // Whether the rasteriser filters the pixels when the node is scaled or turned.
     bool smoothing() const noexcept { return smoothing_; }
-    void setSmoothing(bool smoothing) noexcept { smoothing_ = smoothing; }
+    void setSmoothing(bool smoothing) noexcept;
     PixelSnapping pixelSnapping() const noexcept { return pixelSnapping_; }
     void setPixelSnapping(PixelSnapping snapping) noexcept { pixelSnapping_ = snapping; }
 
@@ -42,6 +46,11 @@ protected:
     bool hitsOwnContent(const Point& local) const override;
 
 private:
+    friend class BitmapData;
+
+    // The bitmap's pixels changed.
+    void pixelsChanged() noexcept { contentChanged(); }
+
     std::shared_ptr<BitmapData> data_;
     PixelSnapping pixelSnapping_;
     bool smoothing_;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "platform/display/Bitmap.hpp"
 
 namespace platform::display {
 namespace {
@@ -113,6 +117,7 @@ Rectangle BitmapData::rect() const {
 
 std::uint32_t* BitmapData::data() {
     requireUsable();
+    changed();
     return pixels_.data();
 }
 
@@ -139,6 +144,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     requireUsable();
     if (contains(x, y)) {
         at(x, y) = stored(argb);
+        changed();
     }
 }
 
@@ -152,6 +158,7 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
     for (int y = box.top; y < box.bottom; ++y) {
         std::fill_n(&at(box.left, y), box.right - box.left, word);
     }
+    changed();
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
@@ -166,15 +173,22 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     const std::vector<std::uint32_t> snapshot =
         &source == this ? pixelsIn(from) : std::vector<std::uint32_t>{};
     const int rowLength = from.right - from.left;
+    // Opaque pixels come out as they are, whichever way they go.
+    const bool plain = mergeAlpha ? !source.transparent_ : transparent_ || !source.transparent_;
     for (int y = from.top; y < from.bottom; ++y) {
         const std::uint32_t* row = snapshot.empty()
                                        ? &source.at(from.left, y)
                                        : &snapshot[static_cast<std::size_t>(y - from.top) * rowLength];
         std::uint32_t* target = &at(from.left + dx, y + dy);
+        if (plain) {
+            std::memcpy(target, row, static_cast<std::size_t>(rowLength) * sizeof(std::uint32_t));
+            continue;
+        }
         for (int i = 0; i < rowLength; ++i) {
             target[i] = mergeAlpha ? sourceOver(row[i], target[i]) : replacing(row[i]);
         }
     }
+    changed();
 }
 
 std::unique_ptr<BitmapData> BitmapData::clone() const {
@@ -192,6 +206,11 @@ void BitmapData::lock() {
 void BitmapData::unlock() {
     requireUsable();
     lockCount_ = std::max(lockCount_ - 1, 0);
+    if (lockCount_ == 0 && std::exchange(changedWhileLocked_, false)) {
+        for (Bitmap* node : shownBy_) {
+            node->pixelsChanged();
+        }
+    }
 }
 
 bool BitmapData::locked() const {
@@ -201,6 +220,27 @@ bool BitmapData::locked() const {
 
 void BitmapData::dispose() noexcept {
     std::vector<std::uint32_t>().swap(pixels_);
+    lockCount_ = 0;
+    changed();
+}
+
+void BitmapData::shownBy(Bitmap* node) {
+    shownBy_.push_back(node);
+}
+
+void BitmapData::noLongerShownBy(Bitmap* node) noexcept {
+    std::erase(shownBy_, node);
+}
+
+void BitmapData::changed() noexcept {
+    ++revision_;
+    if (lockCount_ > 0) {
+        changedWhileLocked_ = true;
+        return;
+    }
+    for (Bitmap* node : shownBy_) {
+        node->pixelsChanged();
+    }
 }
 
 void BitmapData::requireUsable() const {

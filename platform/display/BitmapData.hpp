@@ -10,6 +10,8 @@
 
 namespace platform::display {
 
+class Bitmap;
+
 // A rectangle of pixels. Colours given and returned are unpremultiplied 0xAARRGGBB; what is stored is
 // the same 32-bit word with premultiplied alpha, native-endian, rows stride() bytes apart and no
 // padding, so a rasteriser that expects that layout (cairo's ARGB32) can draw straight into data().
@@ -23,7 +25,10 @@ namespace platform::display {
 // Rectangles and points are in pixels; a fractional edge is floored, and every operation is clipped
 // to the bitmaps it touches. After dispose() every call but dispose() throws std::logic_error.
 //
-// Not copyable: it has an identity, which whatever shows it will observe; clone() makes a copy.
+// Every change to the pixels (taking data() to write counts as one) tells the Bitmap nodes that show
+// them, once the last lock() is undone; revision() counts the changes.
+//
+// Not copyable: it has an identity, which whatever shows it observes; clone() makes a copy.
 class BitmapData {
 public:
     static constexpr int MAX_SIDE = 8191;
@@ -61,8 +66,8 @@ public:
                     bool mergeAlpha = false);
     std::unique_ptr<BitmapData> clone() const;
 
-    // Nests. Nothing observes it yet; whatever shows the bitmap will hold its updates until the
-    // last unlock(). An unlock() without a lock() is ignored.
+    // Nests. The nodes that show the bitmap hear of changes made meanwhile at the last unlock(). An
+    // unlock() without a lock() is ignored.
     void lock();
     void unlock();
     bool locked() const;
@@ -70,7 +75,16 @@ public:
     // Frees the pixels; the bitmap can be disposed again but not used.
     void dispose() noexcept;
 
+    std::uint64_t revision() const noexcept { return revision_; }
+
 private:
+    friend class Bitmap;
+
+    void shownBy(Bitmap* node);
+    void noLongerShownBy(Bitmap* node) noexcept;
+    // Counts a change to the pixels and tells the nodes, unless it is locked.
+    void changed() noexcept;
+
     // Whole pixels from left/top up to, not including, right/bottom.
     struct Box {
         int left;
@@ -105,6 +119,9 @@ private:
     int height_;
     bool transparent_;
     int lockCount_ = 0;
+    std::uint64_t revision_ = 0;
+    bool changedWhileLocked_ = false;
+    std::vector<Bitmap*> shownBy_;
     // Empty once disposed: a live bitmap has at least one pixel.
     std::vector<std::uint32_t> pixels_;
 };

@@ -14,6 +14,9 @@ public:
 
     // A copy of the same dynamic type with the same settings.
     virtual std::unique_ptr<BitmapFilter> clone() const = 0;
+    // How far, in pixels, the filter reads or paints around a pixel of the picture: a filtered
+    // node's picture reaches that much beyond its content.
+    virtual double reach() const { return 0; }
 
 protected:
     BitmapFilter() = default;

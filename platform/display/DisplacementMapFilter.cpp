@@ -1,5 +1,7 @@
 #include "platform/display/DisplacementMapFilter.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform::display {
@@ -20,6 +22,11 @@ DisplacementMapFilter::DisplacementMapFilter(std::shared_ptr<const BitmapData> m
 
 std::unique_ptr<BitmapFilter> DisplacementMapFilter::clone() const {
     return std::unique_ptr<BitmapFilter>(new DisplacementMapFilter(*this));
+}
+
+double DisplacementMapFilter::reach() const {
+    // A channel moves a pixel by at most 128 / 256 of the scale.
+    return std::max(std::abs(scaleX), std::abs(scaleY)) / 2 + 1;
 }
 
 }  // namespace platform::display

@@ -29,6 +29,7 @@ public:
                           std::uint32_t color = 0, double alpha = 0);
 
     std::unique_ptr<BitmapFilter> clone() const override;
+    double reach() const override;
 
     std::shared_ptr<const BitmapData> mapBitmap;
     Point mapPoint;

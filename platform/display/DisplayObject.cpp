@@ -25,6 +25,12 @@ std::map<std::uint64_t, DisplayObject*>& liveNodes() {
 }
 
 std::uint64_t lastSerial = 0;
+std::uint64_t lastStamp = 0;
+// How deep changes are passing from masks to the nodes they mask, to stop at a ring of masks.
+int maskHops = 0;
+constexpr int MAX_MASK_HOPS = 8;
+// Smoothing and antialiasing reach a pixel beyond the outline.
+constexpr double EDGE_MARGIN = 1;
 
 // Lowers a flag however the scope ends.
 class FlagScope {
@@ -57,7 +63,11 @@ void dispatchNew(DisplayObject& node, std::string_view type) {
 
 }  // namespace
 
-DisplayObject::DisplayObject() : serial_(++lastSerial), name_("instance" + std::to_string(serial_)) {
+DisplayObject::DisplayObject()
+    : serial_(++lastSerial),
+      name_("instance" + std::to_string(serial_)),
+      contentStamp_(++lastStamp),
+      treeStamp_(contentStamp_) {
     liveNodes().emplace(serial_, this);
 }
 
@@ -68,24 +78,28 @@ DisplayObject::~DisplayObject() {
 void DisplayObject::setX(double x) noexcept {
     if (std::isfinite(x)) {
         x_ = x;
+        placementChanged();
     }
 }
 
 void DisplayObject::setY(double y) noexcept {
     if (std::isfinite(y)) {
         y_ = y;
+        placementChanged();
     }
 }
 
 void DisplayObject::setScaleX(double scale) noexcept {
     if (std::isfinite(scale)) {
         scaleX_ = scale;
+        placementChanged();
     }
 }
 
 void DisplayObject::setScaleY(double scale) noexcept {
     if (std::isfinite(scale)) {
         scaleY_ = scale;
+        placementChanged();
     }
 }
 
@@ -96,6 +110,7 @@ void DisplayObject::setRotation(double degrees) noexcept {
     const double rotation = normalisedDegrees(degrees);
     skewX_ = normalisedDegrees(skewX_ + rotation - skewY_);
     skewY_ = rotation;
+    placementChanged();
 }
 
 Matrix DisplayObject::matrix() const noexcept {
@@ -114,6 +129,7 @@ void DisplayObject::setMatrix(const Matrix& m) noexcept {
     scaleY_ = std::hypot(m.c, m.d);
     skewY_ = degreesOf(m.b, m.a);
     skewX_ = degreesOf(-m.c, m.d);
+    placementChanged();
 }
 
 Matrix DisplayObject::concatenatedMatrix() const noexcept {
@@ -127,7 +143,23 @@ Matrix DisplayObject::concatenatedMatrix() const noexcept {
 void DisplayObject::setAlpha(double alpha) noexcept {
     if (!std::isnan(alpha)) {
         alpha_ = std::clamp(alpha, 0.0, 1.0);
+        placementChanged();
     }
+}
+
+void DisplayObject::setVisible(bool visible) noexcept {
+    visible_ = visible;
+    placementChanged();
+}
+
+void DisplayObject::setBlendMode(BlendMode mode) noexcept {
+    blendMode_ = mode;
+    placementChanged();
+}
+
+void DisplayObject::setCacheAsBitmap(bool cache) noexcept {
+    cacheAsBitmap_ = cache;
+    contentChanged();
 }
 
 void DisplayObject::setFilters(const Filters& filters) {
@@ -140,6 +172,7 @@ void DisplayObject::setFilters(const Filters& filters) {
         copies.push_back(filter->clone());
     }
     filters_ = std::move(copies);
+    contentChanged();
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -149,8 +182,20 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
                                         name_ + "\": it is the node or masked by it");
         }
     }
+    // The old mask shows again, the new one stops showing, and the node it masked shows unmasked.
+    const auto before = mask_;
+    const auto previousOwner = mask ? mask->maskedNode_.lock() : nullptr;
     linkExclusively(*this, &DisplayObject::mask_, &DisplayObject::maskedNode_, std::move(mask),
                     weak_from_this());
+    for (DisplayObject* node : {before.get(), mask_.get()}) {
+        if (node != nullptr) {
+            node->placementChanged();
+        }
+    }
+    if (previousOwner && previousOwner.get() != this) {
+        previousOwner->contentChanged();
+    }
+    contentChanged();
 }
 
 double DisplayObject::width() const {
@@ -221,6 +266,82 @@ bool DisplayObject::hitsOwnContent(const Point&) const {
     return false;
 }
 
+DisplayObject::PaintExtent DisplayObject::ownPaintExtent() const {
+    return {ownBounds(Extent::withStrokes), 0};
+}
+
+const DisplayObject::PaintExtent& DisplayObject::paintExtent() const {
+    if (extentStamp_ == treeStamp_) {
+        return extent_;
+    }
+    PaintExtent extent = ownPaintExtent();
+    forEachDrawnChild([&](const DisplayObject& child) {
+        if (!child.visible_ || child.isMask()) {
+            return;
+        }
+        const PaintExtent& part = child.paintExtent();
+        if (part.local) {
+            includeIn(extent.local, child.matrix().transformRect(*part.local));
+        }
+        extent.deviceMargin = std::max(extent.deviceMargin, part.deviceMargin);
+    });
+    double ownReach = 0;
+    for (const auto& filter : filters_) {
+        ownReach += filter->reach();
+    }
+    // A filter paints around the picture as far as it reaches; a cached picture sits on whole pixels.
+    extent.deviceMargin += ownReach + (cacheAsBitmap_ ? 1 : 0);
+    extent_ = extent;
+    extentStamp_ = treeStamp_;
+    return extent_;
+}
+
+Rectangle DisplayObject::paintedBounds(const Matrix& toDevice) const {
+    const PaintExtent& extent = paintExtent();
+    if (!extent.local) {
+        return {};
+    }
+    const Rectangle placed = toDevice.transformRect(*extent.local);
+    const double margin = extent.deviceMargin + EDGE_MARGIN;
+    return {placed.x - margin, placed.y - margin, placed.width + 2 * margin, placed.height + 2 * margin};
+}
+
+void DisplayObject::forEachDrawnChild(const std::function<void(const DisplayObject&)>&) const {}
+
+void DisplayObject::contentChanged() noexcept {
+    contentStamp_ = ++lastStamp;
+    treeStamp_ = contentStamp_;
+    spread(contentStamp_);
+}
+
+void DisplayObject::subtreeChanged() noexcept {
+    treeStamp_ = ++lastStamp;
+    spread(treeStamp_);
+}
+
+void DisplayObject::placementChanged() noexcept {
+    placementStamp_ = ++lastStamp;
+    spread(placementStamp_);
+}
+
+void DisplayObject::spread(std::uint64_t stamp) noexcept {
+    if (maskHops >= MAX_MASK_HOPS) {
+        return;
+    }
+    ++maskHops;
+    std::shared_ptr<DisplayObject> masked = maskedNode_.lock();
+    for (auto node = parent_.lock(); node; node = node->parent_.lock()) {
+        node->treeStamp_ = stamp;
+        if (!masked) {
+            masked = node->maskedNode_.lock();
+        }
+    }
+    if (masked) {
+        masked->contentChanged();
+    }
+    --maskHops;
+}
+
 std::optional<Rectangle> DisplayObject::boundsUnder(const Matrix& toTarget, Extent extent) const {
     const auto own = ownBounds(extent);
     return own ? std::optional(toTarget.transformRect(*own)) : std::nullopt;
@@ -265,6 +386,10 @@ DisplayObject::PropagationPath DisplayObject::propagationPath() const {
         path.ancestors.push_back(node);
     }
     return path;
+}
+
+bool DisplayObject::anyListeningFor(std::string_view type) {
+    return std::ranges::any_of(liveNodes(), [type](const auto& entry) { return entry.second->hasEventListener(type); });
 }
 
 std::vector<std::weak_ptr<DisplayObject>> DisplayObject::nodesListeningFor(std::string_view type) {
@@ -348,6 +473,7 @@ void DisplayObject::resize(double size, bool horizontal) {
     }
     double& scale = horizontal ? scaleX_ : scaleY_;
     scale = std::copysign((size - taken) / (own * axisShare), scale);
+    placementChanged();
 }
 
 }  // namespace platform::display

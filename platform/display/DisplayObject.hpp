@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,11 +80,12 @@ public:
     double alpha() const noexcept { return alpha_; }
     void setAlpha(double alpha) noexcept;
     bool visible() const noexcept { return visible_; }
-    void setVisible(bool visible) noexcept { visible_ = visible; }
+    void setVisible(bool visible) noexcept;
     BlendMode blendMode() const noexcept { return blendMode_; }
-    void setBlendMode(BlendMode mode) noexcept { blendMode_ = mode; }
+    void setBlendMode(BlendMode mode) noexcept;
+    // The renderer keeps the node's picture between frames while it stays the same (see Rasteriser).
     bool cacheAsBitmap() const noexcept { return cacheAsBitmap_; }
-    void setCacheAsBitmap(bool cache) noexcept { cacheAsBitmap_ = cache; }
+    void setCacheAsBitmap(bool cache) noexcept;
 
     // The node's own copies; give the list again to change them. A null entry is a std::invalid_argument.
     const Filters& filters() const noexcept { return filters_; }
@@ -131,12 +133,48 @@ public:
     // matter, so that hidden hit shapes can be tested.
     bool hitTestPoint(double x, double y, bool shapeFlag = false) const;
 
+    // When what the node shows last changed, as stamps of one process-wide counter, so that a renderer
+    // keeps what did not change. contentStamp: the node's own picture (its drawing, text, pixels,
+    // filters, mask, cache flag; the nodes it masks count a change to it).
+    // placementStamp: its matrix, alpha, visibility and blend mode. treeStamp: the latest content
+    // stamp of the node and of its descendants, the latest placement stamp below the node and the
+    // latest change to its list of children or theirs.
+    std::uint64_t contentStamp() const noexcept { return contentStamp_; }
+    std::uint64_t placementStamp() const noexcept { return placementStamp_; }
+    std::uint64_t treeStamp() const noexcept { return treeStamp_; }
+
+    // What the node and its drawn descendants (visible, no masks) may paint, generously: `local` in the
+    // node's own space (none when nothing is painted) and, around it once placed on a device, a margin
+    // in device pixels (lines that do not scale, filters, smoothing at the edges).
+    struct PaintExtent {
+        std::optional<Rectangle> local;
+        double deviceMargin = 0;
+    };
+    // Kept until the subtree changes.
+    const PaintExtent& paintExtent() const;
+    // The device rectangle the subtree may paint under `toDevice`; empty when it paints nothing.
+    Rectangle paintedBounds(const Matrix& toDevice) const;
+    // The nodes the rasteriser draws after this node's own content, bottom first: a container's
+    // children, a button's shown state.
+    virtual void forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const;
+
+    // Whether any node alive now listens for `type` (ENTER_FRAME: whether a frame has work).
+    static bool anyListeningFor(std::string_view type);
+
 protected:
     DisplayObject();
 
     // What the node itself draws, in its own space; subclasses that draw override both.
     virtual std::optional<Rectangle> ownBounds(Extent extent) const;
     virtual bool hitsOwnContent(const Point& local) const;
+    // What the node itself paints (its descendants aside); by default its own bounds.
+    virtual PaintExtent ownPaintExtent() const;
+
+    // Stamp a change to the node's own picture, or to its placement, and pass it up the tree.
+    void contentChanged() noexcept;
+    void placementChanged() noexcept;
+    // Stamps a change below the node that is no change to its own picture, such as its list of children.
+    void subtreeChanged() noexcept;
 
     // The node's content, its descendants' included, under `toTarget`.
     virtual std::optional<Rectangle> boundsUnder(const Matrix& toTarget, Extent extent) const;
@@ -162,6 +200,9 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class Stage;
+    friend class DirtyTracker;
+    friend class Graphics;
+    friend class BitmapData;
 
     // The nodes alive now, in the order they were made, that listen for `type`.
     static std::vector<std::weak_ptr<DisplayObject>> nodesListeningFor(std::string_view type);
@@ -177,6 +218,8 @@ private:
     bool isWithin(const DisplayObject& ancestor) const noexcept;
     Rectangle boundsIn(const DisplayObject* targetSpace, Extent extent) const;
     void resize(double size, bool horizontal);
+    // Marks the ancestors' trees changed at `stamp`, and the nodes that this node or an ancestor masks.
+    void spread(std::uint64_t stamp) noexcept;
 
     std::uint64_t serial_;
     std::string name_;
@@ -193,6 +236,11 @@ private:
     Filters filters_;
     std::shared_ptr<DisplayObject> mask_;
     std::weak_ptr<DisplayObject> maskedNode_;
+    std::uint64_t contentStamp_ = 0;
+    std::uint64_t placementStamp_ = 0;
+    std::uint64_t treeStamp_ = 0;
+    mutable std::optional<std::uint64_t> extentStamp_;
+    mutable PaintExtent extent_;
     mutable bool testingMask_ = false;
     mutable bool nextDispatchToSelf_ = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -67,12 +68,14 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject& child, int index
 
 void DisplayObjectContainer::swapChildren(const DisplayObject& first, const DisplayObject& second) {
     std::swap(children_[indexOf("swapChildren", first)], children_[indexOf("swapChildren", second)]);
+    subtreeChanged();
 }
 
 void DisplayObjectContainer::swapChildrenAt(int first, int second) {
     requireIndex("swapChildrenAt", first);
     requireIndex("swapChildrenAt", second);
     std::swap(children_[static_cast<std::size_t>(first)], children_[static_cast<std::size_t>(second)]);
+    subtreeChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* node) const noexcept {
@@ -126,6 +129,7 @@ void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
     }
     child->parent_ = self<DisplayObjectContainer>();
     children_.insert(children_.begin() + index, child);
+    subtreeChanged();
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
     child->announceStage(nullptr);
@@ -144,8 +148,11 @@ void DisplayObjectContainer::remove(const std::shared_ptr<DisplayObject>& child)
         child->announceStage(this);
     }
     if (holds(*child)) {
-        std::erase(children_, child);
+        // Looked for from the top, where most removals happen, so that emptying a container from the
+        // top is linear in its children.
+        children_.erase(std::next(std::find(children_.rbegin(), children_.rend(), child)).base());
         child->parent_.reset();
+        subtreeChanged();
         // Handlers of the removal may have added nodes to the child's subtree while it was on the stage.
         child->announceStage(nullptr);
     }
@@ -198,6 +205,13 @@ void DisplayObjectContainer::move(std::size_t from, std::size_t to) {
         std::rotate(first + from, first + from + 1, first + to + 1);
     } else {
         std::rotate(first + to, first + from, first + from + 1);
+    }
+    subtreeChanged();
+}
+
+void DisplayObjectContainer::forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const {
+    for (const auto& child : children_) {
+        visit(*child);
     }
 }
 

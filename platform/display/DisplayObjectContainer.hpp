@@ -61,6 +61,8 @@ public:
     bool mouseChildren() const noexcept { return mouseChildren_; }
     void setMouseChildren(bool enabled) noexcept { mouseChildren_ = enabled; }
 
+    void forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const override;
+
 protected:
     DisplayObjectContainer() = default;
 

@@ -1,5 +1,8 @@
 #include "platform/display/DropShadowFilter.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform::display {
 
 DropShadowFilter::DropShadowFilter(double distance, double angle, std::uint32_t color, double alpha,
@@ -19,6 +22,12 @@ DropShadowFilter::DropShadowFilter(double distance, double angle, std::uint32_t 
 
 std::unique_ptr<BitmapFilter> DropShadowFilter::clone() const {
     return std::unique_ptr<BitmapFilter>(new DropShadowFilter(*this));
+}
+
+double DropShadowFilter::reach() const {
+    // Each box pass widens by its radius; the shadow sits `distance` away.
+    const double radius = std::max(0, static_cast<int>(std::max(blurX, blurY)) / 2);
+    return std::abs(distance) + std::max(quality, 0) * radius + 1;
 }
 
 }  // namespace platform::display

@@ -19,6 +19,7 @@ public:
                      bool inner = false, bool knockout = false, bool hideObject = false);
 
     std::unique_ptr<BitmapFilter> clone() const override;
+    double reach() const override;
 
     double distance = 4;
     double angle = 45;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace platform::display {
 
@@ -152,11 +154,40 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
 void Graphics::clear() {
     commands_.clear();
     geometry_.clear();
+    scaledReach_ = 0;
+    deviceReach_ = 0;
+    if (owner_ != nullptr) {
+        owner_->contentChanged();
+    }
 }
 
 void Graphics::append(GraphicsCommand command) {
+    if (const auto* style = std::get_if<command::SetLineStyle>(&command); style && style->line) {
+        const LineStyle& line = *style->line;
+        // A miter joint reaches up to its limit times the half width out; a square cap reaches the
+        // diagonal of its half square.
+        const double joint = line.joints == JointStyle::miter ? line.miterLimit : 1;
+        const double cap = line.caps == CapsStyle::square ? std::numbers::sqrt2 : 1;
+        const double reach = std::max(line.thickness, 1.0) / 2 * std::max(joint, cap);
+        const bool deviceWidth = line.thickness == 0 || line.scaleMode == LineScaleMode::none;
+        double& kept = deviceWidth ? deviceReach_ : scaledReach_;
+        kept = std::max(kept, reach);
+    }
     geometry_.apply(command);
     commands_.push_back(std::move(command));
+    if (owner_ != nullptr) {
+        owner_->contentChanged();
+    }
+}
+
+DisplayObject::PaintExtent Graphics::paintExtent() const {
+    const auto& outline = bounds(Extent::withoutStrokes);
+    if (!outline) {
+        return {};
+    }
+    const Rectangle widened{outline->x - scaledReach_, outline->y - scaledReach_,
+                            outline->width + 2 * scaledReach_, outline->height + 2 * scaledReach_};
+    return {widened, deviceReach_};
 }
 
 void Graphics::quarterArc(const Point& from, const Point& centre, const Point& to) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/display/Bounds.hpp"
+#include "platform/display/DisplayObject.hpp"
 #include "platform/display/GraphicsCommand.hpp"
 #include "platform/display/GraphicsGeometry.hpp"
 #include "platform/display/Matrix.hpp"
@@ -22,6 +23,11 @@ namespace platform::display {
 // must be finite: anything else is a std::invalid_argument.
 class Graphics {
 public:
+    // `owner` is the node that shows the drawing: each change to it is a change to the owner's picture.
+    explicit Graphics(DisplayObject* owner = nullptr) noexcept : owner_(owner) {}
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
     void beginFill(std::uint32_t colour, double alpha = 1);
     // One stop per entry of the three lists, ratios clamped to 0..255. Lists of different lengths, or
     // empty ones, are a std::invalid_argument.
@@ -66,13 +72,24 @@ public:
     // Inside a fill, or on a stroke.
     bool hitTest(const Point& p) const { return geometry_.hitTest(p); }
 
+    // How far strokes may paint beyond the outlines (bounds(Extent::withoutStrokes)), counting joints
+    // and caps: in the drawing's own units for lines that scale, in device pixels for hairlines and
+    // lines that do not scale.
+    double scaledStrokeReach() const noexcept { return scaledReach_; }
+    double deviceStrokeReach() const noexcept { return deviceReach_; }
+    // What the drawing paints, for the node that shows it.
+    DisplayObject::PaintExtent paintExtent() const;
+
 private:
     void append(GraphicsCommand command);
     // A quarter of an axis-aligned ellipse around `centre`, from `from` (where the pen is) to `to`.
     void quarterArc(const Point& from, const Point& centre, const Point& to);
 
+    DisplayObject* owner_;
     std::vector<GraphicsCommand> commands_;
     GraphicsGeometry geometry_;
+    double scaledReach_ = 0;
+    double deviceReach_ = 0;
 };
 
 }  // namespace platform::display

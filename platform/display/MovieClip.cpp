@@ -85,20 +85,30 @@ void requireTimeline(const std::string& clip, const MovieClip::Timeline& timelin
     requireKeyframes(clip, timeline);
 }
 
-std::optional<std::size_t> indexOfName(const MovieClip::Keyframe& keyframe, std::string_view name) {
-    const auto& placements = keyframe.placements;
-    const auto found = std::find_if(placements.begin(), placements.end(),
-                                    [name](const auto& placement) { return placement.name == name; });
-    return found == placements.end() ? std::nullopt
-                                     : std::optional(static_cast<std::size_t>(found - placements.begin()));
+// For each keyframe, its placements' positions by name, so that a clip of many children is placed
+// in time linear in them.
+std::vector<MovieClip::PlacementsByName> placementsByName(const std::vector<MovieClip::Keyframe>& keyframes) {
+    std::vector<MovieClip::PlacementsByName> byName(keyframes.size());
+    for (std::size_t k = 0; k < keyframes.size(); ++k) {
+        for (std::size_t i = 0; i < keyframes[k].placements.size(); ++i) {
+            byName[k].emplace(keyframes[k].placements[i].name, i);
+        }
+    }
+    return byName;
+}
+
+std::optional<std::size_t> indexOfName(const MovieClip::PlacementsByName& placements, std::string_view name) {
+    const auto found = placements.find(name);
+    return found == placements.end() ? std::nullopt : std::optional(found->second);
 }
 
 // For each placement, the keyframe that began the run of consecutive keyframes placing its name.
-std::vector<std::vector<std::size_t>> runStarts(const std::vector<MovieClip::Keyframe>& keyframes) {
+std::vector<std::vector<std::size_t>> runStarts(const std::vector<MovieClip::Keyframe>& keyframes,
+                                                const std::vector<MovieClip::PlacementsByName>& byName) {
     std::vector<std::vector<std::size_t>> starts(keyframes.size());
     for (std::size_t k = 0; k < keyframes.size(); ++k) {
         for (const auto& placement : keyframes[k].placements) {
-            const auto before = k > 0 ? indexOfName(keyframes[k - 1], placement.name) : std::nullopt;
+            const auto before = k > 0 ? indexOfName(byName[k - 1], placement.name) : std::nullopt;
             starts[k].push_back(before ? starts[k - 1][*before] : k);
         }
     }
@@ -127,7 +137,8 @@ void MovieClip::setTimeline(Timeline timeline) {
     totalFrames_ = timeline.totalFrames;
     labels_ = std::move(timeline.labels);
     keyframes_ = std::move(timeline.keyframes);
-    firstKeyframes_ = runStarts(keyframes_);
+    placementsByName_ = placementsByName(keyframes_);
+    firstKeyframes_ = runStarts(keyframes_, placementsByName_);
     scripts_.erase(scripts_.upper_bound(totalFrames_), scripts_.end());
     currentFrame_ = 1;
     firstScriptDue_ = true;
@@ -265,8 +276,9 @@ void MovieClip::applyContent(std::uint64_t entry) {
         return;
     }
     std::shared_ptr<DisplayObject> previous;
+    int previousIndex = -1;
     for (std::size_t index = 0; index < keyframes_[*keyframe].placements.size(); ++index) {
-        previous = place(*keyframe, index, previous, entry);
+        previous = place(*keyframe, index, previous, previousIndex, entry);
         if (entry != entries_) {
             return;
         }
@@ -281,7 +293,7 @@ bool MovieClip::removeLeaving(const std::optional<std::size_t>& keyframe, std::u
         if (!node || node->parent().get() != this) {
             return true;
         }
-        const auto index = keyframe ? indexOfName(keyframes_[*keyframe], childName) : std::nullopt;
+        const auto index = keyframe ? indexOfName(placementsByName_[*keyframe], childName) : std::nullopt;
         if (index && firstKeyframes_[*keyframe][*index] == shown.firstKeyframe) {
             return false;
         }
@@ -292,7 +304,7 @@ bool MovieClip::removeLeaving(const std::optional<std::size_t>& keyframe, std::u
 }
 
 std::shared_ptr<DisplayObject> MovieClip::place(std::size_t keyframe, std::size_t index,
-                                                const std::shared_ptr<DisplayObject>& previous,
+                                                const std::shared_ptr<DisplayObject>& previous, int& previousIndex,
                                                 std::uint64_t entry) {
     auto node = ownChild(keyframe, index, entry);
     if (!node) {
@@ -302,14 +314,26 @@ std::shared_ptr<DisplayObject> MovieClip::place(std::size_t keyframe, std::size_
     node->setMatrix(placement.matrix);
     node->setAlpha(placement.alpha);
     node->setVisible(placement.visible);
-    // Just above the timeline child placed before it, below what code added.
-    const int below = previous && previous->parent().get() == this ? getChildIndex(*previous) : -1;
+    // Just above the timeline child placed before it, below what code added. Where each child went
+    // is remembered, and looked up only when a handler has moved things meanwhile.
+    const int below = previous && previous->parent().get() == this ? indexOfChild(*previous, previousIndex) : -1;
     if (node->parent().get() != this) {
         addChildAt(node, below + 1);
-    } else if (getChildIndex(*node) < below) {
+        previousIndex = below + 1;
+    } else if (const int at = indexOfChild(*node, below + 1); at < below) {
         setChildIndex(*node, below);
+        previousIndex = below;
+    } else {
+        previousIndex = at;
     }
     return node;
+}
+
+int MovieClip::indexOfChild(const DisplayObject& child, int likely) const {
+    if (likely >= 0 && likely < numChildren() && getChildAt(likely).get() == &child) {
+        return likely;
+    }
+    return getChildIndex(child);
 }
 
 std::shared_ptr<DisplayObject> MovieClip::ownChild(std::size_t keyframe, std::size_t index,

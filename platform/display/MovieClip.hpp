@@ -85,6 +85,8 @@ public:
         std::vector<Keyframe> keyframes{};
         std::vector<FrameLabel> labels{};
     };
+    // A keyframe's placements by name: positions in its list.
+    using PlacementsByName = std::map<std::string, std::size_t, std::less<>>;
 
     // One frame without content or labels.
     MovieClip();
@@ -144,8 +146,12 @@ private:
     bool removeLeaving(const std::optional<std::size_t>& keyframe, std::uint64_t entry);
     // Puts a keyframe's child in place above `previous`, the timeline child below it (or none); null
     // when a handler has entered a frame meanwhile, as for ownChild().
+    // `previousIndex` is where `previous` was put, and becomes where this child is put.
     std::shared_ptr<DisplayObject> place(std::size_t keyframe, std::size_t index,
-                                         const std::shared_ptr<DisplayObject>& previous, std::uint64_t entry);
+                                         const std::shared_ptr<DisplayObject>& previous, int& previousIndex,
+                                         std::uint64_t entry);
+    // The child's index, tried first at `likely`.
+    int indexOfChild(const DisplayObject& child, int likely) const;
     // The child a placement shows: the one of its run still on the clip, else a new one.
     std::shared_ptr<DisplayObject> ownChild(std::size_t keyframe, std::size_t index, std::uint64_t entry);
     // Takes those of the nodes still on the clip off it; false as removeLeaving().
@@ -163,6 +169,8 @@ private:
     bool ticking_ = false;
     std::vector<FrameLabel> labels_;
     std::vector<Keyframe> keyframes_;
+    // placementsByName_[k]: the positions of keyframes_[k]'s placements by name.
+    std::vector<PlacementsByName> placementsByName_;
     // firstKeyframes_[k][i]: the keyframe that began the run placing keyframes_[k].placements[i].
     std::vector<std::vector<std::size_t>> firstKeyframes_;
     std::map<int, FrameScript> scripts_;

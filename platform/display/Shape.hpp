@@ -10,7 +10,7 @@ namespace platform::display {
 // A node that shows a vector drawing and takes no input of its own.
 class Shape : public DisplayObject {
 public:
-    Shape() = default;
+    Shape() : graphics_(this) {}
     static std::shared_ptr<Shape> create() { return std::make_shared<Shape>(); }
 
     Graphics& graphics() noexcept { return graphics_; }
@@ -19,6 +19,7 @@ public:
 protected:
     std::optional<Rectangle> ownBounds(Extent extent) const override { return graphics_.bounds(extent); }
     bool hitsOwnContent(const Point& local) const override { return graphics_.hitTest(local); }
+    PaintExtent ownPaintExtent() const override { return graphics_.paintExtent(); }
 
 private:
     Graphics graphics_;

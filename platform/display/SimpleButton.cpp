@@ -70,6 +70,7 @@ void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> state) {
 void SimpleButton::setEnabled(bool enabled) noexcept {
     enabled_ = enabled;
     pressed_ = pressed_ && enabled;
+    contentChanged();
 }
 
 ButtonState SimpleButton::currentState() const noexcept {
@@ -120,27 +121,38 @@ void SimpleButton::setState(std::shared_ptr<DisplayObject>& slot, std::shared_pt
         holder->removeChild(state);
     }
     slot = std::move(state);
+    contentChanged();
 }
 
 void SimpleButton::onRollOver(Event& event) {
     const bool held = heldDown(event);
     pointerOver_ = true;
     pressed_ = enabled_ && held && (pressed_ || trackAsMenu_);
+    contentChanged();
 }
 
 void SimpleButton::onRollOut(Event& event) {
     pointerOver_ = false;
     pressed_ = pressed_ && heldDown(event);
+    contentChanged();
 }
 
 void SimpleButton::onPress(Event&) {
     pointerOver_ = true;
     pressed_ = enabled_;
+    contentChanged();
 }
 
 void SimpleButton::onRelease(Event&) {
     pointerOver_ = true;
     pressed_ = false;
+    contentChanged();
+}
+
+void SimpleButton::forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const {
+    if (const auto& shown = shownState()) {
+        visit(*shown);
+    }
 }
 
 }  // namespace platform::display

@@ -59,6 +59,9 @@ public:
     // The node for currentState(), null when that state has none.
     const std::shared_ptr<DisplayObject>& shownState() const noexcept;
 
+    // A change inside a state node is not seen by the button: states are art that stays as given.
+    void forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const override;
+
 protected:
     std::optional<Rectangle> boundsUnder(const Matrix& toTarget, Extent extent) const override;
     bool hitsContent(const Point& local, const Point& global) const override;

@@ -10,7 +10,7 @@ namespace platform::display {
 // A container with a vector drawing of its own, under its children.
 class Sprite : public DisplayObjectContainer {
 public:
-    Sprite() = default;
+    Sprite() : graphics_(this) {}
     static std::shared_ptr<Sprite> create() { return std::make_shared<Sprite>(); }
 
     Graphics& graphics() noexcept { return graphics_; }
@@ -32,6 +32,7 @@ public:
 protected:
     std::optional<Rectangle> ownBounds(Extent extent) const override { return graphics_.bounds(extent); }
     bool hitsOwnContent(const Point& local) const override { return graphics_.hitTest(local); }
+    PaintExtent ownPaintExtent() const override { return graphics_.paintExtent(); }
     std::shared_ptr<InteractiveObject> pointerTarget(const Point& local, const Point& global) override;
 
 private:

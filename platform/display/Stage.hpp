@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/display/DirtyTracker.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/InteractiveObject.hpp"
 #include "platform/time/Clock.hpp"
@@ -85,6 +87,10 @@ public:
     // nearest interactive ancestor. The stage itself when nothing else takes it.
     std::shared_ptr<InteractiveObject> topmostTargetAt(const Point& stagePoint);
 
+    // The stage pixels that changed since the last call (see DirtyTracker): what a renderer that keeps
+    // its frame redraws, and what a player then shows. One caller should take them.
+    std::vector<Rectangle> takeDirtyRectangles() { return tracker_.collect(*this); }
+
 private:
     void onFrame();
 
@@ -100,6 +106,7 @@ private:
     InputMode inputMode_ = InputMode::gesture;
     std::weak_ptr<InteractiveObject> focus_;
     Point pointerPosition_;
+    DirtyTracker tracker_;
 };
 
 }  // namespace platform::display

@@ -50,6 +50,7 @@ void TextField::setText(std::string text) {
     text_ = std::move(text);
     format_ = defaultFormat_;
     fitBox();
+    contentChanged();
 }
 
 int TextField::length() const noexcept {
@@ -60,11 +61,13 @@ int TextField::length() const noexcept {
 void TextField::setTextFormat(const TextFormat& format) {
     format_ = format_.merged(format);
     fitBox();
+    contentChanged();
 }
 
 void TextField::setTextColor(std::uint32_t color) noexcept {
     format_.color = color;
     defaultFormat_.color = color;
+    contentChanged();
 }
 
 void TextField::setWidth(double width) {
@@ -72,6 +75,7 @@ void TextField::setWidth(double width) {
     if (const auto side = boxSide(width, std::abs(m.a), std::abs(m.c) * boxHeight_)) {
         boxWidth_ = *side;
         fitBox();
+        contentChanged();
     }
 }
 
@@ -80,17 +84,20 @@ void TextField::setHeight(double height) {
     if (const auto side = boxSide(height, std::abs(m.d), std::abs(m.b) * boxWidth_)) {
         boxHeight_ = *side;
         fitBox();
+        contentChanged();
     }
 }
 
 void TextField::setAutoSize(TextFieldAutoSize mode) {
     autoSize_ = mode;
     fitBox();
+    contentChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
     wordWrap_ = wrap;
     fitBox();
+    contentChanged();
 }
 
 std::optional<Rectangle> TextField::ownBounds(Extent) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -41,6 +42,8 @@ public:
     virtual ICasinoSettings& casinoSettings() = 0;
     // The host's frame; its stage receives the key events.
     virtual std::shared_ptr<display::DisplayObjectContainer> frame() = 0;
+    // Opens the web address in the system's browser, outside the game.
+    virtual void openInBrowser(std::string_view address) = 0;
 };
 
 }  // namespace platform::host

@@ -17,14 +17,37 @@ using display::DisplacementMapFilter;
 using display::DisplacementMapFilterMode;
 using display::DropShadowFilter;
 
-// Premultiplied pixels of a picture, row by row.
+// Premultiplied pixels of a picture, row by row, seen where they lie; the picture's top left sits at
+// `originX`, `originY` of the device, and the device area outside the picture but inside the world
+// box (picture coordinates, right and bottom excluded) is clear.
 struct Picture {
+    std::uint32_t* rows;
     int width;
     int height;
-    std::vector<std::uint32_t> pixels;
+    std::ptrdiff_t stride;
+    int originX = 0;
+    int originY = 0;
+    int worldLeft = 0;
+    int worldTop = 0;
+    int worldRight = width;
+    int worldBottom = height;
 
-    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
-    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::uint32_t& at(int x, int y) { return rows[y * stride + x]; }
+    std::uint32_t at(int x, int y) const { return rows[y * stride + x]; }
+    bool holds(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool inWorld(int x, int y) const {
+        return x >= worldLeft && y >= worldTop && x < worldRight && y < worldBottom;
+    }
+    // A pixel of the world: clear where the picture does not reach.
+    std::uint32_t seen(int x, int y) const { return holds(x, y) ? at(x, y) : 0; }
+    std::vector<std::uint32_t> copy() const {
+        std::vector<std::uint32_t> pixels;
+        pixels.reserve(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            pixels.insert(pixels.end(), rows + y * stride, rows + y * stride + width);
+        }
+        return pixels;
+    }
 };
 
 std::uint32_t alphaOf(std::uint32_t p) {
@@ -52,7 +75,10 @@ int channelOf(std::uint32_t argb, BitmapDataChannel channel) {
 }
 
 void displace(Picture& picture, const DisplacementMapFilter& filter) {
-    const Picture source = picture;
+    std::vector<std::uint32_t> before = picture.copy();
+    Picture source = picture;
+    source.rows = before.data();
+    source.stride = picture.width;
     const std::uint32_t outside = premultiply(filter.color, filter.alpha);
     const auto& map = filter.mapBitmap;
     const int mapX = static_cast<int>(std::floor(filter.mapPoint.x));
@@ -62,7 +88,7 @@ void displace(Picture& picture, const DisplacementMapFilter& filter) {
         for (int x = 0; x < picture.width; ++x) {
             int cx = 128;
             int cy = 128;
-            const int mx = x - mapX, my = y - mapY;
+            const int mx = x + picture.originX - mapX, my = y + picture.originY - mapY;
             if (map && mx >= 0 && my >= 0 && mx < map->width() && my < map->height()) {
                 const std::uint32_t m = map->getPixel32(mx, my);
                 cx = channelOf(m, filter.componentX);
@@ -70,10 +96,9 @@ void displace(Picture& picture, const DisplacementMapFilter& filter) {
             }
             int sx = static_cast<int>(std::floor(x + (cx - 128) * filter.scaleX / 256));
             int sy = static_cast<int>(std::floor(y + (cy - 128) * filter.scaleY / 256));
-            const bool inside = sx >= 0 && sy >= 0 && sx < picture.width && sy < picture.height;
             std::uint32_t& out = picture.at(x, y);
-            if (inside) {
-                out = source.at(sx, sy);
+            if (picture.inWorld(sx, sy)) {
+                out = source.seen(sx, sy);
                 continue;
             }
             switch (filter.mode) {
@@ -84,12 +109,15 @@ void displace(Picture& picture, const DisplacementMapFilter& filter) {
                     out = source.at(x, y);
                     break;
                 case DisplacementMapFilterMode::clamp:
-                    sx = std::clamp(sx, 0, picture.width - 1);
-                    sy = std::clamp(sy, 0, picture.height - 1);
-                    out = source.at(sx, sy);
+                    sx = std::clamp(sx, picture.worldLeft, picture.worldRight - 1);
+                    sy = std::clamp(sy, picture.worldTop, picture.worldBottom - 1);
+                    out = source.seen(sx, sy);
                     break;
                 case DisplacementMapFilterMode::wrap:
-                    out = source.at(wrap(sx, picture.width), wrap(sy, picture.height));
+                    out = source.seen(picture.worldLeft + wrap(sx - picture.worldLeft,
+                                                               picture.worldRight - picture.worldLeft),
+                                      picture.worldTop + wrap(sy - picture.worldTop,
+                                                              picture.worldBottom - picture.worldTop));
                     break;
             }
         }
@@ -122,9 +150,13 @@ void boxLine(float* line, int count, std::ptrdiff_t step, int radius, std::vecto
 
 // The picture's alpha (0..1), box-blurred `quality` times.
 std::vector<float> blurredAlpha(const Picture& picture, const DropShadowFilter& filter) {
-    std::vector<float> alpha(picture.pixels.size());
-    std::transform(picture.pixels.begin(), picture.pixels.end(), alpha.begin(),
-                   [](std::uint32_t p) { return static_cast<float>(alphaOf(p)) / 255.0F; });
+    std::vector<float> alpha(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            alpha[static_cast<std::size_t>(y) * picture.width + x] =
+                static_cast<float>(alphaOf(picture.at(x, y))) / 255.0F;
+        }
+    }
     const int rx = std::max(0, static_cast<int>(filter.blurX) / 2);
     const int ry = std::max(0, static_cast<int>(filter.blurY) / 2);
     std::vector<float> scratch;
@@ -199,6 +231,19 @@ void dropShadow(Picture& picture, const DropShadowFilter& filter) {
     }
 }
 
+bool known(const display::BitmapFilter& filter) {
+    return dynamic_cast<const DisplacementMapFilter*>(&filter) != nullptr ||
+           dynamic_cast<const DropShadowFilter*>(&filter) != nullptr;
+}
+
+void run(Picture& picture, const display::BitmapFilter& filter) {
+    if (const auto* map = dynamic_cast<const DisplacementMapFilter*>(&filter)) {
+        displace(picture, *map);
+    } else if (const auto* shadow = dynamic_cast<const DropShadowFilter*>(&filter)) {
+        dropShadow(picture, *shadow);
+    }
+}
+
 }  // namespace
 
 void FilterRenderer::apply(const BitmapData& source, const display::Rectangle& sourceRect, BitmapData& target,
@@ -210,23 +255,38 @@ void FilterRenderer::apply(const BitmapData& source, const display::Rectangle& s
     if (right <= left || bottom <= top) {
         return;
     }
-    Picture picture{right - left, bottom - top, {}};
-    picture.pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
-    for (int y = top; y < bottom; ++y) {
-        const std::uint32_t* row = source.data() + static_cast<std::ptrdiff_t>(y) * source.width();
-        picture.pixels.insert(picture.pixels.end(), row + left, row + right);
-    }
-    if (const auto* map = dynamic_cast<const DisplacementMapFilter*>(&filter)) {
-        displace(picture, *map);
-    } else if (const auto* shadow = dynamic_cast<const DropShadowFilter*>(&filter)) {
-        dropShadow(picture, *shadow);
-    } else {
+    if (!known(filter)) {
         return;
     }
     // Through a bitmap of its own, so that copyPixels() does the cutting and keeps an opaque target opaque.
-    BitmapData result(picture.width, picture.height, true, 0);
-    std::copy(picture.pixels.begin(), picture.pixels.end(), result.data());
+    BitmapData result(right - left, bottom - top, true, 0);
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* row = source.data() + static_cast<std::ptrdiff_t>(y) * source.width();
+        std::copy(row + left, row + right,
+                  result.data() + static_cast<std::ptrdiff_t>(y - top) * result.width());
+    }
+    Picture picture{result.data(), result.width(), result.height(), result.width()};
+    run(picture, filter);
     target.copyPixels(result, result.rect(), destPoint);
+}
+
+void FilterRenderer::applyInPlace(std::uint32_t* pixels, int width, int height, int stride,
+                                  const display::Point& origin, const display::Rectangle& world,
+                                  const display::BitmapFilter& filter) {
+    if (width < 1 || height < 1 || !known(filter)) {
+        return;
+    }
+    Picture picture{pixels, width, height, stride};
+    picture.originX = static_cast<int>(std::floor(origin.x));
+    picture.originY = static_cast<int>(std::floor(origin.y));
+    picture.worldLeft = static_cast<int>(std::floor(world.left())) - picture.originX;
+    picture.worldTop = static_cast<int>(std::floor(world.top())) - picture.originY;
+    picture.worldRight = static_cast<int>(std::floor(world.right())) - picture.originX;
+    picture.worldBottom = static_cast<int>(std::floor(world.bottom())) - picture.originY;
+    if (picture.worldRight <= picture.worldLeft || picture.worldBottom <= picture.worldTop) {
+        return;
+    }
+    run(picture, filter);
 }
 
 void FilterRenderer::apply(BitmapData& bitmap, const display::BitmapFilter& filter) {

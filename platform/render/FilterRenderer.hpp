@@ -22,6 +22,12 @@ public:
                       const display::BitmapFilter& filter);
     // The whole bitmap, in place.
     static void apply(display::BitmapData& bitmap, const display::BitmapFilter& filter);
+    // Premultiplied pixels in place, rows `stride` pixels apart, the top left pixel at `origin` of the
+    // device the filter works in (a displacement map is placed on that device). Only what lies outside
+    // `world` (device pixels) counts as outside the picture; pixels within it beyond these are clear.
+    static void applyInPlace(std::uint32_t* pixels, int width, int height, int stride,
+                             const display::Point& origin, const display::Rectangle& world,
+                             const display::BitmapFilter& filter);
 };
 
 }  // namespace platform::render

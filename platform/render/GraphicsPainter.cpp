@@ -28,7 +28,7 @@ cairo_extend_t extendOf(display::SpreadMethod spread) {
     return CAIRO_EXTEND_PAD;
 }
 
-cairo_pattern_t* gradientPattern(const display::GradientFill& fill) {
+cairo_pattern_t* gradientPattern(const display::GradientFill& fill, double alpha) {
     cairo_pattern_t* pattern =
         fill.type == display::GradientType::linear
             ? cairo_pattern_create_linear(-GRADIENT_HALF_SIDE, 0, GRADIENT_HALF_SIDE, 0)
@@ -37,7 +37,7 @@ cairo_pattern_t* gradientPattern(const display::GradientFill& fill) {
     for (const auto& stop : fill.stops) {
         cairo_pattern_add_color_stop_rgba(pattern, stop.ratio / 255.0, ((stop.colour >> 16) & 0xFF) / 255.0,
                                           ((stop.colour >> 8) & 0xFF) / 255.0, (stop.colour & 0xFF) / 255.0,
-                                          stop.alpha);
+                                          stop.alpha * alpha);
     }
     cairo_pattern_set_extend(pattern, extendOf(fill.spread));
     // Cairo's pattern matrix maps user space into the pattern, the other way from the gradient box.
@@ -55,18 +55,18 @@ bool collapsed(const display::GradientFill& fill) {
     return !invertible;
 }
 
-void setFill(cairo_t* cr, const display::FillStyle& style) {
+void setFill(cairo_t* cr, const display::FillStyle& style, double alpha) {
     if (const auto* solid = std::get_if<display::SolidFill>(&style)) {
-        setColour(cr, solid->colour, solid->alpha);
+        setColour(cr, solid->colour, solid->alpha * alpha);
         return;
     }
     const auto& gradient = std::get<display::GradientFill>(style);
     if (gradient.stops.empty()) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0);
     } else if (collapsed(gradient)) {
-        setColour(cr, gradient.stops.back().colour, gradient.stops.back().alpha);
+        setColour(cr, gradient.stops.back().colour, gradient.stops.back().alpha * alpha);
     } else {
-        cairo_pattern_t* pattern = gradientPattern(gradient);
+        cairo_pattern_t* pattern = gradientPattern(gradient, alpha);
         cairo_set_source(cr, pattern);
         cairo_pattern_destroy(pattern);
     }
@@ -96,8 +96,8 @@ cairo_line_join_t joinOf(display::JointStyle joints) {
     return CAIRO_LINE_JOIN_ROUND;
 }
 
-void stroke(cairo_t* cr, const display::LineStyle& line) {
-    setColour(cr, line.colour, line.alpha);
+void stroke(cairo_t* cr, const display::LineStyle& line, double alpha) {
+    setColour(cr, line.colour, line.alpha * alpha);
     cairo_set_line_cap(cr, capOf(line.caps));
     cairo_set_line_join(cr, joinOf(line.joints));
     cairo_set_miter_limit(cr, line.miterLimit);
@@ -113,6 +113,19 @@ void stroke(cairo_t* cr, const display::LineStyle& line) {
 }
 
 }  // namespace
+
+bool GraphicsPainter::isSingleFill(const display::Graphics& graphics) {
+    int fills = 0;
+    for (const auto& command : graphics.commands()) {
+        if (std::holds_alternative<display::command::BeginFill>(command)) {
+            ++fills;
+        } else if (const auto* style = std::get_if<display::command::SetLineStyle>(&command);
+                   style && style->line) {
+            return false;
+        }
+    }
+    return fills == 1;
+}
 
 void GraphicsPainter::paint(const display::Graphics& graphics) {
     for (const auto& command : graphics.commands()) {
@@ -193,7 +206,7 @@ void GraphicsPainter::closeFill() {
 
 void GraphicsPainter::paintFill() {
     tracePath(fillContours_, true);
-    setFill(cr_, *fill_);
+    setFill(cr_, *fill_, alpha_);
     cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr_);
 }
@@ -201,7 +214,7 @@ void GraphicsPainter::paintFill() {
 void GraphicsPainter::strokePending() {
     if (line_ && !strokeContours_.empty()) {
         tracePath(strokeContours_, false);
-        stroke(cr_, *line_);
+        stroke(cr_, *line_, alpha_);
     }
     strokeContours_.clear();
 }

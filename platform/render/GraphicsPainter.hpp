@@ -15,7 +15,11 @@ namespace platform::render {
 // drawn while it was open, so a fill's outline lies on top of it.
 class GraphicsPainter {
 public:
-    explicit GraphicsPainter(cairo_t* cr) : cr_(cr) {}
+    // `alpha` scales every colour's alpha, so that a drawing of one fill shows at an alpha without a group.
+    explicit GraphicsPainter(cairo_t* cr, double alpha = 1) : cr_(cr), alpha_(alpha) {}
+
+    // Whether the drawing is one fill with no lines, which paints the same at an alpha as through a group.
+    static bool isSingleFill(const display::Graphics& graphics);
 
     void paint(const display::Graphics& graphics);
 
@@ -48,6 +52,7 @@ private:
     void tracePath(const std::vector<Contour>& contours, bool close) const;
 
     cairo_t* cr_;
+    double alpha_;
     display::Point pen_;
     std::optional<display::FillStyle> fill_;
     std::vector<Contour> fillContours_;

@@ -156,10 +156,15 @@ void PangoTextEngine::draw(cairo_t* cr, std::string_view text, const TextFormat&
                            double boxWidth) const {
     const std::lock_guard lock(mutex_);
     const Layout laidOut = layout(text, format, wrapWidth);
+    drawLayout(cr, laidOut.get(), format, boxWidth);
+}
+
+void PangoTextEngine::drawLayout(cairo_t* cr, PangoLayout* laidOut, const TextFormat& format,
+                                 double boxWidth) {
     const TextAlign align = format.align.value_or(TextAlign::left);
     cairo_save(cr);
     setColor(cr, format.color.value_or(0));
-    PangoLayoutIter* iter = pango_layout_get_iter(laidOut.get());
+    PangoLayoutIter* iter = pango_layout_get_iter(laidOut);
     do {
         PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
         PangoRectangle logical;
@@ -184,9 +189,38 @@ Rasteriser::TextPainter PangoTextEngine::painter() const {
         cairo_rectangle(cr, 0, 0, box.width, box.height);
         cairo_clip(cr);
         cairo_translate(cr, TextField::GUTTER, TextField::GUTTER);
-        draw(cr, field.text(), field.getTextFormat(), wrapWidth, inner);
+        drawField(cr, field, wrapWidth, inner);
         cairo_restore(cr);
     };
+}
+
+void PangoTextEngine::drawField(cairo_t* cr, const display::TextField& field, double wrapWidth,
+                                double boxWidth) const {
+    const std::lock_guard lock(mutex_);
+    const auto alive = field.weak_from_this().lock();
+    if (!alive) {
+        const Layout laidOut = layout(field.text(), field.getTextFormat(), wrapWidth);
+        drawLayout(cr, laidOut.get(), field.getTextFormat(), boxWidth);
+        return;
+    }
+    KeptLayout& kept = kept_[&field];
+    // The field's content stamp moves with its text, format and box.
+    if (!kept.layout || kept.field.lock() != alive || kept.stamp != field.contentStamp() ||
+        kept.wrapWidth != wrapWidth) {
+        kept.field = alive;
+        kept.stamp = field.contentStamp();
+        kept.wrapWidth = wrapWidth;
+        kept.layout = layout(field.text(), field.getTextFormat(), wrapWidth);
+    }
+    drawLayout(cr, kept.layout.get(), field.getTextFormat(), boxWidth);
+    if (kept_.size() > keptBeforeSweep_) {
+        dropDeadLayouts();
+    }
+}
+
+void PangoTextEngine::dropDeadLayouts() const {
+    std::erase_if(kept_, [](const auto& item) { return item.second.field.expired(); });
+    keptBeforeSweep_ = std::max<std::size_t>(64, kept_.size() * 2);
 }
 
 }  // namespace platform::render

@@ -3,9 +3,11 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/display/TextEngine.hpp"
 #include "platform/render/Rasteriser.hpp"
@@ -36,7 +38,7 @@ public:
 
     // A Rasteriser text painter drawing each field's text in its format inside the field's gutters,
     // wrapped as the field measures it and clipped to its box. It refers to this engine, which must
-    // outlive it.
+    // outlive it. The engine keeps each field's layout until the field's text, format or size changes.
     Rasteriser::TextPainter painter() const;
 
 private:
@@ -47,10 +49,25 @@ private:
 
     // Callers hold mutex_: pango contexts and font maps are not safe across threads.
     Layout layout(std::string_view text, const display::TextFormat& format, double wrapWidth) const;
+    // Callers hold mutex_.
+    static void drawLayout(cairo_t* cr, PangoLayout* layout, const display::TextFormat& format,
+                           double boxWidth);
+
+    // A field's layout as last drawn.
+    struct KeptLayout {
+        std::weak_ptr<const display::DisplayObject> field;
+        std::uint64_t stamp = 0;
+        double wrapWidth = 0;
+        Layout layout;
+    };
+    void drawField(cairo_t* cr, const display::TextField& field, double wrapWidth, double boxWidth) const;
+    void dropDeadLayouts() const;
 
     PangoFontMap* fontMap_;
     PangoContext* context_;
     mutable std::mutex mutex_;
+    mutable std::unordered_map<const display::TextField*, KeptLayout> kept_;
+    mutable std::size_t keptBeforeSweep_ = 64;
 };
 
 }  // namespace platform::render

@@ -1,6 +1,7 @@
 #include "platform/render/Rasteriser.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -82,59 +83,114 @@ void transformGroup(cairo_pattern_t* group, const ColourTransform& colour) {
     cairo_surface_mark_dirty(surface);
 }
 
-// Runs the node's filters, in order, over a group's pixels in place. They work in device pixels.
-void filterGroup(cairo_pattern_t* group, const display::DisplayObject::Filters& filters) {
-    cairo_surface_t* surface = nullptr;
-    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
+// Runs the node's filters, in order, over a picture's pixels where they lie. They work in device
+// pixels; `world` is the whole device.
+void filterSurface(cairo_surface_t* surface, const display::DisplayObject::Filters& filters,
+                   const display::Rectangle& world) {
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) {
         return;
     }
     cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    if (width < 1 || height < 1 || width > display::BitmapData::MAX_SIDE ||
-        height > display::BitmapData::MAX_SIDE ||
-        static_cast<long long>(width) * height > display::BitmapData::MAX_PIXELS) {
-        return;
-    }
-    unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    display::BitmapData picture(width, height, true, 0);
-    const auto row = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-    };
-    for (int y = 0; y < height; ++y) {
-        std::copy(row(y), row(y) + width, picture.data() + static_cast<std::ptrdiff_t>(y) * width);
-    }
+    double offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / static_cast<int>(sizeof(std::uint32_t));
     for (const auto& filter : filters) {
-        FilterRenderer::apply(picture, *filter);
-    }
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* from = picture.data() + static_cast<std::ptrdiff_t>(y) * width;
-        std::copy(from, from + width, row(y));
+        FilterRenderer::applyInPlace(pixels, cairo_image_surface_get_width(surface),
+                                     cairo_image_surface_get_height(surface), stride, {-offsetX, -offsetY},
+                                     world, *filter);
     }
     cairo_surface_mark_dirty(surface);
 }
 
+display::Matrix deviceMatrix(cairo_t* cr) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+// Whole pixels covering `r`.
+display::Rectangle wholePixels(const display::Rectangle& r) {
+    const double left = std::floor(r.left()), top = std::floor(r.top());
+    return {left, top, std::ceil(r.right()) - left, std::ceil(r.bottom()) - top};
+}
+
+// Whether the clip cuts `bounds` along a side that lies inside the world: along the world's own sides
+// a part of the frame is cut as the whole frame is.
+bool cutInside(const display::Rectangle& bounds, const display::Rectangle& clip,
+               const display::Rectangle& world) {
+    return (bounds.left() < clip.left() && clip.left() > world.left()) ||
+           (bounds.top() < clip.top() && clip.top() > world.top()) ||
+           (bounds.right() > clip.right() && clip.right() < world.right()) ||
+           (bounds.bottom() > clip.bottom() && clip.bottom() < world.bottom());
+}
+
+// Whether a picture of that many pixels may be kept.
+bool keepable(const display::Rectangle& box) {
+    return box.width >= 1 && box.height >= 1 && box.width <= display::BitmapData::MAX_SIDE &&
+           box.height <= display::BitmapData::MAX_SIDE &&
+           box.width * box.height <= display::BitmapData::MAX_PIXELS;
+}
+
+// A new picture of `box` (device pixels) with what `paint` draws on a context whose user space maps
+// onto the device by `toDevice`.
+PictureCache::Surface pictureOf(const display::Rectangle& box, const display::Matrix& toDevice,
+                                const std::function<void(cairo_t*)>& paint) {
+    PictureCache::Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(box.width),
+                                                             static_cast<int>(box.height)));
+    // Owned, so that a text painter that throws does not leak the context.
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                     &cairo_destroy);
+    const cairo_matrix_t m{toDevice.a, toDevice.b,          toDevice.c,
+                           toDevice.d, toDevice.tx - box.x, toDevice.ty - box.y};
+    cairo_set_matrix(context.get(), &m);
+    paint(context.get());
+    cairo_surface_flush(surface.get());
+    return surface;
+}
+
+// Puts a kept picture down with its top left on a device pixel.
+void paintKept(cairo_t* cr, cairo_surface_t* surface, double x, double y, cairo_operator_t op, double alpha) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_set_operator(cr, op);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
-Rasteriser::Rasteriser(TextPainter textPainter) : textPainter_(std::move(textPainter)) {}
+Rasteriser::Rasteriser(TextPainter textPainter)
+    : textPainter_(std::move(textPainter)), kept_(std::make_shared<PictureCache>()) {}
 
 void Rasteriser::draw(const display::DisplayObject& source, display::BitmapData& target,
                       const display::Matrix& matrix, std::optional<display::Rectangle> clip, bool smoothing,
                       std::optional<ColourTransform> colour) const {
+    drawOn(source, target, matrix, clip, smoothing, colour, target.rect());
+}
+
+void Rasteriser::drawOn(const display::DisplayObject& source, display::BitmapData& target,
+                        const display::Matrix& matrix, std::optional<display::Rectangle> clip, bool smoothing,
+                        std::optional<ColourTransform> colour, const display::Rectangle& world) const {
+    kept_->nextDraw();
     const BitmapSurface surface(target);
     // Owned, so that a text painter that throws does not leak the context.
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
                                                                      &cairo_destroy);
     cairo_t* cr = context.get();
+    const display::Rectangle area = clip ? wholePixels(target.rect().intersection(*clip)) : target.rect();
+    if (area.isEmpty()) {
+        return;
+    }
     if (clip) {
         cairo_rectangle(cr, clip->x, clip->y, clip->width, clip->height);
         cairo_clip(cr);
     }
     const cairo_matrix_t m = toCairo(matrix);
     cairo_set_matrix(cr, &m);
-    const Pass pass{cr, source.concatenatedMatrix().inverted().concat(matrix), smoothing};
+    const Pass pass{cr, source.concatenatedMatrix().inverted().concat(matrix), smoothing, area, world};
     if (colour && *colour != ColourTransform{}) {
         cairo_push_group(cr);
         drawContent(pass, source);
@@ -169,18 +225,33 @@ void Rasteriser::drawNode(const Pass& pass, const display::DisplayObject& node) 
     cairo_save(cr);
     const cairo_matrix_t m = toCairo(node.matrix());
     cairo_transform(cr, &m);
-    const auto& mask = node.mask();
-    const bool filtered = !node.filters().empty();
-    // A cached node is composed as one picture, as its cache would be; no cache outlives the draw.
-    const bool grouped =
-        node.alpha() < 1 || node.blendMode() != BlendMode::normal || mask || filtered || node.cacheAsBitmap();
-    if (!grouped) {
+    const display::Matrix toDevice = deviceMatrix(cr);
+    const display::Rectangle bounds = node.paintedBounds(toDevice);
+    const bool effects = node.mask() || !node.filters().empty() || node.blendMode() != BlendMode::normal;
+    if (!bounds.intersects(pass.clip) || (node.alpha() == 0 && !effects)) {
+        // Nothing of it would show.
+    } else if (node.cacheAsBitmap() && drawCached(pass, node, toDevice)) {
+    } else if (!effects && node.alpha() >= 1) {
         drawContent(pass, node);
-        cairo_restore(cr);
-        return;
+    } else if (effects || !drawFaded(pass, node)) {
+        drawGrouped(pass, node, bounds);
     }
-    cairo_push_group(cr);
-    if (mask) {
+    cairo_restore(cr);
+}
+
+void Rasteriser::drawGrouped(const Pass& pass, const display::DisplayObject& node,
+                             const display::Rectangle& bounds) const {
+    // The whole picture, not only what the clip lets through: cairo draws strokes cut by a group's
+    // edge a few levels differently, and filters read around the pixels they write.
+    const display::Rectangle area = wholePixels(bounds).intersection(pass.world);
+    drawInGroup(
+        pass, area, [&](const Pass& inner) { drawPicture(inner, node); }, operatorOf(node.blendMode()),
+        node.alpha());
+}
+
+void Rasteriser::drawPicture(const Pass& pass, const display::DisplayObject& node) const {
+    cairo_t* cr = pass.cr;
+    if (const auto& mask = node.mask()) {
         cairo_push_group(cr);
         drawContent(pass, node);
         cairo_pattern_t* content = cairo_pop_group(cr);
@@ -192,29 +263,86 @@ void Rasteriser::drawNode(const Pass& pass, const display::DisplayObject& node) 
     } else {
         drawContent(pass, node);
     }
-    cairo_pattern_t* picture = cairo_pop_group(cr);
-    if (filtered) {
-        filterGroup(picture, node.filters());
+    if (!node.filters().empty()) {
+        filterSurface(cairo_get_group_target(cr), node.filters(), pass.world);
     }
-    cairo_set_source(cr, picture);
-    cairo_pattern_destroy(picture);
-    cairo_set_operator(cr, operatorOf(node.blendMode()));
-    cairo_paint_with_alpha(cr, node.alpha());
-    cairo_restore(cr);
+}
+
+bool Rasteriser::drawCached(const Pass& pass, const display::DisplayObject& node,
+                            const display::Matrix& toDevice) const {
+    const auto alive = node.weak_from_this().lock();
+    display::Matrix linear = toDevice;
+    linear.tx = 0;
+    linear.ty = 0;
+    const display::Rectangle box = wholePixels(node.paintedBounds(linear));
+    if (!alive || !keepable(box)) {
+        return false;
+    }
+    const display::Matrix maskPlacement =
+        node.mask() ? node.mask()->concatenatedMatrix().concat(node.concatenatedMatrix().inverted())
+                    : display::Matrix{};
+    PictureCache::Entry& kept = kept_->entry(PictureCache::Kind::picture, node, alive);
+    const bool current = kept.surface && kept.stamp == node.treeStamp() && kept.key == linear &&
+                         kept.maskPlacement == maskPlacement && kept.smoothing == pass.smoothing;
+    if (!current) {
+        const display::Rectangle whole{0, 0, box.width, box.height};
+        const display::Matrix shift = display::Matrix{}.translate(-toDevice.tx - box.x, -toDevice.ty - box.y);
+        kept.surface = pictureOf(box, linear, [&](cairo_t* cr) {
+            drawPicture(Pass{cr, pass.rootToDevice.concat(shift), pass.smoothing, whole, whole}, node);
+        });
+        kept.stamp = node.treeStamp();
+        kept.key = linear;
+        kept.maskPlacement = maskPlacement;
+        kept.smoothing = pass.smoothing;
+        kept.x = static_cast<int>(box.x);
+        kept.y = static_cast<int>(box.y);
+    }
+    paintKept(pass.cr, kept.surface.get(), std::round(toDevice.tx) + kept.x, std::round(toDevice.ty) + kept.y,
+              operatorOf(node.blendMode()), node.alpha());
+    return true;
+}
+
+bool Rasteriser::drawFaded(const Pass& pass, const display::DisplayObject& node) const {
+    const display::Graphics* graphics = nullptr;
+    if (const auto* shape = dynamic_cast<const display::Shape*>(&node)) {
+        graphics = &shape->graphics();
+    } else if (const auto* sprite = dynamic_cast<const display::Sprite*>(&node);
+               sprite && sprite->numChildren() == 0) {
+        graphics = &sprite->graphics();
+    }
+    if (graphics == nullptr || !GraphicsPainter::isSingleFill(*graphics)) {
+        return false;
+    }
+    GraphicsPainter(pass.cr, node.alpha()).paint(*graphics);
+    return true;
 }
 
 void Rasteriser::drawContent(const Pass& pass, const display::DisplayObject& node) const {
+    const display::Graphics* graphics = nullptr;
     if (const auto* shape = dynamic_cast<const display::Shape*>(&node)) {
-        GraphicsPainter(pass.cr).paint(shape->graphics());
+        graphics = &shape->graphics();
     } else if (const auto* sprite = dynamic_cast<const display::Sprite*>(&node)) {
-        GraphicsPainter(pass.cr).paint(sprite->graphics());
+        graphics = &sprite->graphics();
+    }
+    if (graphics != nullptr) {
+        if (!graphics->commands().empty()) {
+            drawUncut(pass, node, [&](const Pass& on) { GraphicsPainter(on.cr).paint(*graphics); });
+        }
     } else if (const auto* bitmap = dynamic_cast<const display::Bitmap*>(&node)) {
-        drawBitmap(pass, *bitmap);
+        // A bitmap that is not turned fills a box, which a clip cuts exactly.
+        const display::Matrix toDevice = deviceMatrix(pass.cr);
+        if (toDevice.b == 0 && toDevice.c == 0) {
+            drawBitmap(pass, *bitmap);
+        } else {
+            drawUncut(pass, node, [&](const Pass& on) { drawBitmap(on, *bitmap); });
+        }
     } else if (const auto* field = dynamic_cast<const display::TextField*>(&node)) {
         if (textPainter_) {
-            cairo_save(pass.cr);
-            textPainter_(pass.cr, *field);
-            cairo_restore(pass.cr);
+            drawUncut(pass, node, [&](const Pass& on) {
+                cairo_save(on.cr);
+                textPainter_(on.cr, *field);
+                cairo_restore(on.cr);
+            });
         }
     } else if (const auto* button = dynamic_cast<const display::SimpleButton*>(&node)) {
         if (button->shownState()) {
@@ -222,6 +350,68 @@ void Rasteriser::drawContent(const Pass& pass, const display::DisplayObject& nod
         }
     }
     drawChildren(pass, node);
+}
+
+void Rasteriser::drawUncut(const Pass& pass, const display::DisplayObject& node,
+                           const std::function<void(const Pass&)>& paint) const {
+    cairo_t* cr = pass.cr;
+    const display::Matrix toDevice = deviceMatrix(cr);
+    const display::Rectangle bounds = wholePixels(node.paintedBounds(toDevice));
+    if (!cutInside(bounds, pass.clip, pass.world)) {
+        paint(pass);
+        return;
+    }
+    const display::Rectangle area = bounds.intersection(pass.world);
+    const auto alive = node.weak_from_this().lock();
+    if (!alive || !keepable(area)) {
+        drawInGroup(pass, area, paint);
+        return;
+    }
+    // Kept, since a node cut by one frame's rectangles is mostly cut by the next one's too.
+    PictureCache::Entry& kept = kept_->entry(PictureCache::Kind::uncut, node, alive);
+    const bool current = kept.surface && kept.stamp == node.contentStamp() && kept.key == toDevice &&
+                         kept.x == static_cast<int>(area.x) && kept.y == static_cast<int>(area.y) &&
+                         kept.smoothing == pass.smoothing;
+    if (!current) {
+        const display::Rectangle whole{0, 0, area.width, area.height};
+        const display::Matrix shift = display::Matrix{}.translate(-area.x, -area.y);
+        kept.surface = pictureOf(area, toDevice, [&](cairo_t* cr) {
+            paint(Pass{cr, pass.rootToDevice.concat(shift), pass.smoothing, whole, whole});
+        });
+        kept.stamp = node.contentStamp();
+        kept.key = toDevice;
+        kept.x = static_cast<int>(area.x);
+        kept.y = static_cast<int>(area.y);
+        kept.smoothing = pass.smoothing;
+    }
+    paintKept(cr, kept.surface.get(), kept.x, kept.y, CAIRO_OPERATOR_OVER, 1);
+}
+
+void Rasteriser::drawInGroup(const Pass& pass, const display::Rectangle& area,
+                             const std::function<void(const Pass&)>& paint, cairo_operator_t op,
+                             double alpha) const {
+    if (area.isEmpty()) {
+        return;
+    }
+    cairo_t* cr = pass.cr;
+    const display::Matrix toDevice = deviceMatrix(cr);
+    cairo_save(cr);
+    cairo_reset_clip(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    cairo_clip(cr);
+    const cairo_matrix_t m = toCairo(toDevice);
+    cairo_set_matrix(cr, &m);
+    cairo_push_group(cr);
+    Pass inner = pass;
+    inner.clip = area;
+    paint(inner);
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    cairo_restore(cr);
+    cairo_set_source(cr, picture);
+    cairo_pattern_destroy(picture);
+    cairo_set_operator(cr, op);
+    cairo_paint_with_alpha(cr, alpha);
 }
 
 void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {
@@ -232,21 +422,66 @@ void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& no
     }
 }
 
+namespace {
+
+// Fills the bitmap's rectangle, in the current user space, with its pixels.
+void fillBitmap(cairo_t* cr, const display::BitmapData& data, cairo_filter_t filter) {
+    const BitmapSurface surface(data);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.get());
+    cairo_pattern_set_filter(pattern, filter);
+    // Padding keeps the edge pixels solid; the rectangle below cuts the picture to the bitmap.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_rectangle(cr, 0, 0, data.width(), data.height());
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+}  // namespace
+
 void Rasteriser::drawBitmap(const Pass& pass, const display::Bitmap& bitmap) const {
     const auto& data = bitmap.bitmapData();
     if (!data || !usable(*data)) {
         return;
     }
-    const BitmapSurface surface(*data);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.get());
-    cairo_pattern_set_filter(
-        pattern, pass.smoothing && bitmap.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    // Padding keeps the edge pixels solid; the rectangle below cuts the picture to the bitmap.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_set_source(pass.cr, pattern);
-    cairo_rectangle(pass.cr, 0, 0, data->width(), data->height());
-    cairo_fill(pass.cr);
-    cairo_pattern_destroy(pattern);
+    const cairo_filter_t filter =
+        pass.smoothing && bitmap.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+    const display::Matrix toDevice = deviceMatrix(pass.cr);
+    const auto alive = bitmap.weak_from_this().lock();
+    const bool translated = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;
+    if (translated || !alive) {
+        fillBitmap(pass.cr, *data, filter);
+        return;
+    }
+    // The scaled copy is made the second time the bitmap is drawn the same way, so that one turning
+    // every frame is not copied in vain. It keeps the position within a pixel, so that it matches.
+    display::Matrix key = toDevice;
+    key.tx -= std::floor(toDevice.tx);
+    key.ty -= std::floor(toDevice.ty);
+    PictureCache::Entry& kept = kept_->entry(PictureCache::Kind::scaledBitmap, bitmap, alive);
+    const bool same = kept.source == data.get() && kept.stamp == data->revision() && kept.key == key &&
+                      kept.smoothing == (filter == CAIRO_FILTER_BILINEAR);
+    if (same && !kept.surface) {
+        const display::Rectangle box = wholePixels(key.transformRect(data->rect()));
+        if (keepable(box)) {
+            kept.surface = pictureOf(box, key, [&](cairo_t* cr) { fillBitmap(cr, *data, filter); });
+            kept.x = static_cast<int>(box.x);
+            kept.y = static_cast<int>(box.y);
+        }
+    }
+    if (same && kept.surface) {
+        paintKept(pass.cr, kept.surface.get(), std::floor(toDevice.tx) + kept.x,
+                  std::floor(toDevice.ty) + kept.y, CAIRO_OPERATOR_OVER, 1);
+        return;
+    }
+    if (!same) {
+        kept.surface.reset();
+        kept.source = data.get();
+        kept.stamp = data->revision();
+        kept.key = key;
+        kept.smoothing = filter == CAIRO_FILTER_BILINEAR;
+    }
+    fillBitmap(pass.cr, *data, filter);
 }
 
 cairo_pattern_t* Rasteriser::maskPattern(const Pass& pass, const display::DisplayObject& mask) const {

@@ -16,6 +16,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/ColourTransform.hpp"
+#include "platform/render/PictureCache.hpp"
 
 namespace platform::render {
 
@@ -30,6 +31,20 @@ namespace platform::render {
 //
 // Hairlines (thickness 0) and strokes that do not scale are as wide in device pixels as their
 // thickness, whatever the transform.
+//
+// What it keeps between draws, so that a frame costs what changed:
+// - a node with cacheAsBitmap is drawn once into a picture of its own at device resolution (content,
+//   mask and filters; its alpha and blend mode apply when the picture is put down), placed on whole
+//   pixels, and drawn again only when something in it changes or its scale, rotation or skew does;
+//   moving it reuses the picture. Pictures larger than a bitmap may be are not kept.
+// - a bitmap drawn scaled or turned twice the same way keeps the scaled copy while its pixels, the
+//   scale and its position within a pixel stay.
+// - a node's own drawing (shape, bitmap turned, text) that the clip cuts is drawn whole into a picture
+//   of its own, kept while the drawing and its place stay, and put down within the clip.
+// Groups (alpha, blend mode, mask, filters) are as large as the node's picture on the target (its
+// device bounds, widened by its filters' reach), never the whole target; filters run in place on them.
+// Nodes whose picture misses the clip are not visited; a node drawing one fill at an alpha is drawn at
+// that alpha without a group.
 //
 // Text fields are drawn by the text painter given at construction; without one they are skipped.
 class Rasteriser {
@@ -57,22 +72,51 @@ public:
                       std::uint32_t background = 0xFFFFFF) const;
 
 private:
-    // One draw() call.
+    void drawOn(const display::DisplayObject& source, display::BitmapData& target,
+                const display::Matrix& matrix, std::optional<display::Rectangle> clip, bool smoothing,
+                std::optional<ColourTransform> colour, const display::Rectangle& world) const;
+
+    // One draw() call, or the drawing of a kept picture.
     struct Pass {
         cairo_t* cr;
-        // From the space of the root of source's tree into target pixels, to place masks.
+        // From the space of the root of source's tree into the device's pixels, to place masks.
         display::Matrix rootToDevice;
         bool smoothing;
+        // Device pixels: what may change, and the whole device (what filters see as the picture).
+        display::Rectangle clip;
+        display::Rectangle world;
     };
 
     void drawNode(const Pass& pass, const display::DisplayObject& node) const;
+    // Through a group as large as the node's picture within the clip.
+    void drawGrouped(const Pass& pass, const display::DisplayObject& node,
+                     const display::Rectangle& bounds) const;
+    // Content and mask, then filters, into what the pass draws on (a group or a kept picture).
+    void drawPicture(const Pass& pass, const display::DisplayObject& node) const;
+    // False when the picture cannot be kept; the node is then drawn as if it had no cache.
+    bool drawCached(const Pass& pass, const display::DisplayObject& node,
+                    const display::Matrix& toDevice) const;
+    // A leaf drawing one fill at its alpha without a group; false when it is not one.
+    bool drawFaded(const Pass& pass, const display::DisplayObject& node) const;
     void drawContent(const Pass& pass, const display::DisplayObject& node) const;
+    // Runs `paint` (the node's own drawing) uncut by the clip when the clip cuts the node, into a picture
+    // kept while the drawing and its place stay: cairo rasterises a shape cut by a clip a few levels
+    // differently along its edges, and a part of a frame must come out as it does in the whole frame.
+    void drawUncut(const Pass& pass, const display::DisplayObject& node,
+                   const std::function<void(const Pass&)>& paint) const;
+    // Runs `paint` in a group of `area` (device pixels) whatever the clip, and puts it down within the
+    // clip with `op` at `alpha`.
+    void drawInGroup(const Pass& pass, const display::Rectangle& area,
+                     const std::function<void(const Pass&)>& paint, cairo_operator_t op = CAIRO_OPERATOR_OVER,
+                     double alpha = 1) const;
     void drawChildren(const Pass& pass, const display::DisplayObject& node) const;
     void drawBitmap(const Pass& pass, const display::Bitmap& bitmap) const;
     // The mask's picture in device space; the caller destroys it.
     cairo_pattern_t* maskPattern(const Pass& pass, const display::DisplayObject& mask) const;
 
     TextPainter textPainter_;
+    // Pictures kept between draws; drawing is logically const.
+    std::shared_ptr<PictureCache> kept_;
 };
 
 }  // namespace platform::render

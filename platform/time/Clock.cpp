@@ -94,6 +94,17 @@ void Clock::setFrameRate(double fps) {
     state_.framesSinceRate = 0;
 }
 
+std::size_t Clock::frameListenerCount() const noexcept {
+    return static_cast<std::size_t>(std::ranges::count_if(state_.listeners, [](const auto& l) { return !l->removed; }));
+}
+
+bool Clock::hasCallsDueBy(double time) const noexcept {
+    const auto dueBy = [time](const std::map<CallId, Callback>& calls) {
+        return !calls.empty() && calls.begin()->first.due_ <= time;
+    };
+    return dueBy(state_.calls) || dueBy(state_.deferred);
+}
+
 Clock::ListenerToken Clock::addFrameListener(Callback listener) {
     requireCallback("addFrameListener", listener);
     state_.listeners.push_back(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -79,6 +80,9 @@ public:
 
     ListenerToken addFrameListener(Callback listener);
     bool removeFrameListener(ListenerToken token);
+    std::size_t frameListenerCount() const noexcept;
+    // Whether a delayed call or timer tick is due at or before `time`.
+    bool hasCallsDueBy(double time) const noexcept;
 
     // Runs `callback` once, `delayMs` (finite, >= 0) from now; never from inside callLater itself.
     CallId callLater(double delayMs, Callback callback);

@@ -51,6 +51,8 @@ public:
     // Tweens of `target`, also inside timelines.
     void killTweensOf(const void* target);
     bool isTweening(const void* target) const;
+    // Nothing to move on the next tick.
+    bool idle() const noexcept { return entries_.empty(); }
 
 private:
     struct Entry {

@@ -1,6 +1,9 @@
 #include "platform/xml/Document.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -91,6 +94,59 @@ void checkUniqueAttributes(const pugi::xml_node& root, std::string_view text) {
     }
 }
 
+// The value of the character reference at `at` ("&#65;", "&#x41;"), as the parser works it out:
+// in 32 bits, wrapping. None when no reference stands there.
+std::optional<std::uint32_t> characterReference(std::string_view text, std::size_t at) {
+    if (text.substr(at, 2) != "&#") {
+        return std::nullopt;
+    }
+    std::size_t i = at + 2;
+    const bool hex = i < text.size() && text[i] == 'x';
+    i += hex ? 1 : 0;
+    std::uint32_t value = 0;
+    std::size_t digits = 0;
+    for (; i < text.size(); ++i, ++digits) {
+        const char c = text[i];
+        std::uint32_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<std::uint32_t>(c - '0');
+        } else if (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+            digit = static_cast<std::uint32_t>((c | 0x20) - 'a' + 10);
+        } else {
+            break;
+        }
+        value = value * (hex ? 16U : 10U) + digit;
+    }
+    if (digits == 0 || i >= text.size() || text[i] != ';') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A NUL, written as a byte or a reference, would end an attribute's or a text's value unseen
+// ("b.png&#0;x" read as "b.png"). Comments, CDATA sections and processing instructions hold no
+// references.
+void checkNoNul(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kVerbatim[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0') {
+            fail(text, static_cast<std::ptrdiff_t>(i), "a NUL character, which XML text may not hold");
+        }
+        if (text[i] == '<') {
+            for (const auto& [open, close] : kVerbatim) {
+                if (text.substr(i, open.size()) == open) {
+                    const std::size_t end = text.find(close, i + open.size());
+                    i = end == std::string_view::npos ? text.size() : end + close.size() - 1;
+                    break;
+                }
+            }
+        } else if (characterReference(text, i) == 0U) {
+            fail(text, static_cast<std::ptrdiff_t>(i), "a reference to the NUL character, which XML text may not hold");
+        }
+    }
+}
+
 }  // namespace
 
 Document::Document(std::shared_ptr<const pugi::xml_document> document) : document_(std::move(document)) {}
@@ -111,6 +167,7 @@ Document Document::parse(std::string_view text, Limits limits) {
     }
     keepOnlyTheRoot(*document, text);
     checkUniqueAttributes(document->document_element(), text);
+    checkNoNul(text);
     return Document(std::move(document));
 }
 

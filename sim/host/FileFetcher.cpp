@@ -57,7 +57,9 @@ void FileFetcher::fill(FileResponse& response) {
             break;
         case FileRequest::ContentType::package: {
             const std::string text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-            response.package = domain_.load(platform::art::PackageReader::readText(text, file.folder));
+            using platform::art::PackageReader;
+            response.package = domain_.load(
+                PackageReader::readText(text, file.folder, file.sizeCap.value_or(PackageReader::maxFileBytes)));
             break;
         }
     }

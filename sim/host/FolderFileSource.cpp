@@ -36,7 +36,7 @@ SourcedFile FolderFileSource::read(std::string_view name) const {
         throw FileNotServed(std::string(name), "is larger than " + std::to_string(sizeCap_) + " bytes");
     }
     std::ifstream in(file, std::ios::binary);
-    SourcedFile sourced{.bytes = std::vector<std::byte>(size), .folder = file.parent_path()};
+    SourcedFile sourced{.bytes = std::vector<std::byte>(size), .folder = file.parent_path(), .sizeCap = sizeCap_};
     in.read(reinterpret_cast<char*>(sourced.bytes.data()), static_cast<std::streamsize>(size));
     // A file that changed size while being read would give a torn answer; refuse it instead.
     if (!in || in.peek() != std::ifstream::traits_type::eof()) {

@@ -77,6 +77,10 @@ LocalHost::~LocalHost() {
     stopListening();
 }
 
+void LocalHost::openInBrowser(std::string_view address) {
+    log_.add("host.openInBrowser address=" + std::string(address));
+}
+
 void LocalHost::startModule(std::shared_ptr<IDeviceGame> module) {
     if (!module) {
         throw std::invalid_argument("startModule needs a module");
@@ -203,6 +207,9 @@ void LocalHost::onModuleEvent(platform::events::Event& event) {
         entry += " visible=" + platform::lang::booleanToText(*notice.visible);
     }
     log_.add(entry);
+    if (notice.type() == DeviceGameEvents::DEVICEGAME_MODULE_INITIALIZED) {
+        moduleInitialized_ = true;
+    }
     if (notice.type() == DeviceGameEvents::DEVICEGAME_MODULE_CLEANEDUP) {
         guard_.moduleCleanedUp();
     } else if (notice.type() == DeviceGameEvents::DEVICEGAME_MODULE_EXIT && stopOnModuleExit_) {

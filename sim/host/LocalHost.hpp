@@ -68,6 +68,8 @@ public:
     platform::host::IDeviceDialogs& deviceDialogs() override { return dialogs_; }
     platform::host::ICasinoSettings& casinoSettings() override { return casinoSettings_; }
     std::shared_ptr<platform::display::DisplayObjectContainer> frame() override { return frame_; }
+    // Recorded; the desktop player opens it.
+    void openInBrowser(std::string_view address) override;
 
     // The host's own view of its members.
     HostLog& log() noexcept { return log_; }
@@ -109,6 +111,8 @@ public:
     // asking each other) and ends the pumping. Returns how many were delivered.
     std::size_t pumpUntilIdle(std::size_t turnLimit = 100);
     bool idle() const noexcept { return queue_.empty(); }
+    // Whether the module has told the host it is initialised (DEVICEGAME_MODULE_INITIALIZED).
+    bool moduleInitialized() const noexcept { return moduleInitialized_; }
 
 private:
     void listenTo(platform::host::IDeviceGame& module);
@@ -136,6 +140,7 @@ private:
     LocalModuleInformation moduleInformation_;
     platform::events::EventDispatcher hostNotifications_;
     LocalDialogs dialogs_;
+    bool moduleInitialized_ = false;
     LocalCasinoSettings casinoSettings_;
     bool stopOnModuleExit_;
     std::weak_ptr<platform::host::IDeviceGame> module_;

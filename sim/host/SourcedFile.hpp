@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace sim::host {
@@ -12,6 +14,9 @@ struct SourcedFile {
     // Where names inside the file are found (an art package names its PNGs relative to it);
     // empty when the source has no folder.
     std::filesystem::path folder;
+    // The cap the source applies to the size of its files, for the files named inside this one;
+    // none when the source has no cap of its own.
+    std::optional<std::uintmax_t> sizeCap{};
 };
 
 }  // namespace sim::host

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "sim/host/StorageError.hpp"
@@ -14,6 +16,7 @@ namespace {
 constexpr const char* kCreateTable =
     "CREATE TABLE entries (bucket TEXT NOT NULL, \"key\" TEXT NOT NULL, value TEXT NOT NULL, "
     "PRIMARY KEY (bucket, \"key\"))";
+constexpr int kBusyMs = 5000;
 constexpr const char* kLoad = "SELECT value FROM entries WHERE bucket = ?1 AND \"key\" = ?2";
 constexpr const char* kSave =
     "INSERT INTO entries (bucket, \"key\", value) VALUES (?1, ?2, ?3) "
@@ -68,11 +71,16 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file.str
         fail(database == nullptr ? sqlite3_errstr(opened) : sqlite3_errmsg(database));
     }
     // Another process writing the same store is waited for, rather than failing a save at once.
-    sqlite3_busy_timeout(database, 5000);
+    sqlite3_busy_timeout(database, kBusyMs);
+    // A store that every later save would fail on is refused now, untouched.
+    if (sqlite3_db_readonly(database, "main") == 1) {
+        fail("cannot be written (read-only)");
+    }
+    checkIntact();
     // Only reads until the file is known to be ours, so a refused file stays as it was.
     checkTable();
     // WAL with FULL syncs the log on every commit: durable even across a power loss.
-    execute("PRAGMA journal_mode = WAL");
+    switchToWal();
     execute("PRAGMA synchronous = FULL");
     load_ = prepare(kLoad);
     save_ = prepare(kSave);
@@ -105,8 +113,43 @@ SqliteStorage::Statement SqliteStorage::prepare(const char* sql) {
     return owned;
 }
 
-// Creates the table in a new store; refuses a store whose table is not the one this class writes.
+// The rows of a statement's first column.
+std::vector<std::string> SqliteStorage::rows(const char* sql) {
+    const Statement statement = prepare(sql);
+    std::vector<std::string> found;
+    int stepped = SQLITE_ROW;
+    while ((stepped = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        found.push_back(columnText(statement.get(), 0));
+    }
+    if (stepped != SQLITE_DONE) {
+        failWithSqlite();
+    }
+    return found;
+}
+
+// Damage that every later load or save would run into is found before the store is used.
+void SqliteStorage::checkIntact() {
+    const std::vector<std::string> problems = rows("PRAGMA quick_check(1)");
+    if (problems != std::vector<std::string>{"ok"}) {
+        fail("is damaged: " + (problems.empty() ? std::string("no check result") : problems.front()));
+    }
+}
+
+// Creates the table in a new store; refuses a store whose table is not the one this class writes,
+// and a database of another program. The check and the creation are one transaction, so that
+// processes opening a new store at once create the table once.
 void SqliteStorage::checkTable() {
+    execute("BEGIN IMMEDIATE");
+    try {
+        checkTableInTransaction();
+        execute("COMMIT");
+    } catch (...) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void SqliteStorage::checkTableInTransaction() {
     const Statement columns = prepare("PRAGMA table_info(entries)");
     std::vector<Column> found;
     int stepped = SQLITE_ROW;
@@ -118,10 +161,48 @@ void SqliteStorage::checkTable() {
         failWithSqlite();
     }
     if (found.empty()) {
+        if (!rows("SELECT name FROM sqlite_schema").empty()) {
+            fail("is a database of another program: it has no table \"entries\"");
+        }
         execute(kCreateTable);
-    } else if (found != kColumns) {
+        return;
+    }
+    // The columns alone do not show a collation or a constraint that would merge or refuse keys.
+    if (found != kColumns ||
+        rows("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'entries'") !=
+            std::vector<std::string>{kCreateTable}) {
         fail("table \"entries\" is not (bucket TEXT, key TEXT, value TEXT, primary key (bucket, key))");
     }
+    // A trigger could undo or redirect saves, an index of its own merge or refuse keys.
+    if (const std::vector<std::string> extra =
+            rows("SELECT type || ' \"' || name || '\"' FROM sqlite_schema WHERE tbl_name = 'entries' AND "
+                 "type IN ('trigger', 'index') AND name NOT LIKE 'sqlite_autoindex_entries_%'");
+        !extra.empty()) {
+        fail("table \"entries\" carries " + extra.front() + ", which the host did not make");
+    }
+}
+
+// Switching the journal needs the file to itself: a pragma that finds it busy fails at once,
+// without waiting on the busy timeout, so it is tried again until the timeout has passed.
+void SqliteStorage::switchToWal() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMs);
+    for (;;) {
+        const int result = sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK && journalMode() == "wal") {
+            return;
+        }
+        const int code = result & 0xFF;
+        if ((result != SQLITE_OK && code != SQLITE_BUSY && code != SQLITE_LOCKED) ||
+            std::chrono::steady_clock::now() >= until) {
+            result == SQLITE_OK ? fail("cannot be switched to write-ahead logging") : failWithSqlite();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+std::string SqliteStorage::journalMode() {
+    const std::vector<std::string> mode = rows("PRAGMA journal_mode");
+    return mode.empty() ? std::string() : mode.front();
 }
 
 std::string SqliteStorage::loadData(std::string_view bucket, std::string_view key) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sim/host/Storage.hpp"
 
@@ -16,8 +17,10 @@ namespace sim::host {
 // returns, so a process that dies right after a save loses nothing.
 class SqliteStorage : public Storage {
 public:
-    // Opens or creates the store. A file that is not a database, or whose table has another shape,
-    // is refused with a StorageError and left as it is.
+    // Opens or creates the store; several processes may open and use one store at once. A file
+    // that is not a database, a database of another program, one whose table has another shape or
+    // carries triggers or indexes of its own, a damaged store and one that cannot be written are
+    // refused with a StorageError and left as they are.
     explicit SqliteStorage(const std::filesystem::path& file);
     ~SqliteStorage() override;
 
@@ -40,7 +43,12 @@ private:
     [[noreturn]] void failWithSqlite() const;
     void execute(const char* sql);
     Statement prepare(const char* sql);
+    std::vector<std::string> rows(const char* sql);
+    void checkIntact();
     void checkTable();
+    void checkTableInTransaction();
+    void switchToWal();
+    std::string journalMode();
 
     std::string file_;
     std::unique_ptr<sqlite3, CloseDatabase> database_;

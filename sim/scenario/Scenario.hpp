@@ -64,6 +64,8 @@ struct Scenario {
     std::string gameSetXml;
     // Minor units.
     std::uint32_t balance = 0;
+    // Whether the module is to tell the host it has initialised; a run that differs fails.
+    bool initialises = true;
     std::vector<ScenarioAnswer> answers;
     std::optional<BlackjackTable> table;
     std::vector<ScenarioStep> steps;

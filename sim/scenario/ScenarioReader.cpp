@@ -32,7 +32,8 @@ using platform::display::Point;
 
 constexpr std::uint64_t uint32Max = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t dragMovesMax = 1000;
-constexpr double waitMsMax = 3600000;  // an hour
+constexpr double waitMsMax = 3600000;        // an hour
+constexpr double totalWaitMsMax = 21600000;  // six hours of waits in one scenario
 
 std::optional<std::string> readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -76,12 +77,13 @@ public:
         if (std::string_view(root.name()) != "scenario") {
             fail(root, "the root element is " + tag(root) + ", expected <scenario>");
         }
-        allowOnly(root, {"module", "files", "balance"});
+        allowOnly(root, {"module", "files", "balance", "initialises"});
         Scenario scenario;
         scenario.file = file_;
         scenario.module = moduleName(root);
         scenario.files = root.attribute("files") ? filesFolder(root) : gameFolder(root, scenario.module);
         scenario.balance = optionalWhole(root, "balance", 0, uint32Max).value_or(0);
+        scenario.initialises = optionalBoolean(root, "initialises").value_or(true);
         readSections(root, scenario);
         return scenario;
     }
@@ -161,6 +163,17 @@ private:
                 "is not a whole number from " + std::to_string(minimum) + " to " + std::to_string(maximum));
         }
         return value;
+    }
+
+    std::optional<bool> optionalBoolean(const pugi::xml_node& node, const char* name) const {
+        if (!node.attribute(name)) {
+            return std::nullopt;
+        }
+        const std::string_view text = node.attribute(name).value();
+        if (text != "true" && text != "false") {
+            failValue(node, name, "is not true or false");
+        }
+        return text == "true";
     }
 
     std::uint64_t whole(const pugi::xml_node& node, const char* name, std::uint64_t minimum,
@@ -322,12 +335,21 @@ private:
     void readSteps(const pugi::xml_node& steps, std::vector<ScenarioStep>& read) const {
         allowOnly(steps, {});
         bool stopped = false;
+        double waited = 0;
         for (const pugi::xml_node& step : elements(steps)) {
             if (stopped) {
                 fail(step, tag(step) + " comes after <stop>, when the module has stopped");
             }
             ScenarioStep made{actionOf(step), lineOf(step), textOf(step)};
             stopped = std::holds_alternative<Stop>(made.action);
+            // Bounded in all too, so that many waits cannot play days of frames either.
+            if (const Wait* wait = std::get_if<Wait>(&made.action)) {
+                waited += wait->ms;
+                if (waited > totalWaitMsMax) {
+                    fail(step, "<wait> brings the scenario's waits to " + std::to_string(static_cast<std::int64_t>(waited)) +
+                                   " ms in all, more than " + std::to_string(static_cast<std::int64_t>(totalWaitMsMax)));
+                }
+            }
             read.push_back(std::move(made));
         }
     }

@@ -12,12 +12,15 @@
 
 #include "games/framework/Broker.hpp"
 #include "games/framework/ModuleTeardown.hpp"
+#include "platform/display/DisplayObject.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/display/InputRouter.hpp"
 #include "platform/display/NodeDrawer.hpp"
+#include "platform/events/Event.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
-#include "sim/blackjack/BlackjackTableServer.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/tween/TweenEngine.hpp"
+#include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -35,8 +38,12 @@ using platform::time::Clock;
 // restart makes a new host, table and module on the same storage.
 class Run {
 public:
-    Run(const Scenario& scenario, const ModuleCatalogue& modules)
-        : scenario_(scenario), modules_(modules), state_(modules.state(scenario.module)) {
+    Run(const Scenario& scenario, const ModuleCatalogue& modules, const ScenarioRunner::Watch& watch)
+        : scenario_(scenario),
+          modules_(modules),
+          watch_(watch),
+          state_(modules.state(scenario.module)),
+          initialises_(scenario.initialises) {
         makeHost();
     }
 
@@ -55,14 +62,25 @@ public:
 
     // False when a step threw: the module is then in no state to go on.
     bool start() {
-        return attempt("start", [this] { host_->startModule(module_); });
+        if (watch_.beforeStart) {
+            watch_.beforeStart(*host_);
+        }
+        const bool started = attempt("start", [this] { host_->startModule(module_); });
+        if (started && watch_.settled) {
+            watch_.settled(*host_, nullptr);
+        }
+        return started;
     }
 
     bool play(const ScenarioStep& step) {
         note("step: " + step.text);
-        return attempt(step.text + " (line " + std::to_string(step.line) + ")", [this, &step] {
+        const bool played = attempt(step.text + " (line " + std::to_string(step.line) + ")", [this, &step] {
             std::visit([this](const auto& action) { perform(action); }, step.action);
         });
+        if (played && watch_.settled) {
+            watch_.settled(*host_, &step);
+        }
+        return played;
     }
 
     ScenarioOutcome finish() {
@@ -72,6 +90,13 @@ public:
         flushHostLog();
         collectProblems();
         outcome_.problems.insert(outcome_.problems.end(), errors_.begin(), errors_.end());
+        if (host_->moduleInitialized() != initialises_) {
+            outcome_.problems.push_back(initialises_
+                                            ? "error: the module never initialised; a scenario that expects this "
+                                              "says initialises=\"false\""
+                                            : "error: the module initialised, though the scenario says "
+                                              "initialises=\"false\"");
+        }
         return std::move(outcome_);
     }
 
@@ -100,6 +125,7 @@ private:
         router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
         input_ = std::make_unique<platform::display::InputInjector>(*router_);
         copied_ = 0;
+        idleFrameListeners_ = Clock::instance().frameListenerCount();
     }
 
     void collectProblems() {
@@ -139,6 +165,9 @@ private:
         host_->pumpUntilIdle();
         flushHostLog();
         collectProblems();
+        if (host_->moduleInitialized() != initialises_) {
+            outcome_.problems.push_back("error: the module before the restart did not initialise");
+        }
         input_.reset();
         router_.reset();
         ModuleTeardown::startAfresh();
@@ -158,12 +187,20 @@ private:
         }
     }
 
-    // Frame by frame, letting the loop settle after each, as the player's main loop does.
+    // Frame by frame, letting the loop settle after each, as the player's main loop does. Once
+    // nothing is left to happen before the wait ends, the frames left go by in one step: settling
+    // after each would find nothing to do.
     void perform(const Wait& wait) {
         Clock& clock = Clock::instance();
         const double frame = 1000.0 / clock.frameRate();
         const double frames = std::floor(wait.ms / frame);
+        const double end = clock.preciseNow() + wait.ms;
         for (std::int64_t done = 0; done < static_cast<std::int64_t>(frames); ++done) {
+            if (idleUntil(end)) {
+                clock.advance(end - clock.preciseNow());
+                host_->pumpUntilIdle();
+                return;
+            }
             clock.advance(frame);
             host_->pumpUntilIdle();
         }
@@ -171,6 +208,15 @@ private:
         if (rest > 0) {
             clock.advance(rest);
         }
+    }
+
+    // No host work queued, no delayed call or timer due, no animation, no node listening for frames
+    // and no frame listener beyond the host's own.
+    bool idleUntil(double end) const {
+        const Clock& clock = Clock::instance();
+        return host_->idle() && !clock.hasCallsDueBy(end) && platform::tween::TweenEngine::instance().idle() &&
+               !platform::display::DisplayObject::anyListeningFor(platform::events::Event::ENTER_FRAME) &&
+               clock.frameListenerCount() <= idleFrameListeners_;
     }
 
     void note(std::string line) {
@@ -187,6 +233,7 @@ private:
 
     const Scenario& scenario_;
     const ModuleCatalogue& modules_;
+    const ScenarioRunner::Watch& watch_;
     ModuleCatalogue::StateProbe state_;
     std::shared_ptr<host::Storage> storage_ = std::make_shared<host::MemoryStorage>();
     std::shared_ptr<host::ScriptedTableServer> scripted_;
@@ -197,11 +244,14 @@ private:
     ScenarioOutcome outcome_;
     std::vector<std::string> errors_;
     std::size_t copied_ = 0;
+    bool initialises_;
+    // Frame listeners of the host's stage and the animation engine, which idle frames leave alone.
+    std::size_t idleFrameListeners_ = 0;
 };
 
 }  // namespace
 
-ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications) const {
+ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications, const Watch& watch) const {
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
     // Widgets draw into bitmaps, as on the handset; a drawer the caller installed stays.
@@ -211,7 +261,7 @@ ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications)
     }
     ScenarioOutcome outcome;
     {
-        Run run(scenario, modules_);
+        Run run(scenario, modules_, watch);
         if (publications) {
             run.tracePublications();
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "sim/host/LocalHost.hpp"
 #include "sim/scenario/ModuleCatalogue.hpp"
 #include "sim/scenario/Scenario.hpp"
 #include "sim/scenario/ScenarioOutcome.hpp"
@@ -15,9 +18,16 @@ namespace sim::scenario {
 // happened. An exception out of the module ends the run with an "error: ..." line.
 class ScenarioRunner {
 public:
+    // Looks at the run's host (the player takes screenshots): before the module starts, and after
+    // the start and each step have settled (no step for the start).
+    struct Watch {
+        std::function<void(host::LocalHost&)> beforeStart;
+        std::function<void(host::LocalHost&, const ScenarioStep*)> settled;
+    };
+
     explicit ScenarioRunner(const ModuleCatalogue& modules) : modules_(modules) {}
 
-    ScenarioOutcome run(const Scenario& scenario, bool publications = false) const;
+    ScenarioOutcome run(const Scenario& scenario, bool publications = false, const Watch& watch = {}) const;
 
 private:
     const ModuleCatalogue& modules_;

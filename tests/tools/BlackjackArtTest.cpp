@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "artpackages/ArtPackageClasses.hpp"
@@ -25,17 +28,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/Rasteriser.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps its configuration for the life of the process; the leak checker is told to look
-// past exactly that library.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
+#include "support/FontconfigLeaks.hpp"
 
 namespace {
 
@@ -74,7 +67,10 @@ protected:
         fs::remove_all(*folder_);
         delete folder_;
     }
-    void SetUp() override { platform::display::TextEngine::install(engine_); }
+    void SetUp() override {
+        ASSERT_NE(library_, nullptr) << "the generator did not run";
+        platform::display::TextEngine::install(engine_);
+    }
     void TearDown() override { platform::display::TextEngine::install(nullptr); }
 
     static std::shared_ptr<platform::art::ArtPackage> package(const std::string& name) {
@@ -321,95 +317,236 @@ TEST_F(BlackjackArtTest, SoundsAreListedForTheHostAndArePlayableWaves) {
         const std::uint32_t dataBytes = little(bytes, 40, 4);
         EXPECT_EQ(dataBytes, bytes.size() - 44) << ids[i];
         EXPECT_EQ(entry.durationMs, dataBytes / 2 * 1000 / rate) << ids[i];
+        std::vector<int> samples;
+        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+            samples.push_back(static_cast<std::int16_t>(little(bytes, at, 2)));
+        }
         // Not silence: some sample is well above the noise floor.
         int loudest = 0;
-        for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
-            const auto sample = static_cast<std::int16_t>(little(bytes, at, 2));
-            loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+        int steepest = 0;
+        for (std::size_t k = 0; k < samples.size(); ++k) {
+            loudest = std::max(loudest, std::abs(samples[k]));
+            if (k > 0) {
+                steepest = std::max(steepest, std::abs(samples[k] - samples[k - 1]));
+            }
         }
         EXPECT_GT(loudest, 3000) << ids[i];
+        if (ids[i] == "SND_Background") {
+            // Played looped: the end runs into the start without a click.
+            EXPECT_LE(std::abs(samples.front() - samples.back()), steepest) << ids[i];
+        }
     }
     EXPECT_EQ(sounds->loadInfo().values.at("group"), "BlackJack");
 }
 
-// Lays out a sheet of the art at the reference size and writes it as PNG, for people to look at;
-// the checks only make sure that the pictures drew.
-TEST_F(BlackjackArtTest, ContactSheetDrawsEveryKindOfArt) {
-    auto stage = platform::display::Stage::create();
-    stage->setStageSize(1280, 800);
-    auto add = [&](const std::string& className, double x, double y, double scale = 1) {
-        auto node = make(className);
+// The exit status of the generator run with `arguments`, its error output in `errors`.
+int runGenerator(const std::string& arguments, const fs::path& errorFile, std::string& errors) {
+    const std::string command =
+        std::string(PP_BLACKJACK_ART_TOOL) + " " + arguments + " 2>'" + errorFile.string() + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errorFile);
+    errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(BlackjackArtGeneratorTest, AFolderItCannotWriteIsReportedAndFailsTheRun) {
+    const fs::path scratch =
+        fs::temp_directory_path() / ("pp_blackjack_art_errors_" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    std::ofstream(scratch / "plain_file") << "not a folder";
+    const struct {
+        std::string arguments;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"", 2, "usage: blackjack_art OUTPUT_FOLDER"},
+        {"one two", 2, "usage: blackjack_art OUTPUT_FOLDER"},
+        {"'" + (scratch / "plain_file" / "art").string() + "'", 1, "blackjack_art: "},
+    };
+    for (const auto& c : cases) {
+        std::string errors;
+        EXPECT_EQ(runGenerator(c.arguments, scratch / "errors.txt", errors), c.status) << c.arguments;
+        EXPECT_NE(errors.find(c.says), std::string::npos) << c.arguments << ": " << errors;
+    }
+    fs::remove_all(scratch);
+}
+
+// A 1280 x 800 stage to lay art out on, rendered and written as PNG for people to look at.
+class Sheet {
+public:
+    explicit Sheet(platform::art::ArtLibrary& library) : library_(library) {
+        stage_->setStageSize(1280, 800);
+    }
+
+    std::shared_ptr<DisplayObject> add(const std::string& className, double x, double y, double scale = 1) {
+        return place(library_.createInstance(className), x, y, scale);
+    }
+    std::shared_ptr<DisplayObject> place(std::shared_ptr<DisplayObject> node, double x, double y,
+                                         double scale) {
         node->setX(x);
         node->setY(y);
         node->setScaleX(scale);
         node->setScaleY(scale);
-        stage->addChild(node);
+        stage_->addChild(node);
         return node;
-    };
-    add("Table", -40, -25, 0.5);
-    add("MinMaxMov", 20, 20);
-    for (int i = 0; i < 13; ++i) {
-        add("Card" + std::to_string(i + 13 * (i % 4)), 200 + i * 52, 20);
     }
-    add("CardBackDaisy", 200 + 13 * 52 + 10, 20);
+    std::shared_ptr<MovieClip> addAt(const std::string& className, double x, double y,
+                                     const std::string& frame, double scale = 1) {
+        auto node = std::dynamic_pointer_cast<MovieClip>(add(className, x, y, scale));
+        node->gotoAndStop(frame);
+        return node;
+    }
+    // Draws the sheet, writes it beside the test and returns the picture.
+    std::unique_ptr<platform::display::BitmapData> render(const platform::render::PangoTextEngine& engine,
+                                                          const std::string& name) const {
+        const platform::render::Rasteriser rasteriser(engine.painter());
+        rasteriser.saveStagePng(*stage_, fs::path(PP_CONTACT_SHEETS) / name, 0x333333);
+        return rasteriser.renderStage(*stage_, 0x333333);
+    }
+
+private:
+    platform::art::ArtLibrary& library_;
+    std::shared_ptr<platform::display::Stage> stage_ = platform::display::Stage::create();
+};
+
+std::uint8_t channel(std::uint32_t argb, int shift) {
+    return static_cast<std::uint8_t>((argb >> shift) & 0xFF);
+}
+
+// Every kind of symbol side by side; the checks only make sure that the pictures drew.
+TEST_F(BlackjackArtTest, ContactSheetDrawsEveryKindOfArt) {
+    Sheet sheet(*library_);
+    sheet.add("Table", -40, -25, 0.5);
+    sheet.add("MinMaxMov", 20, 20);
+    for (int i = 0; i < 13; ++i) {
+        sheet.add("Card" + std::to_string(i + 13 * (i % 4)), 200 + i * 52, 20);
+    }
+    sheet.add("CardBackDaisy", 200 + 13 * 52 + 10, 20);
     const char* chips[] = {"USD_Chip100",  "USD_Chip500",   "USD_Chip1000",  "USD_Chip2500",
                            "USD_Chip5000", "USD_Chip10000", "EUR_Chip50000", "Chip2500"};
     for (int i = 0; i < 8; ++i) {
-        add(chips[i], 200 + i * 80, 170);
+        sheet.add(chips[i], 200 + i * 80, 170);
     }
-    add("ChipSelector", 860, 165);
+    sheet.add("ChipSelector", 860, 165);
     const char* buttons[] = {"btn_Deal", "btn_Hit",   "btn_Stand", "btn_Double", "btn_Split",
                              "btn_Ins",  "btn_InsNo", "btn_Clear", "btn_Rebet"};
     const char* labels[] = {"Deal", "Hit", "Stand", "Double", "Split", "Yes", "No", "Clear Bets", "Rebet"};
     for (int i = 0; i < 9; ++i) {
-        auto button = std::dynamic_pointer_cast<MovieClip>(add(buttons[i], 80 + i * 110, 360));
-        button->gotoAndStop(i == 3 ? "Depressed" : i == 8 ? "Inactive" : "Active");
+        auto button = sheet.addAt(buttons[i], 80 + i * 110, 360,
+                                  i == 3   ? "Depressed"
+                                  : i == 8 ? "Inactive"
+                                           : "Active");
         labelIn(*button, "labelContainer")->setText(labels[i]);
     }
-    add("btn_Paytable", 1080, 340);
-    auto balance = add("BalanceArea", 1000, 400);
-    labelIn(*balance, "txt_Balance")->setText("Balance");
+    sheet.add("btn_Paytable", 1080, 340);
+    labelIn(*sheet.add("BalanceArea", 1000, 400), "txt_Balance")->setText("Balance");
     int x = 20;
     for (const char* frame : {"Sc_BJ", "Sc_Soft17", "Sc_Bust"}) {
-        auto scores = std::dynamic_pointer_cast<MovieClip>(add("Scores", x, 440));
-        scores->gotoAndStop(frame);
+        sheet.addAt("Scores", x, 440, frame);
         x += 120;
     }
-    auto hard = std::dynamic_pointer_cast<MovieClip>(add("Scores", x, 440));
-    hard->gotoAndStop(21);
-    add("Arrow", x + 110, 456);
+    sheet.addAt("Scores", x, 440, "Sc_Soft12")->gotoAndStop(21);
+    sheet.add("Arrow", x + 110, 456);
     const char* messages[] = {"Push", "PlayerWins", "DealerWins", "Insurance", "MaxBetReached"};
     for (int i = 0; i < 5; ++i) {
-        add(messages[i], 20 + i * 250, 500);
+        sheet.add(messages[i], 20 + i * 250, 500);
     }
-    auto promo = add("PracticePlayButton", 20, 600);
-    labelIn(*promo, "txt_RealMoney")->setText("Win Real Money");
-    auto lobby = add("LobbyButton", 480, 630);
-    labelIn(*lobby, "labelContainer")->setText("Back To Lobby");
-    auto check = add("CheckBox", 640, 600);
+    labelIn(*sheet.add("PracticePlayButton", 20, 600), "txt_RealMoney")->setText("Win Real Money");
+    labelIn(*sheet.add("LobbyButton", 480, 630), "labelContainer")->setText("Back To Lobby");
+    auto check = sheet.add("CheckBox", 640, 600);
     labelIn(*check, "txt_Label")->setText("Sound");
     labelIn(*check, "txt_On")->setText("On");
-    add("TutorialClose", 1150, 600);
-    add("ResponsibleGaming", 640, 680);
-    add("Pagination", 1150, 700);
+    sheet.add("TutorialClose", 1150, 600);
+    sheet.add("ResponsibleGaming", 640, 680);
+    sheet.add("Pagination", 1150, 700);
     int gx = 20;
     for (const char* glyph :
          {"GoldDollar", "Gold1", "GoldComma", "Gold2", "Gold5", "Gold0", "GoldFullStop", "Gold0", "Gold0"}) {
-        auto node = add(glyph, gx, 690);
-        gx += static_cast<int>(node->width());
+        gx += static_cast<int>(sheet.add(glyph, gx, 690)->width());
     }
-
-    const platform::render::Rasteriser rasteriser(engine_->painter());
-    const auto picture = rasteriser.renderStage(*stage, 0x333333);
-    rasteriser.saveStagePng(*stage, PP_CONTACT_SHEET, 0x333333);
-    // Felt green under the plaque's corner, a card's white, a red chip's red.
+    const auto picture = sheet.render(*engine_, "blackjack_contact_sheet.png");
+    // Felt green, a card's white, a red chip's red.
     const auto green = picture->getPixel32(640, 330);
-    EXPECT_GT((green >> 8) & 0xFF, ((green >> 16) & 0xFF) + 20);
-    const auto white = picture->getPixel32(200 + 48, 20 + 67 - 30);
-    EXPECT_GT(white & 0xFF, 200u);
-    const auto red = picture->getPixel32(280 + 36, 170 + 5);
-    EXPECT_GT((red >> 16) & 0xFF, 150u);
-    EXPECT_LT((red >> 8) & 0xFF, 90u);
+    EXPECT_GT(channel(green, 8), channel(green, 16) + 20);
+    EXPECT_GT(channel(picture->getPixel32(248, 57), 0), 200);
+    const auto red = picture->getPixel32(316, 175);
+    EXPECT_GT(channel(red, 16), 150);
+    EXPECT_LT(channel(red, 8), 90);
+}
+
+// The table laid out as tools/README.md suggests, a round under way: the suggested positions keep
+// the pieces apart on the reference canvas.
+TEST_F(BlackjackArtTest, TableSheetShowsARoundAtTheSuggestedPlaces) {
+    Sheet sheet(*library_);
+    sheet.add("BackGround", 0, 0);
+    sheet.add("Table", -80, -50);
+    auto plaque = sheet.add("MinMaxMov", 381.85, 165.45);
+    for (const char* name : {"minVal", "maxVal"}) {
+        std::dynamic_pointer_cast<TextField>(
+            std::dynamic_pointer_cast<DisplayObjectContainer>(plaque)->getChildByName(name))
+            ->setText(name[1] == 'i' ? "$1.00" : "$500.00");
+    }
+    const int dealer[] = {25, 51};
+    const int player[] = {0, 22, 9};
+    for (int i = 0; i < 2; ++i) {
+        sheet.add(i == 1 ? "CardBackDaisy" : "Card" + std::to_string(dealer[i]), 560 + i * 34, 60);
+    }
+    for (int i = 0; i < 3; ++i) {
+        sheet.add("Card" + std::to_string(player[i]), 560 + i * 34, 400);
+    }
+    sheet.addAt("Scores", 560 - 70, 60 + 50, "Sc_Soft12")->gotoAndStop(14);  // dealer's 13
+    sheet.addAt("Scores", 560 - 70, 400 + 50, "Sc_Soft21");
+    sheet.add("Arrow", 560 - 80, 400 + 66);
+    sheet.add("USD_Chip2500", 640 - 36, 610 - 36, 0.8);
+    sheet.add("PlayerWins", 560 + 34 * 2 + 96 + 20, 440);
+    const char* buttons[] = {"btn_Hit", "btn_Stand", "btn_Double", "btn_Split"};
+    const char* labels[] = {"Hit", "Stand", "Double", "Split"};
+    for (int i = 0; i < 4; ++i) {
+        labelIn(*sheet.addAt(buttons[i], 470 + i * 110, 730, "Active"), "labelContainer")->setText(labels[i]);
+    }
+    sheet.add("btn_Paytable", 1220, 80);
+    labelIn(*sheet.add("BalanceArea", 24, 700), "txt_Balance")->setText("Balance");
+    auto selector = std::dynamic_pointer_cast<DisplayObjectContainer>(sheet.add("ChipSelector", 916, 660));
+    for (const auto& [slot, chip, scale] :
+         {std::tuple{"chippos1", "USD_Chip1000", 0.8}, std::tuple{"chippos2", "USD_Chip2500", 1.0},
+          std::tuple{"chippos3", "USD_Chip5000", 0.8}}) {
+        auto node = library_->createInstance(chip);
+        node->setScaleX(scale);
+        node->setScaleY(scale);
+        std::dynamic_pointer_cast<DisplayObjectContainer>(selector->getChildByName(slot))->addChild(node);
+    }
+    const auto picture = sheet.render(*engine_, "blackjack_table_sheet.png");
+    EXPECT_GT(channel(picture->getPixel32(600, 470), 0), 200);  // the first player card's white
+}
+
+// The side pages, each at half size: pay table, options with its controls, tutorial, splash.
+TEST_F(BlackjackArtTest, PagesSheetShowsTheSidePagesAndOverlays) {
+    Sheet sheet(*library_);
+    sheet.add("Paytable", 320, 200, 0.5);
+    sheet.add("OptionsPage", 960, 200, 0.5);
+    auto heading = std::dynamic_pointer_cast<DisplayObjectContainer>(
+        sheet.add("OptionsHeading", 960 - 260, 200 - 130, 0.5));
+    std::dynamic_pointer_cast<TextField>(heading->getChildByName("label"))->setText("Settings");
+    auto check = sheet.add("CheckBox", 960 - 200, 200 - 60, 0.5);
+    labelIn(*check, "txt_Label")->setText("Sound");
+    labelIn(*check, "txt_On")->setText("On");
+    labelIn(*sheet.add("ResponsibleGaming", 960 - 200, 200 + 10, 0.5), "txt_ResponsibleGaming")
+        ->setText("Responsible Gaming");
+    int i = 0;
+    for (const auto& [button, label] :
+         {std::pair{"PlayForRealButton", "Play For Real"}, std::pair{"BankingButton", "Go To Banking"},
+          std::pair{"LobbyButton", "Back To Lobby"}}) {
+        labelIn(*sheet.addAt(button, 960 - 140 + i * 140, 200 + 90, "Active", 0.5), "labelContainer")
+            ->setText(label);
+        ++i;
+    }
+    sheet.addAt("Pagination", 960, 380, "Options");
+    sheet.add("Table", -40, 375, 0.5);
+    sheet.add("TutorialOverlay", 0, 400, 0.5);
+    sheet.add("TutorialClose", 560, 420, 0.5);
+    sheet.place(package("silverdeal_splashscreen")->createRoot(), 640, 400, 0.5);
+    const auto picture = sheet.render(*engine_, "blackjack_pages_sheet.png");
+    EXPECT_NE(picture->getPixel32(320, 200), picture->getPixel32(960, 600));
 }
 
 }  // namespace

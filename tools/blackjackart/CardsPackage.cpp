@@ -99,6 +99,39 @@ void pips(const Canvas& c, int rank, int suit) {
     }
 }
 
+// What the court card's figure wears above its letter: a king's crown of three points, a queen's
+// of five, a jack's cap with a feather.
+void headdress(const Canvas& c, int rank, double x, double y) {
+    cairo_t* cr = c.cr();
+    if (rank == 11) {
+        cairo_arc(cr, x, y + 6, 11, std::numbers::pi, 2 * std::numbers::pi);
+        cairo_close_path(cr);
+        c.colour(0xC9962C);
+        cairo_fill(cr);
+        cairo_move_to(cr, x + 4, y - 3);
+        cairo_curve_to(cr, x + 10, y - 14, x + 18, y - 12, x + 20, y - 8);
+        cairo_curve_to(cr, x + 14, y - 8, x + 10, y - 5, x + 6, y + 1);
+        c.colour(0x8E1B2B);
+        cairo_fill(cr);
+        return;
+    }
+    const int points = rank == 13 ? 3 : 5;
+    const double half = rank == 13 ? 15 : 13;
+    cairo_move_to(cr, x - half, y + 8);
+    for (int i = 0; i <= points * 2; ++i) {
+        cairo_line_to(cr, x - half + 2 * half * i / (points * 2), i % 2 == 0 ? y - 7 : y + 1);
+    }
+    cairo_line_to(cr, x + half, y + 8);
+    cairo_close_path(cr);
+    c.colour(0xC9962C);
+    cairo_fill(cr);
+    c.colour(0x8E1B2B);
+    for (int i = 0; i <= points; ++i) {
+        cairo_arc(cr, x - half + 2 * half * i / points, y - 8, 2, 0, 2 * std::numbers::pi);
+        cairo_fill(cr);
+    }
+}
+
 void court(const Canvas& c, int rank, int suit, std::uint32_t ink) {
     cairo_t* cr = c.cr();
     c.roundedBox(24, 18, W - 48, H - 36, 4);
@@ -110,8 +143,8 @@ void court(const Canvas& c, int rank, int suit, std::uint32_t ink) {
     c.colour(ink);
     c.text(RANKS[static_cast<std::size_t>(rank - 1)], "DejaVu Serif Bold 34", W / 2.0, 42,
            Canvas::Align::center);
-    c.suit(suit, W / 2.0, 34, 16);
-    cairo_fill(cr);
+    headdress(c, rank, W / 2.0, 33);
+    c.colour(ink);
     cairo_save(cr);
     cairo_translate(cr, W / 2.0, 100);
     cairo_rotate(cr, std::numbers::pi);

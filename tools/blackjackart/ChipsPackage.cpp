@@ -6,6 +6,7 @@
 #include "blackjackart/Canvas.hpp"
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
+#include "blackjackart/Palette.hpp"
 #include "blackjackart/Xml.hpp"
 
 namespace tools::blackjackart {
@@ -13,7 +14,7 @@ namespace tools::blackjackart {
 namespace {
 
 constexpr int SIZE = 72;
-constexpr std::uint32_t GOLD = 0xE8C46A;
+using palette::GOLD;
 
 struct ChipValue {
     int minor;  // the chip's value in minor units, as its asset id spells it
@@ -103,13 +104,7 @@ void selector(PackageWriter& package) {
     }
     pugi::xml_node clip = package.clip("ChipSelector", 1);
     pugi::xml_node tray = xml::shape(clip, "tray");
-    xml::fill(tray, 0x000000, 0.3);
-    xml::roundRect(tray, 3, 4, 340, 110, 30);
-    xml::endFill(tray);
-    xml::line(tray, 2, GOLD);
-    xml::gradient(tray, "linear", {0x2A2A2A, 0x0C0C0C}, {0.9, 0.9}, {0, 255}, 0, 0, 340, 110, 90);
-    xml::roundRect(tray, 0, 0, 340, 110, 30);
-    xml::endFill(tray);
+    xml::panel(tray, 340, 110, 30, 0x2A2A2A, 0x0C0C0C, 0.9);
     xml::fill(tray, GOLD, 0.18);
     xml::circle(tray, 170, 55, 44);
     xml::endFill(tray);

@@ -2,13 +2,14 @@
 
 #include "blackjackart/Buttons.hpp"
 #include "blackjackart/Packages.hpp"
+#include "blackjackart/Palette.hpp"
 #include "blackjackart/Xml.hpp"
 
 namespace tools::blackjackart {
 
 namespace {
 
-constexpr std::uint32_t GOLD = 0xE8C46A;
+using palette::GOLD;
 
 struct ConsoleButton {
     const char* id;
@@ -72,13 +73,7 @@ void balanceArea(PackageWriter& package) {
 
     pugi::xml_node clip = package.clip("BalanceArea", 1);
     pugi::xml_node s = xml::shape(clip, "panel");
-    xml::fill(s, 0x000000, 0.35);
-    xml::roundRect(s, 3, 4, 250, 66, 18);
-    xml::endFill(s);
-    xml::line(s, 2, GOLD);
-    xml::gradient(s, "linear", {0x2A2A2A, 0x0C0C0C}, {0.92, 0.92}, {0, 255}, 0, 0, 250, 66, 90);
-    xml::roundRect(s, 0, 0, 250, 66, 18);
-    xml::endFill(s);
+    xml::panel(s, 250, 66, 18, 0x2A2A2A, 0x0C0C0C);
     xml::instance(clip, "txt_Balance", "BalanceCaption", 14, 6);
     xml::instance(clip, "numClip", "BalanceNumbers", 0, 26);
     pugi::xml_node f = xml::frame(clip, 1);

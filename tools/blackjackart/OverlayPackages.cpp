@@ -5,13 +5,14 @@
 #include "blackjackart/Canvas.hpp"
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
+#include "blackjackart/Palette.hpp"
 #include "blackjackart/Xml.hpp"
 
 namespace tools::blackjackart {
 
 namespace {
 
-constexpr std::uint32_t GOLD = 0xE8C46A;
+using palette::GOLD;
 
 struct Hint {
     double x;
@@ -39,14 +40,14 @@ void overlay(PackageWriter& package) {
     xml::text(clip, "title", "How to play", title, 0, 40);
     xml::place(f, "title");
     const Hint hints[] = {
-        {150, 170, "1  Choose a chip", "Tap the arrows beside the chips to pick the chip each tap adds."},
-        {150, 300, "2  Place your bet", "Tap the circle on the felt once for every chip you bet."},
-        {150, 430, "3  Deal", "Deal starts the hand. Beat the dealer without going over 21."},
+        {150, 170, "1  Choose a chip", "Tap the arrows beside the chips\nto pick the chip each tap adds."},
+        {150, 300, "2  Place your bet", "Tap the circle on the felt\nonce for every chip you bet."},
+        {150, 430, "3  Deal", "Deal starts the hand. Beat the\ndealer without going over 21."},
         {700, 170, "4  Play your hand",
-         "Hit takes a card, Stand keeps your total; Double and Split when offered."},
-        {700, 300, "5  Blackjack pays 3 to 2", "Insurance is offered when the dealer shows an ace."},
+         "Hit takes a card, Stand keeps your total;\nDouble and Split when they are offered."},
+        {700, 300, "5  Blackjack pays 3 to 2", "Insurance is offered when\nthe dealer shows an ace."},
         {700, 430, "6  Swipe for more",
-         "Swipe left for the pay table, right for the settings, down to leave."},
+         "Swipe left for the pay table, right for\nthe settings, down to leave the game."},
     };
     int i = 0;
     for (const Hint& hint : hints) {

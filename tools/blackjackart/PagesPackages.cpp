@@ -4,13 +4,14 @@
 #include "blackjackart/Buttons.hpp"
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
+#include "blackjackart/Palette.hpp"
 #include "blackjackart/Xml.hpp"
 
 namespace tools::blackjackart {
 
 namespace {
 
-constexpr std::uint32_t GOLD = 0xE8C46A;
+using palette::GOLD;
 
 // A side page's backdrop, 1280 x 800 centred on its origin, with a title.
 void pageBackdrop(PackageWriter& package, const char* id, const char* title) {

@@ -7,6 +7,7 @@
 #include "blackjackart/Canvas.hpp"
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
+#include "blackjackart/Palette.hpp"
 #include "blackjackart/Xml.hpp"
 
 namespace tools::blackjackart {
@@ -20,7 +21,7 @@ constexpr int FELT_W = 1440;
 constexpr int FELT_H = 900;
 constexpr double MARGIN_X = (FELT_W - 1280) / 2.0;
 constexpr double MARGIN_Y = (FELT_H - 800) / 2.0;
-constexpr std::uint32_t GOLD = 0xE8C46A;
+using palette::GOLD;
 
 // Text set along a circle round (cx, cy), centred on the angle straight below the centre.
 void arcText(const Canvas& c, std::string_view text, std::string_view font, double cx, double cy,
@@ -92,21 +93,21 @@ void feltPicture(const Canvas& c) {
 
     // The table's lettering on arcs round a point above the table.
     const double cx = 640;
-    const double cy = -330;
+    const double cy = -500;
     c.colour(GOLD);
-    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 30", cx, cy, 640, 3);
+    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 25", cx, cy, 800, 3);
     c.colour(0xFFFFFF, 0.8);
-    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 16", cx, cy, 690, 1);
+    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 15", cx, cy, 835, 1);
     // The insurance band: two gold arcs with its line between.
     c.colour(GOLD, 0.85);
     cairo_set_line_width(cr, 2);
-    for (double r : {716.0, 756.0}) {
+    for (double r : {855.0, 889.0}) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.42, std::numbers::pi / 2 + 0.42);
+        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.36, std::numbers::pi / 2 + 0.36);
     }
     cairo_stroke(cr);
     c.colour(GOLD);
-    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 17", cx, cy, 736, 4);
+    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 15", cx, cy, 872, 4);
 
     // The player's betting circle.
     c.colour(GOLD, 0.9);
@@ -195,13 +196,7 @@ struct Banner {
 void message(PackageWriter& package, const Banner& banner) {
     pugi::xml_node clip = package.clip(banner.id, 1);
     pugi::xml_node s = xml::shape(clip, "banner");
-    xml::fill(s, 0x000000, 0.35);
-    xml::roundRect(s, 3, 5, 240, 64, 22);
-    xml::endFill(s);
-    xml::line(s, 3, GOLD);
-    xml::gradient(s, "linear", {banner.top, banner.bottom}, {0.96, 0.96}, {0, 255}, 0, 0, 240, 64, 90);
-    xml::roundRect(s, 0, 0, 240, 64, 22);
-    xml::endFill(s);
+    xml::panel(s, 240, 64, 22, banner.top, banner.bottom, 0.96);
     xml::TextStyle title;
     title.size = banner.subtitle[0] != '\0' ? 22 : 26;
     title.width = 240;
@@ -225,13 +220,7 @@ void message(PackageWriter& package, const Banner& banner) {
 void plaque(PackageWriter& package) {
     pugi::xml_node clip = package.clip("MinMaxMov", 1);
     pugi::xml_node s = xml::shape(clip, "board");
-    xml::fill(s, 0x000000, 0.35);
-    xml::roundRect(s, 3, 4, 164, 78, 14);
-    xml::endFill(s);
-    xml::line(s, 2, GOLD);
-    xml::gradient(s, "linear", {0x3A2412, 0x1C0F06}, {1, 1}, {0, 255}, 0, 0, 164, 78, 90);
-    xml::roundRect(s, 0, 0, 164, 78, 14);
-    xml::endFill(s);
+    xml::panel(s, 164, 78, 14, 0x3A2412, 0x1C0F06, 1);
     xml::line(s, 1, GOLD, 0.6);
     xml::moveTo(s, 82, 26);
     xml::lineTo(s, 82, 70);

@@ -1,4 +1,3 @@
-#include <cmath>
 
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
@@ -81,13 +80,12 @@ Wave blackjack() {
     return w;
 }
 
-// A quiet pad of four seconds that loops without a seam: whole cycles of low chord tones.
+// A quiet pad of four seconds of low chord tones that loops without a seam.
 Wave background() {
     constexpr double seconds = 4;
     Wave w(seconds);
     for (double f : {130.81, 164.81, 196.0, 246.94}) {
-        const double cycles = std::round(f * seconds);
-        w.tone(cycles / seconds, 0, seconds, 0.25, 1e9);
+        w.loopTone(f, 0.25);
     }
     w.normalise(0.25);
     return w;

@@ -21,6 +21,15 @@ void Wave::tone(double frequency, double start, double length, double volume, do
     }
 }
 
+void Wave::loopTone(double frequency, double volume) {
+    const double seconds = static_cast<double>(samples_.size()) / RATE;
+    const double cycles = std::max(1.0, std::round(frequency * seconds));
+    for (std::size_t i = 0; i < samples_.size(); ++i) {
+        samples_[i] +=
+            volume * std::sin(2 * std::numbers::pi * cycles * static_cast<double>(i) / samples_.size());
+    }
+}
+
 void Wave::noise(double start, double length, double volume, double decay, double smoothing) {
     const auto first = static_cast<std::size_t>(start * RATE);
     const auto count = static_cast<std::size_t>(length * RATE);

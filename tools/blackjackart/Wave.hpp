@@ -15,6 +15,9 @@ public:
     // Adds a sine tone of `frequency` Hz from `start` s lasting `length` s, shaped by a short
     // attack and an exponential decay of `decay` s.
     void tone(double frequency, double start, double length, double volume, double decay);
+    // Adds a steady sine over the whole sound, bent to a whole number of cycles so that the sound
+    // loops without a seam.
+    void loopTone(double frequency, double volume);
     // Adds band-limited noise (a click or rattle), decaying over `decay` s.
     void noise(double start, double length, double volume, double decay, double smoothing);
     // Scales the whole sound so that its loudest sample is `peak`.

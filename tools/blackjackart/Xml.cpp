@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "blackjackart/Palette.hpp"
+
 namespace tools::blackjackart::xml {
 
 namespace {
@@ -174,6 +176,17 @@ void lineTo(pugi::xml_node shape, double x, double y) {
     pugi::xml_node node = command(shape, "lineTo");
     set(node, "x", x);
     set(node, "y", y);
+}
+
+void panel(pugi::xml_node shape, double w, double h, double radius, std::uint32_t top, std::uint32_t bottom,
+           double alpha) {
+    fill(shape, 0x000000, 0.35);
+    roundRect(shape, 3, 4, w, h, radius);
+    endFill(shape);
+    line(shape, 2, palette::GOLD);
+    gradient(shape, "linear", {top, bottom}, {alpha, alpha}, {0, 255}, 0, 0, w, h, 90);
+    roundRect(shape, 0, 0, w, h, radius);
+    endFill(shape);
 }
 
 pugi::xml_node frame(pugi::xml_node clip, int index, std::string_view label) {

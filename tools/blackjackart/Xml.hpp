@@ -48,6 +48,11 @@ void ellipse(pugi::xml_node shape, double x, double y, double w, double h);
 void moveTo(pugi::xml_node shape, double x, double y);
 void lineTo(pugi::xml_node shape, double x, double y);
 
+// A dark panel from the origin: a soft shadow, a gold rim and a vertical gradient from `top` to
+// `bottom`.
+void panel(pugi::xml_node shape, double w, double h, double radius, std::uint32_t top, std::uint32_t bottom,
+           double alpha = 0.92);
+
 // Timelines.
 pugi::xml_node frame(pugi::xml_node clip, int index, std::string_view label = {});
 pugi::xml_node place(pugi::xml_node frame, std::string_view name);

@@ -59,6 +59,11 @@ std::shared_ptr<platform::display::MovieClip> Assets::getResource(std::string_vi
     return record->loaded ? record->clip() : nullptr;
 }
 
+std::shared_ptr<platform::art::ArtPackage> Assets::getResourcePackage(std::string_view resourceId) {
+    const auto record = registry().getResourceContainer(resourceId);
+    return record->loaded ? record->package() : nullptr;
+}
+
 bool Assets::exists(std::string_view assetId) {
     return registry().isAsset(assetId);
 }

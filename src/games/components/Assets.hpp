@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/art/ArtPackage.hpp"
 #include "platform/art/SoundEntry.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
@@ -30,6 +31,8 @@ public:
     // The root clip of a loaded art package; null while it is not loaded and for files of other
     // kinds. An id that is not registered fails as the registry's getResourceContainer does.
     static std::shared_ptr<platform::display::MovieClip> getResource(std::string_view resourceId);
+    // The loaded art package itself, whose exported symbols make new nodes; null as getResource is.
+    static std::shared_ptr<platform::art::ArtPackage> getResourcePackage(std::string_view resourceId);
     static bool exists(std::string_view assetId);
 };
 

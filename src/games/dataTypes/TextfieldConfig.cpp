@@ -1,7 +1,11 @@
 #include "games/dataTypes/TextfieldConfig.hpp"
 
+#include <vector>
+
+#include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
+#include "platform/xml/Node.hpp"
 
 namespace brx::corvid::games::dataTypes {
 
@@ -17,8 +21,11 @@ void TextfieldConfig::initialize() {
                                    logicblocks::agents::ConfigAgentCore::SERVICE_TEXTFIELD_CONFIG);
 }
 
-// The glyph text fields that this section defines come with the text-field factory; until then the
-// section is taken and left.
-void TextfieldConfig::onConfig(framework::server::TransportLayer&) {}
+void TextfieldConfig::onConfig(framework::server::TransportLayer& record) {
+    const auto& sections = record.dataAs<std::vector<platform::xml::Node>>();
+    if (!sections.empty()) {
+        components::ui::factories::TextFieldAbstractFactory::initialize(sections.front());
+    }
+}
 
 }  // namespace brx::corvid::games::dataTypes

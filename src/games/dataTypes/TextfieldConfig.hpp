@@ -10,8 +10,8 @@
 
 namespace brx::corvid::games::dataTypes {
 
-// Takes the configuration's text-field section for the text-field factory. One per module, made by
-// initialize() at start-up and dropped by kill() at exit.
+// Hands the configuration's "textfields" section (the first of the list) to the text-field factory. One per
+// module, made by initialize() at start-up and dropped by kill() at exit.
 class TextfieldConfig : public base::BaseClass, public interfaces::ISubscriber {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.dataTypes.TextfieldConfig";
@@ -25,6 +25,7 @@ public:
     static bool exists() noexcept { return slot_.exists(); }
 
 private:
+    // An empty list leaves the factory as it is.
     void onConfig(framework::server::TransportLayer& record);
 
     static inline base::SingletonSlot<TextfieldConfig> slot_{

@@ -5,6 +5,7 @@
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
 #include "games/components/ui/factories/VectorStringFactory.hpp"
+#include "games/components/ui/resizeable/TextFieldGroupIndex.hpp"
 #include "games/dataTypes/FormattingConfig.hpp"
 #include "games/dataTypes/TextfieldConfig.hpp"
 #include "games/framework/Broker.hpp"
@@ -57,9 +58,9 @@ void clearClassRegistry() {
 }
 
 // What the exit keeps, cleared only for a fresh start.
-constexpr std::array<Step, 5> KEPT = {
+constexpr std::array<Step, 6> KEPT = {
     CorvidReference::reset, KickStart::reset,   GameInfoReference::reset,
-    StageReference::reset,  clearClassRegistry,
+    StageReference::reset,  clearClassRegistry, components::ui::resizeable::TextFieldGroupIndex::reset,
 };
 
 }  // namespace

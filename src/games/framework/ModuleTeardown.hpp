@@ -12,11 +12,11 @@ namespace brx::corvid::games::framework {
 // notices and telling the host that the clean-up is done.
 //
 // The exit leaves set on purpose what the host handed over (the host-interface holder, the start-up
-// object's class-wide slots), the configuration's game info, the stage holder's sizes and the compiled
-// classes of the art packages. startAfresh() clears those too, after the exit's list, so that a test
-// or a stand-in can start another module in the same process. Call it while the module's host still
-// lives (the broker's publishers may still talk to it), release the host and the module, then call
-// resetTime() last, once nothing bound to the clock lives any more.
+// object's class-wide slots), the configuration's game info, the stage holder's sizes, the compiled
+// classes of the art packages and the text fields' scale groups. startAfresh() clears those too, after the
+// exit's list, so that a test or a stand-in can start another module in the same process. Call it while the
+// module's host still lives (the broker's publishers may still talk to it), release the host and the module,
+// then call resetTime() last, once nothing bound to the clock lives any more.
 class ModuleTeardown {
 public:
     ModuleTeardown() = delete;

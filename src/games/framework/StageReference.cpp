@@ -1,7 +1,9 @@
 #include "games/framework/StageReference.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "games/utils/DisplayObjectUtils.hpp"
@@ -25,8 +27,9 @@ bool usesFullScreenSize(std::string_view os) {
            os.find("iPad") != std::string_view::npos;
 }
 
-std::int32_t half(std::int32_t value) {
-    return value / 2;
+// Half the difference, in 64 bits: the difference of two int32 may not fit one, its half always does.
+std::int32_t halfDifference(std::int32_t from, std::int32_t to) {
+    return static_cast<std::int32_t>((std::int64_t{from} - to) / 2);
 }
 
 }  // namespace
@@ -67,38 +70,55 @@ std::shared_ptr<DisplayObjectContainer> StageReference::stagePointer() {
 void StageReference::scaleStage(std::int32_t gameWidth, std::int32_t gameHeight) {
     // Before any field changes, so that a call without a stage leaves the holder as it was.
     DisplayObjectContainer& container = stage();
+    if (gameWidth < 1 || gameHeight < 1 || gameWidth > maxGameSide || gameHeight > maxGameSide) {
+        throw std::invalid_argument("Cannot scale the stage to a game of " + std::to_string(gameWidth) + " x " +
+                                    std::to_string(gameHeight) + ": each side must be from 1 to " +
+                                    std::to_string(maxGameSide));
+    }
     State& s = state();
     const double w = s.stageWidth;
     const double h = s.stageHeight;
-    s.stageWidth = gameWidth;
-    s.stageHeight = gameHeight;
     const double rx = w / gameWidth;
     const double ry = h / gameHeight;
-    s.scaleFactor = rx;
+    double scale = rx;
+    // The logical stage grows along the looser side; worked out in 64 bits and checked before any
+    // field changes, so that no screen shape can overflow it.
+    std::int64_t width = gameWidth;
+    std::int64_t height = gameHeight;
     if (rx != ry) {
         if (ry < rx) {
-            s.scaleFactor = ry;
-            s.stageWidth += platform::lang::toInt32(gameHeight / h * (w - gameWidth * ry));
+            scale = ry;
+            width += platform::lang::toInt32(gameHeight / h * (w - gameWidth * ry));
         } else {
-            s.stageHeight += platform::lang::toInt32(gameWidth / w * (h - gameHeight * rx));
+            height += platform::lang::toInt32(gameWidth / w * (h - gameHeight * rx));
         }
     }
+    if (width < 1 || height < 1 || width > maxStageSide || height > maxStageSide) {
+        throw std::invalid_argument("Cannot scale the stage to a game of " + std::to_string(gameWidth) + " x " +
+                                    std::to_string(gameHeight) + " on a screen of " + std::to_string(s.stageWidth) +
+                                    " x " + std::to_string(s.stageHeight) + ": the logical stage would be " +
+                                    std::to_string(width) + " x " + std::to_string(height) + ", at most " +
+                                    std::to_string(maxStageSide) + " a side");
+    }
+    s.stageWidth = static_cast<std::int32_t>(width);
+    s.stageHeight = static_cast<std::int32_t>(height);
+    s.scaleFactor = scale;
     container.setScaleX(s.scaleFactor);
     container.setScaleY(s.scaleFactor);
     s.scaled = true;
 }
 
 std::int32_t StageReference::xOffSet() noexcept {
-    return half(state().stageWidth - state().maxWidth);
+    return halfDifference(state().stageWidth, state().maxWidth);
 }
 std::int32_t StageReference::yOffSet() noexcept {
-    return half(state().stageHeight - state().maxHeight);
+    return halfDifference(state().stageHeight, state().maxHeight);
 }
 std::int32_t StageReference::xMinOffSet() noexcept {
-    return half(state().stageWidth - state().minWidth);
+    return halfDifference(state().stageWidth, state().minWidth);
 }
 std::int32_t StageReference::yMinOffSet() noexcept {
-    return half(state().stageHeight - state().minHeight);
+    return halfDifference(state().stageHeight, state().minHeight);
 }
 
 std::shared_ptr<DisplayObjectContainer> StageReference::getLevel(std::string_view name) {
@@ -112,7 +132,9 @@ void StageReference::addChild(const std::shared_ptr<DisplayObject>& layer) {
     }
     dataTypes::LayerInformation record{layer->name(), layer->cacheAsBitmap(), container.numChildren(), layer};
     container.addChild(layer);
-    state().layers.push_back(std::move(record));
+    State& s = state();
+    s.firstLayerNamed.emplace(record.name, s.layers.size());
+    s.layers.push_back(std::move(record));
 }
 
 void StageReference::hide(const std::vector<std::string>& names) {
@@ -127,12 +149,13 @@ void StageReference::hide(const std::vector<std::string>& names) {
 void StageReference::show(const std::vector<std::string>& names) {
     DisplayObjectContainer& container = stage();
     for (const auto& name : names) {
-        const auto& layers = state().layers;
-        const auto record = std::ranges::find(layers, name, &dataTypes::LayerInformation::name);
-        if (record == layers.end()) {
+        const State& s = state();
+        const auto found = s.firstLayerNamed.find(name);
+        if (found == s.firstLayerNamed.end()) {
             continue;
         }
-        container.addChildAt(record->display, std::min(record->layerPosition, container.numChildren()));
+        const dataTypes::LayerInformation& record = s.layers[found->second];
+        container.addChildAt(record.display, std::min(record.layerPosition, container.numChildren()));
     }
 }
 
@@ -176,6 +199,7 @@ void StageReference::setRecordedCaching(bool on) {
 void StageReference::kill() {
     State& s = state();
     s.layers.clear();
+    s.firstLayerNamed.clear();
     if (s.container) {
         utils::DisplayObjectUtils::emptyContainer(*s.container);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,8 +30,14 @@ public:
     static platform::display::DisplayObjectContainer& stage();
     static std::shared_ptr<platform::display::DisplayObjectContainer> stagePointer();
 
+    // The largest game side scaled to, and the largest side the logical stage may grow to.
+    static constexpr std::int32_t maxGameSide = 16384;
+    static constexpr std::int32_t maxStageSide = 65536;
+
     // Scales the container to the game's logical size, keeping its proportions; the logical stage
-    // grows along the looser side so that it covers the whole screen.
+    // grows along the looser side so that it covers the whole screen. A game side outside 1 to
+    // maxGameSide, or a logical stage that would grow past maxStageSide, is refused and changes
+    // nothing.
     static void scaleStage(std::int32_t gameWidth, std::int32_t gameHeight);
 
     static double scaleFactor() noexcept { return state().scaleFactor; }
@@ -83,6 +92,8 @@ private:
         double scaleFactor = 1;
         bool scaled = false;
         std::vector<dataTypes::LayerInformation> layers;
+        // The first record of each name, by position in `layers`.
+        std::map<std::string, std::size_t, std::less<>> firstLayerNamed;
     };
     static State& state() noexcept;
     static void setRecordedCaching(bool on);

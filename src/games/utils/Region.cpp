@@ -11,45 +11,6 @@ namespace brx::corvid::games::utils {
 using events::TextFieldChangedEvent;
 using interfaces::IResizableComponentText;
 
-// Hears one member's reports and hands them to the region with the member that sent them.
-class Region::Membership {
-public:
-    Membership(Region& region, const std::shared_ptr<IResizableComponentText>& field)
-        : region_(region), field_(field), raw_(field.get()) {
-        field->addEventListener(TextFieldChangedEvent::OVERFLOWED, overflowListener());
-        field->addEventListener(TextFieldChangedEvent::UNDERFLOWED, underflowListener());
-    }
-    ~Membership() {
-        if (const auto field = field_.lock()) {
-            field->removeEventListener(TextFieldChangedEvent::OVERFLOWED, overflowListener());
-            field->removeEventListener(TextFieldChangedEvent::UNDERFLOWED, underflowListener());
-        }
-    }
-    Membership(const Membership&) = delete;
-    Membership& operator=(const Membership&) = delete;
-
-    bool holds(const IResizableComponentText& field) const { return raw_ == &field && !field_.expired(); }
-
-private:
-    IResizableComponentText::Listener overflowListener() { return {this, &Membership::onOverflowed}; }
-    IResizableComponentText::Listener underflowListener() { return {this, &Membership::onUnderflowed}; }
-
-    void onOverflowed(platform::events::Event&) {
-        if (const auto field = field_.lock()) {
-            region_.onOverflow(field);
-        }
-    }
-    void onUnderflowed(platform::events::Event&) {
-        if (const auto field = field_.lock()) {
-            region_.onUnderflow(field);
-        }
-    }
-
-    Region& region_;
-    std::weak_ptr<IResizableComponentText> field_;
-    const IResizableComponentText* raw_;
-};
-
 Region::Region(std::string id, std::string overflowFormat, std::string lockedFormat)
     : id_(std::move(id)),
       overflowFormat_(std::move(overflowFormat)),
@@ -62,7 +23,9 @@ void Region::addField(const std::shared_ptr<IResizableComponentText>& field) {
         return;
     }
     if (!isMember(*field)) {
-        memberships_.push_back(std::make_unique<Membership>(*this, field));
+        memberships_.push_back(std::make_unique<TextFieldMembership>(
+            field, TextFieldChangedEvent::OVERFLOWED, [this](const auto& member) { onOverflow(member); },
+            TextFieldChangedEvent::UNDERFLOWED, [this](const auto& member) { onUnderflow(member); }));
     }
     fields_.push_back(field);
 }

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace brx::corvid::games::interfaces {
-class IResizableComponentText;
-}
+#include "games/utils/TextFieldMembership.hpp"
 
 namespace brx::corvid::games::utils {
 
@@ -39,8 +37,6 @@ public:
     std::size_t overflowCount() const noexcept { return overflowingFields_.size(); }
 
 private:
-    class Membership;
-
     void onOverflow(const std::shared_ptr<interfaces::IResizableComponentText>& member);
     void onUnderflow(const std::shared_ptr<interfaces::IResizableComponentText>& member);
     bool anyMemberWouldOverflow() const;
@@ -52,8 +48,8 @@ private:
     std::string lockedFormat_;
     bool overflowing_ = false;
     std::vector<std::weak_ptr<interfaces::IResizableComponentText>> fields_;
-    // One per distinct member; its address is the identity of the member's listeners.
-    std::vector<std::unique_ptr<Membership>> memberships_;
+    // One per distinct member.
+    std::vector<std::unique_ptr<TextFieldMembership>> memberships_;
     std::map<std::string, std::weak_ptr<interfaces::IResizableComponentText>, std::less<>> overflowingFields_;
 };
 

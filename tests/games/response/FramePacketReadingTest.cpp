@@ -39,9 +39,9 @@ TEST_P(ReadingRulesTest, AttributeReadsByItsType) {
     const auto attr = [&](const char* name) {
         return c.text ? std::string(" ") + name + attribute : std::string();
     };
-    answer("<P><Id verb=\"Start\"/><Response><Player" + attr("userID") + attr("balance") +
+    answer("<Packet><Id verb=\"Start\"/><Response><Player" + attr("userID") + attr("balance") +
            "/><FreeGames><Games><FreeGame" + attr("offerId") + attr("name1") +
-           "/></Games></FreeGames></Response></P>");
+           "/></Games></FreeGames></Response></Packet>");
 
     EXPECT_EQ(data->player()->userID(), c.asInt);
     EXPECT_EQ(data->freeGames()->freeGame(0).offerID(), c.asUint);
@@ -130,7 +130,7 @@ TEST_F(ResponseTest, FreeGamesAreEmptyWithoutSectionAndWithoutGames) {
     EXPECT_FALSE(data->freeGames()->lastRealWager());
 
     answer(
-        R"(<P><Response><FreeGames><CurrentGame offerId="1"/><LastRealWager lines=""/></FreeGames></Response></P>)");
+        R"(<Packet><Response><FreeGames><CurrentGame offerId="1"/><LastRealWager lines=""/></FreeGames></Response></Packet>)");
     EXPECT_EQ(data->freeGames()->numberOf(), 0u);
     EXPECT_EQ(data->freeGames()->currentGame()->uniqueId(), "1-0");
     EXPECT_TRUE(data->freeGames()->lastRealWager()->lines().empty());
@@ -138,11 +138,11 @@ TEST_F(ResponseTest, FreeGamesAreEmptyWithoutSectionAndWithoutGames) {
 
 // Each offer keeps its own values when an earlier one lacks an attribute or its default bet.
 TEST_F(ResponseTest, EachOfferIsReadFromItsOwnElement) {
-    answer(R"(<P><Response><FreeGames><Games>
+    answer(R"(<Packet><Response><FreeGames><Games>
         <FreeGame instanceId="1" name2="first"/>
         <FreeGame offerId="20" instanceId="2" name1="Second" name2="second"><DefaultBet coins="4" lines="2"/></FreeGame>
         <FreeGame offerId="30" instanceId="3" name1="Third"><DefaultBet lines="1"/></FreeGame>
-      </Games></FreeGames></Response></P>)");
+      </Games></FreeGames></Response></Packet>)");
     const auto& games = *data->freeGames();
 
     ASSERT_EQ(games.numberOf(), 3u);
@@ -161,12 +161,12 @@ TEST_F(ResponseTest, EachOfferIsReadFromItsOwnElement) {
 }
 
 TEST_F(ResponseTest, DefaultBetLineCounts) {
-    answer(R"(<P><Response><FreeGames><Games>
+    answer(R"(<Packet><Response><FreeGames><Games>
         <FreeGame><DefaultBet lines="0"/></FreeGame>
         <FreeGame><DefaultBet lines="-3"/></FreeGame>
         <FreeGame><DefaultBet lines="junk"/></FreeGame>
         <FreeGame><DefaultBet lines="4096"/></FreeGame>
-      </Games></FreeGames></Response></P>)");
+      </Games></FreeGames></Response></Packet>)");
     const auto& games = *data->freeGames();
 
     for (std::size_t i = 0; i < 3; ++i) {
@@ -180,12 +180,33 @@ TEST_F(ResponseTest, DefaultBetLineCounts) {
 TEST_F(ResponseTest, DefaultBetWithTooManyLinesIsRefused) {
     recordAll();
     const std::string text = errorText([&] {
-        answer(R"(<P><Response><FreeGames><Games>
+        answer(R"(<Packet><Response><FreeGames><Games>
             <FreeGame offerId="5" instanceId="6"><DefaultBet lines="2000000000"/></FreeGame>
-          </Games></FreeGames></Response></P>)");
+          </Games></FreeGames></Response></Packet>)");
     });
 
     EXPECT_EQ(text, "Free game 5-6: a default bet of 2000000000 lines is more than 4096");
+    EXPECT_TRUE(log.empty());
+}
+
+// A short answer of many offers, each with a large default bet, would build far more than it is.
+TEST_F(ResponseTest, AnswersWhoseDefaultBetsAddUpToTooManyLinesAreRefusedBeforeAnyIsBuilt) {
+    auto offers = [](int count, const char* lines) {
+        std::string text = "<Packet><Response><FreeGames><Games>";
+        for (int i = 0; i < count; ++i) {
+            text += std::string("<FreeGame><DefaultBet lines=\"") + lines + "\"/></FreeGame>";
+        }
+        return text + "</Games></FreeGames></Response></Packet>";
+    };
+    answer(offers(16, "4096"));
+    EXPECT_EQ(data->freeGames()->freeGame(15).activeLines(), 4096);
+
+    recordAll();
+    EXPECT_EQ(errorText([&] { answer(offers(17, "4096")); }),
+              "The answer's free-game offers have default bets of 69632 lines in all, more than 65536");
+    // Counts over the limit of one bet are counted at that limit, and still refused as such.
+    EXPECT_EQ(errorText([&] { answer(offers(17, "2000000000")); }),
+              "The answer's free-game offers have default bets of 69632 lines in all, more than 65536");
     EXPECT_TRUE(log.empty());
 }
 
@@ -221,9 +242,9 @@ TEST_F(ResponseTest, ProgressiveSectionReadsJackpotsAndWins) {
 }
 
 TEST_F(ResponseTest, OnlyTheText1MarksAWinAsCurrent) {
-    answer(R"(<P><Response><Progressive><Wins>
+    answer(R"(<Packet><Response><Progressive><Wins>
         <Win userCanPlay="1"/><Win userCanPlay="true"/><Win userCanPlay="01"/><Win userCanPlay=""/><Win/>
-        <Win userCanPlay=" 1"/></Wins></Progressive></Response></P>)");
+        <Win userCanPlay=" 1"/></Wins></Progressive></Response></Packet>)");
     const auto& wins = data->progressive()->jackpotsWins().jackpotWins();
 
     std::vector<bool> current;
@@ -235,7 +256,7 @@ TEST_F(ResponseTest, OnlyTheText1MarksAWinAsCurrent) {
 
 std::string progressiveAnswer(const std::string& minPoll, const std::vector<int>& gamePayIds, int wins) {
     std::string xml =
-        "<P><Id verb=\"GetProgInfo\"/><Response><Progressive minPoll=\"" + minPoll + "\"><Jackpots>";
+        "<Packet><Id verb=\"GetProgInfo\"/><Response><Progressive minPoll=\"" + minPoll + "\"><Jackpots>";
     for (const int id : gamePayIds) {
         xml += "<Jackpot gamePayId=\"" + std::to_string(id) + "\"><View/></Jackpot>";
     }
@@ -243,7 +264,7 @@ std::string progressiveAnswer(const std::string& minPoll, const std::vector<int>
     for (int i = 0; i < wins; ++i) {
         xml += "<Win/>";
     }
-    return xml + "</Wins></Progressive></Response></P>";
+    return xml + "</Wins></Progressive></Response></Packet>";
 }
 
 // One record for good, whose jackpot list follows each section's count, longer or shorter.

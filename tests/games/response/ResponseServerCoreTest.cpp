@@ -84,6 +84,14 @@ TEST_F(ResponseTest, AnswerWithoutDocumentIsAnError) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(ResponseTest, AnswerWhoseRootIsNotPacketIsAnError) {
+    recordAll();
+    EXPECT_EQ(errorText([&] { answer(R"(<Packet2><Id verb="Refresh"/><Response/></Packet2>)"); }),
+              "[brx.corvid.games.logicblocks.publishers.ResponseServerCore] received an answer whose root is "
+              "<Packet2>, not <Packet>");
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(ResponseTest, PacketCarriesTheWholeAnswerForTheGame) {
     platform::xml::Node packet;
     PublicationRecorder game(log);

@@ -41,6 +41,7 @@ public:
     platform::host::IDeviceDialogs& deviceDialogs() override { return host_->deviceDialogs(); }
     platform::host::ICasinoSettings& casinoSettings() override { return host_->casinoSettings(); }
     std::shared_ptr<platform::display::DisplayObjectContainer> frame() override { return host_->frame(); }
+    void openInBrowser(std::string_view address) override { host_->openInBrowser(address); }
 
 private:
     class Packets : public platform::host::IAdHocPackets {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +108,49 @@ TEST_F(StageReferenceTest, ScalingKeepsTheProportionsAndWidensTheLogicalStageAlo
         EXPECT_DOUBLE_EQ(container->scaleX(), c.scale);
         EXPECT_DOUBLE_EQ(container->scaleY(), c.scale);
     }
+}
+
+// Refused sizes change nothing: neither the holder's sizes and scale nor the container.
+TEST_F(StageReferenceTest, RefusesGameSizesOutOfRangeAndStagesThatWouldGrowPastTheLimit) {
+    struct Case {
+        int screenWidth, screenHeight;
+        std::int32_t gameWidth, gameHeight;
+        const char* message;
+    };
+    const Case cases[] = {
+        {800, 480, 2147483647, 2147483647,
+         "Cannot scale the stage to a game of 2147483647 x 2147483647: each side must be from 1 to 16384"},
+        {800, 480, 0, 480, "Cannot scale the stage to a game of 0 x 480: each side must be from 1 to 16384"},
+        {800, 480, 800, -480, "Cannot scale the stage to a game of 800 x -480: each side must be from 1 to 16384"},
+        {800, 480, 16385, 480, "Cannot scale the stage to a game of 16385 x 480: each side must be from 1 to 16384"},
+        {100000, 1, 16384, 16384,
+         "Cannot scale the stage to a game of 16384 x 16384 on a screen of 100000 x 1: the logical stage would "
+         "be 1638400000 x 16384, at most 65536 a side"},
+    };
+    for (const auto& c : cases) {
+        StageReference::reset();
+        container->setScaleX(1);
+        setScreen("Linux", c.screenWidth, c.screenHeight);
+        EXPECT_EQ(errorText([&] { StageReference::scaleStage(c.gameWidth, c.gameHeight); }), c.message);
+        EXPECT_EQ(StageReference::stageWidth(), c.screenWidth);
+        EXPECT_EQ(StageReference::stageHeight(), c.screenHeight);
+        EXPECT_FALSE(StageReference::scaled());
+        EXPECT_EQ(container->scaleX(), 1);
+    }
+    // The largest game side is taken.
+    StageReference::reset();
+    setScreen("Linux", 800, 480);
+    StageReference::scaleStage(16384, 1);
+    EXPECT_EQ(StageReference::stageWidth(), 16384);
+    EXPECT_EQ(StageReference::stageHeight(), 9830);
+}
+
+TEST_F(StageReferenceTest, OffsetsDoNotOverflowForExtremeReferenceCanvases) {
+    setScreen("Linux", 800, 480);
+    StageReference::setMaxWidth(std::numeric_limits<std::int32_t>::min());
+    StageReference::setMinHeight(std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(StageReference::xOffSet(), 1073742224);
+    EXPECT_EQ(StageReference::yMinOffSet(), -1073741583);
 }
 
 TEST_F(StageReferenceTest, OffsetsAreHalfTheDifferenceToTheReferenceCanvasTruncatedTowardZero) {

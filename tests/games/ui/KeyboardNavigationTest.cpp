@@ -99,8 +99,9 @@ TEST_F(KeyboardNavigationTest, WhileTheTutorialShowsNeitherSwipesNorKeysTurnTheP
     auto tutorial = registered<TutorialAgent>();
     auto pages = startPages(PAGES);
     viewReady({"TUTORIAL_AGENT"});
-    section("SERVICE_TUTORIAL",
-            R"(<tutorial layer="TutorialLayer" asset="Tutorial" x="100" y="50" close="TutorialClose" closex="1200" closey="60"/>)");
+    section(
+        "SERVICE_TUTORIAL",
+        R"(<tutorial layer="TutorialLayer" asset="Tutorial" x="100" y="50" close="TutorialClose" closex="1200" closey="60"/>)");
     ASSERT_TRUE(tutorial->overlay());
     EXPECT_FALSE(pages->canShow());
 

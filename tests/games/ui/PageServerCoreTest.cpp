@@ -24,7 +24,8 @@ constexpr const char* THREE_PAGES = R"(<devicePages duration="1">
 </devicePages>)";
 
 // Pages -2 to 2 with pagination and a snapshot of "Table" while a side page shows.
-constexpr const char* FIVE_PAGES = R"(<devicePages duration="1" paginationAsset="Pagination" paginationX="600" paginationY="20">
+constexpr const char* FIVE_PAGES =
+    R"(<devicePages duration="1" paginationAsset="Pagination" paginationX="600" paginationY="20">
   <screen capture="Table,TutorialLayer" layer="Snapshot"/>
   <page name="PageLeft" page="-2" paginationFrame="m2"/>
   <page name="PageLeft" page="-1" paginationFrame="m1"/>
@@ -119,7 +120,8 @@ TEST_F(PageServerCoreTest, PagesStandOneStageWidthPerNumberAndOnlyNeighboursStay
     EXPECT_DOUBLE_EQ(bounds.width, 800);
     EXPECT_DOUBLE_EQ(bounds.height, 480);
     EXPECT_THROW(controller.getPage(3), PageServerError);
-    EXPECT_EQ(test_support::errorText([&] { controller.getPage(3); }), "Unable to find page 3 in list of pages.");
+    EXPECT_EQ(test_support::errorText([&] { controller.getPage(3); }),
+              "Unable to find page 3 in list of pages.");
 }
 
 TEST_F(PageServerCoreTest, ThePageArtIsPlacedOnTheReferenceCanvasWithTheStagesOffsets) {
@@ -281,7 +283,8 @@ TEST_F(PageServerCoreTest, ATouchThatBeginsOnTheConsoleMovesNothing) {
     button->setX(500);
     button->setY(HEIGHT - 80);
     console->addChild(button);
-    for (const platform::display::Point from : {platform::display::Point{100, HEIGHT - 50}, {520, HEIGHT - 60}}) {
+    for (const platform::display::Point from :
+         {platform::display::Point{100, HEIGHT - 50}, {520, HEIGHT - 60}}) {
         drag(from.x, from.y, from.x - 600, from.y - 300);
         expectLayersAt(0);
     }
@@ -325,7 +328,8 @@ TEST_F(PageServerCoreTest, ThePaginationShowsTheFrameOfEachSidePageAndLeavesTheG
     const auto& clip = pages->controller()->pagination();
     ASSERT_TRUE(clip);
     EXPECT_DOUBLE_EQ(clip->x(), 600);
-    for (const auto& [page, frame] : std::vector<std::pair<int, std::string>>{{-1, "m1"}, {-2, "m2"}, {1, "p1"}}) {
+    for (const auto& [page, frame] :
+         std::vector<std::pair<int, std::string>>{{-1, "m1"}, {-2, "m2"}, {1, "p1"}}) {
         pages->setPageNumber(page);
         EXPECT_EQ(clip->parent(), layer("Pagination"));
         EXPECT_EQ(clip->currentFrameLabel(), frame);
@@ -352,7 +356,8 @@ TEST_F(PageServerCoreTest, OverFivePagesASidePageShowsAPictureOfTheCaptureLayers
     settle();
     ASSERT_TRUE(pages->snapshotShown());
     EXPECT_EQ(layer("Table"), nullptr) << "out of the game container";
-    const auto snapshot = std::dynamic_pointer_cast<platform::display::Bitmap>(layer("Snapshot")->getChildAt(0));
+    const auto snapshot =
+        std::dynamic_pointer_cast<platform::display::Bitmap>(layer("Snapshot")->getChildAt(0));
     ASSERT_TRUE(snapshot);
     // Drawn as at page 0.
     EXPECT_EQ(snapshot->bitmapData()->getPixel(150, 150), 0xAA0000U);
@@ -435,11 +440,13 @@ public:
 protected:
     void setup() override {
         PageServerCore::setup();
-        seen.push_back("setup bounds " + std::to_string(_stageRightBound) + " " + std::to_string(_stageLeftBound));
+        seen.push_back("setup bounds " + std::to_string(_stageRightBound) + " " +
+                       std::to_string(_stageLeftBound));
     }
     void doPageComplete() override {
         seen.push_back("complete page " + std::to_string(pageNumber()) + " dragged " +
-                       std::to_string(static_cast<int>(_distanceDraggedX)) + " moves " + std::to_string(_update));
+                       std::to_string(static_cast<int>(_distanceDraggedX)) + " moves " +
+                       std::to_string(_update));
         PageServerCore::doPageComplete();
     }
 };
@@ -451,7 +458,8 @@ TEST_F(PageServerCoreTest, ASubclassIsCalledAtSetUpAndCompletionWithTheDragsFiel
     section("PAGES", THREE_PAGES);
     swipe(-400, 4);
     settle();
-    EXPECT_EQ(pages->seen, (std::vector<std::string>{"setup bounds -1536 1536", "complete page 1 dragged 400 moves 4"}));
+    EXPECT_EQ(pages->seen,
+              (std::vector<std::string>{"setup bounds -1536 1536", "complete page 1 dragged 400 moves 4"}));
 }
 
 }  // namespace

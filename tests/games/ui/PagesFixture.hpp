@@ -33,7 +33,7 @@ protected:
     static constexpr double HEIGHT = 800;
 
     static sim::host::LocalHostSetup pagesSetup(sim::host::LocalHostSetup setup = agentSetup()) {
-        setup.gameSetXml = R"(<gameset id="game7" type="blackjack" url="uikit/"/>)";
+        setup.gameSetXml = R"(<gameset type="blackjack" url="uikit/"><art id="game7"/></gameset>)";
         return setup;
     }
 
@@ -45,7 +45,8 @@ protected:
         // The UI agents' layers again, above the background.
         StageReference::kill();
         background = filledLayer("Background", 0x224422, 0, 0, WIDTH, HEIGHT);
-        for (const char* name : {"Table", "TutorialLayer", "RealPlayLayer", "Pages", "Snapshot", "Pagination"}) {
+        for (const char* name :
+             {"Table", "TutorialLayer", "RealPlayLayer", "Pages", "Snapshot", "Pagination"}) {
             auto layer = platform::display::Sprite::create();
             layer->setName(name);
             StageReference::addChild(layer);
@@ -87,6 +88,23 @@ protected:
         return names;
     }
 
+    // The art fetched through that host (whose classes it then makes) is the registry's "PagesArt".
+    void loadPagesArt(sim::host::LocalHost& from) {
+        std::shared_ptr<const platform::host::FileResponse> art;
+        const auto token = from.server().addEventListener(
+            platform::host::ApiFileLoadEvent::COMPLETE, [&art](platform::events::Event& event) {
+                art = event.as<platform::host::ApiFileLoadEvent>().response;
+            });
+        from.server().loadFile({"PagesArt", "pages.art.xml", platform::host::FileRequest::PACKAGE_CONTENT});
+        from.pumpUntilIdle();
+        from.server().removeEventListener(token);
+        if (!art || !art->failure.empty()) {
+            throw std::logic_error("the pages' art did not load: " + (art ? art->failure : "no answer"));
+        }
+        from.log().clearEntries();
+        Loader::instance().getResourceContainer("PagesArt")->setContent(*art);
+    }
+
     std::shared_ptr<platform::display::Sprite> background;
     std::shared_ptr<platform::display::Sprite> unnamed;
     std::shared_ptr<platform::display::Sprite> console;
@@ -104,30 +122,15 @@ private:
     }
 
     void registerArt() {
-        fetch("pages.art.xml");
         using brx::corvid::games::components::loader::LoaderContainer;
         Loader::instance().addResource("PagesArt", "pages.art.xml", LoaderContainer::TYPE_SWF);
-        for (const char* asset : {"PageRight", "PageLeft", "OptionsPage", "Pagination", "CheckBox", "OptionButton",
-                                  "Logo", "ResponsibleGaming"}) {
-            Loader::instance().addAsset(asset, "PagesArt", std::string("pages.") + asset, Loader::TYPE_MOVIECLIP);
+        for (const char* asset : {"PageRight", "PageLeft", "OptionsPage", "Pagination", "CheckBox",
+                                  "OptionButton", "Logo", "ResponsibleGaming"}) {
+            Loader::instance().addAsset(asset, "PagesArt", std::string("pages.") + asset,
+                                        Loader::TYPE_MOVIECLIP);
         }
-        Loader::instance().getResourceContainer("PagesArt")->setContent(*pagesArt);
+        loadPagesArt(*host);
     }
-
-    void fetch(const std::string& file) {
-        const auto token = host->server().addEventListener(
-            platform::host::ApiFileLoadEvent::COMPLETE,
-            [this](platform::events::Event& event) { pagesArt = event.as<platform::host::ApiFileLoadEvent>().response; });
-        host->server().loadFile({"PagesArt", file, platform::host::FileRequest::PACKAGE_CONTENT});
-        host->pumpUntilIdle();
-        host->server().removeEventListener(token);
-        if (!pagesArt || !pagesArt->failure.empty()) {
-            throw std::logic_error("the pages' art did not load: " + (pagesArt ? pagesArt->failure : file));
-        }
-        host->log().clearEntries();
-    }
-
-    std::shared_ptr<const platform::host::FileResponse> pagesArt;
 };
 
 }  // namespace ui_test

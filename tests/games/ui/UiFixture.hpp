@@ -19,10 +19,10 @@
 #include "platform/host/ApiFileLoadEvent.hpp"
 #include "platform/host/FileRequest.hpp"
 #include "platform/host/FileResponse.hpp"
-#include "platform/log/Logger.hpp"
 #include "platform/time/Clock.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
+#include "support/LogLines.hpp"
 
 namespace ui_test {
 
@@ -35,32 +35,7 @@ inline std::filesystem::path uikitFolder() {
 inline constexpr std::string_view STRINGS =
     R"(<strings><string id="BUTTON_DEAL">Deal</string><string id="EMPTY"></string></strings>)";
 
-// Writes the lines of the logging facade that reach it while it lives, at debug level, and puts the
-// facade back to quiet afterwards.
-class LogLines {
-public:
-    LogLines() {
-        platform::log::Logger::setLevel(platform::log::Level::debug);
-        platform::log::Logger::setConsole(false);
-        token_ = platform::log::Logger::listen(
-            [this](platform::log::Level level, std::string_view name, std::string_view text) {
-                lines.push_back(std::string(level == platform::log::Level::warn ? "warn " : "debug ") +
-                                std::string(name) + ": " + std::string(text));
-            });
-    }
-    ~LogLines() {
-        platform::log::Logger::unlisten(token_);
-        platform::log::Logger::setConsole(true);
-        platform::log::Logger::setLevel(platform::log::Level::off);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    platform::log::Logger::ListenerToken token_ = 0;
-};
+using LogLines = test_support::LogLines;
 
 // A local host serving the UI kit's art, set as the module's host, with the pointer and keys played
 // into its stage. The art package is fetched through the host, so its classes are the module's.

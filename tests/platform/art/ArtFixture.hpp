@@ -6,7 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/art/PackageReader.hpp"
 
 namespace art_test {
 
@@ -14,6 +17,16 @@ namespace art_test {
 inline std::filesystem::path tableFolder() {
     const char* fixtures = std::getenv("PP_FIXTURES");
     return std::filesystem::path(fixtures ? fixtures : "tests/fixtures") / "art" / "table";
+}
+
+// The ArtError that reading `text` beside the fixture's files gives, or "" when it reads.
+inline std::string readError(std::string_view text) {
+    try {
+        platform::art::PackageReader::readText(text, tableFolder());
+    } catch (const platform::art::ArtError& error) {
+        return error.what();
+    }
+    return "";
 }
 
 inline std::vector<std::uint8_t> fileBytes(const std::filesystem::path& path) {

@@ -10,15 +10,7 @@
 namespace platform::art {
 namespace {
 
-// The ArtError that reading `text` beside the fixture's files gives, or "" when it reads.
-std::string readError(std::string_view text) {
-    try {
-        PackageReader::readText(text, art_test::tableFolder());
-    } catch (const ArtError& error) {
-        return error.what();
-    }
-    return "";
-}
+using art_test::readError;
 
 std::string package(std::string_view body) {
     return R"(<artPackage format="1" name="bad">)" + std::string(body) + "</artPackage>";
@@ -251,7 +243,14 @@ TEST(MalformedPackageTest, GradientsHaveMatchingStopsWithRisingRatios) {
          at + "item 2 of attribute \"colors\" is not a finite number: \"red\""},
         {shape("<gradientFill type='linear' colors='0,1' alphas='1,1' ratios='0,255' height='3'/>"),
          at + "attribute \"width\" is missing"},
+        // Refused when read, not when the shape is made.
+        {gradient("type='linear' colors='0,1' alphas='1,1' ratios='0,255' rotation='1e308'"),
+         at + "attribute \"rotation\" must be from -3600 to 3600, not 1e+308"},
+        {shape("<gradientFill type='linear' colors='0,1' alphas='1,1' ratios='0,255' width='1e308' height='1' "
+               "x='1.7e308'/>"),
+         at + "x, y, width, height and rotation give a gradient box too large to draw"},
     });
+    EXPECT_EQ(readError(gradient("type='linear' colors='0,1' alphas='1,1' ratios='0,255' rotation='-3600'")), "");
 }
 
 TEST(MalformedPackageTest, BitmapsNeedDecodablePngDataOfTheStatedSize) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -83,6 +85,42 @@ TEST_F(PackageFolderTest, ResolvesNamesInsideTheFolderToTheFileItself) {
     EXPECT_EQ(readSound("sub/nested.wav").symbols[0].sound()->path,
               fs::canonical(folder_ / "sub" / "nested.wav"));
     EXPECT_EQ(readSound("sub/nested.wav").symbols[0].sound()->fileName, "sub/nested.wav");
+}
+
+std::string bitmapError(const fs::path& folder, const std::string& fileName,
+                        std::uintmax_t cap = PackageReader::maxFileBytes) {
+    try {
+        PackageReader::readText("<artPackage format='1' name='p'><bitmap id='b' file='" + fileName + "'/></artPackage>",
+                                folder, cap);
+    } catch (const ArtError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// A file larger than the cap is refused before a byte of it is read, and so is one whose PNG header
+// states a bitmap over the limits: neither may make the reader take memory by the file's size.
+TEST_F(PackageFolderTest, RefusesBitmapFilesOverTheCapOrStatingAnOversizedBitmapUnread) {
+    const std::string at = "art package \"p\": bitmap \"b\": file ";
+    fs::copy_file(fs::path(std::getenv("PP_FIXTURES") ? std::getenv("PP_FIXTURES") : "tests/fixtures") / "art/table/chip.png",
+                  folder_ / "chip.png");
+    const auto chipSize = fs::file_size(folder_ / "chip.png");
+    EXPECT_EQ(bitmapError(folder_, "chip.png", chipSize), "");
+    EXPECT_EQ(bitmapError(folder_, "chip.png", chipSize - 1),
+              at + "\"chip.png\" is larger than " + std::to_string(chipSize - 1) + " bytes");
+
+    // Sparse: 3 GB on paper, nothing on disk.
+    std::ofstream(folder_ / "huge.png").close();
+    fs::resize_file(folder_ / "huge.png", 3ULL << 30);
+    EXPECT_EQ(bitmapError(folder_, "huge.png"), at + "\"huge.png\" is larger than 67108864 bytes");
+
+    // The start of a PNG of 8192x1 pixels, then 60 MB of nothing.
+    const unsigned char header[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0,    0,   0x20, 0,  0,    0,    0,    1};
+    std::ofstream(folder_ / "wide.png", std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
+    fs::resize_file(folder_ / "wide.png", 60ULL << 20);
+    EXPECT_EQ(bitmapError(folder_, "wide.png"),
+              at + "\"wide.png\": PNG of 8192x1 pixels is too large; at most 8191 a side and 16777215 in all");
 }
 
 }  // namespace

@@ -11,17 +11,7 @@
 
 #include "platform/display/TextField.hpp"
 #include "platform/render/PangoTextEngine.hpp"
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps its configuration for the life of the process, and FcFini cannot free it safely
-// while pango may still hold its caches; the leak checker is told to look past exactly that library.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
+#include "support/FontconfigLeaks.hpp"
 
 namespace platform::render {
 namespace {

@@ -76,6 +76,29 @@ TEST(DocumentTest, MalformedInputIsAnErrorGivingTheReasonAndWhereItIs) {
     }
 }
 
+// A NUL would silently end the value it stands in: file="b.png&#0;x" would read as "b.png".
+TEST(DocumentTest, RefusesTextHoldingANulCharacter) {
+    const std::vector<MalformedCase> cases{
+        {"<a file='b.png&#0;x'/>",
+         "XML error at line 1, column 15: a reference to the NUL character, which XML text may not hold"},
+        {"<a>\n&#x000;</a>",
+         "XML error at line 2, column 1: a reference to the NUL character, which XML text may not hold"},
+        // References wrap in 32 bits as the parser reads them.
+        {"<a v='&#x100000000;'/>",
+         "XML error at line 1, column 7: a reference to the NUL character, which XML text may not hold"},
+        {"<a v='&#4294967296;'/>",
+         "XML error at line 1, column 7: a reference to the NUL character, which XML text may not hold"},
+        // The parser stops at a NUL byte: what follows would be dropped unseen.
+        {std::string("<a/>\0<b/>", 9), "XML error at line 1, column 5: a NUL character, which XML text may not hold"},
+        // Where no reference is read, "&#0;" is only text.
+        {"<a><!-- &#0; --><![CDATA[&#0;]]><?pi &#0;?></a>", ""},
+        {"<a v='&#65;&#x42;&#10;'/>", ""},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_EQ(parseError(text), message) << "text: " << text;
+    }
+}
+
 TEST(DocumentTest, RefusesADocumentOverTheSizeCapBeforeParsingIt) {
     EXPECT_EQ(parseError("<a>0123456789</a>", {.maxBytes = 17}), "");
     // Malformed as well, but the size is what is reported.

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "sim/host/FileFetcher.hpp"
 #include "sim/host/FileNotServed.hpp"
 #include "sim/host/FolderFileSource.hpp"
+#include "sim/host/HostLog.hpp"
+#include "sim/host/LocalApplicationDomain.hpp"
 #include "sim/host/MemoryFileSource.hpp"
 #include "support/ErrorText.hpp"
 #include "support/TempFolder.hpp"
@@ -115,6 +118,25 @@ TEST_F(FolderFileSourceTest, RefusesAFileOverTheSizeCap) {
     EXPECT_EQ(
         errorText([&] { FolderFileSource(root(), kConfig.size() - 1).read("games/blackjack/config.xml"); }),
         "file \"games/blackjack/config.xml\" is larger than 18 bytes");
+}
+
+// A package's own files are held to the cap of the source that served the package.
+TEST_F(FolderFileSourceTest, HoldsThePackagesItServesToItsSizeCap) {
+    const std::string png(200, 'x');
+    writeFile(root() / "art/pic.png", png);
+    writeFile(root() / "art/p.art.xml", "<artPackage format='1' name='p'><bitmap id='b' file='pic.png'/></artPackage>");
+    HostLog log;
+    LocalApplicationDomain domain(log);
+    auto fetch = [&](std::uintmax_t cap) {
+        FileFetcher fetcher(std::make_shared<FolderFileSource>(root(), cap), domain);
+        return fetcher.fetch({.id = "1", .url = "art/p.art.xml", .contentType = platform::host::FileRequest::PACKAGE_CONTENT})
+            .failure;
+    };
+    EXPECT_EQ(fetch(199), "file \"art/p.art.xml\" cannot be used: art package \"p\": bitmap \"b\": file \"pic.png\" "
+                          "is larger than 199 bytes");
+    // Under the cap the file is read, and refused for what it holds.
+    EXPECT_EQ(fetch(200), "file \"art/p.art.xml\" cannot be used: art package \"p\": bitmap \"b\": file \"pic.png\": "
+                          "not readable PNG data (Not a PNG file)");
 }
 
 }  // namespace

@@ -173,6 +173,12 @@ TEST_F(ScenarioReaderTest, MalformedScenariosAreRefusedNamingTheLineAndWhatIsWro
         {withStep("<stop/>\n    <tap x=\"1\" y=\"2\"/>"),
          "5: <tap> comes after <stop>, when the module has stopped"},
         {withStep("tap"), "3: unexpected text in <steps>"},
+        {"<scenario module=\"minimal\" files=\"files\" initialises=\"no\"/>",
+         "1: <scenario> initialises=\"no\" is not true or false"},
+        // Six hours of waits in all: the seventh hour is refused.
+        {withStep("<wait ms=\"3600000\"/><wait ms=\"3600000\"/><wait ms=\"3600000\"/><wait ms=\"3600000\"/>"
+                  "<wait ms=\"3600000\"/><wait ms=\"3600000\"/>\n    <wait ms=\"1\"/>"),
+         "5: <wait> brings the scenario's waits to 21600001 ms in all, more than 21600000"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.text);

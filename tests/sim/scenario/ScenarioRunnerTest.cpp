@@ -103,9 +103,12 @@ protected:
         modules.add("probe", [] { return std::make_shared<ProbeModule>(); });
     }
 
-    ScenarioOutcome runProbe(const std::string& server, const std::string& steps) {
-        const auto file = folder.write("probe.xml", "<scenario module=\"probe\" files=\"files\"><gameset/>" +
-                                                        server + "<steps>" + steps + "</steps></scenario>");
+    // The probe never initialises, and its scenarios say so unless told otherwise.
+    ScenarioOutcome runProbe(const std::string& server, const std::string& steps,
+                             const std::string& initialises = "false") {
+        const auto file = folder.write("probe.xml", "<scenario module=\"probe\" files=\"files\" initialises=\"" +
+                                                        initialises + "\"><gameset/>" + server + "<steps>" + steps +
+                                                        "</steps></scenario>");
         return ScenarioRunner(modules).run(ScenarioReader(modules).read(file));
     }
 
@@ -158,6 +161,49 @@ TEST_F(ScenarioRunnerTest, FaultsAndErrorsFailTheRunAndAnErrorEndsIt) {
     EXPECT_EQ(thrown.trace.back(), "server: 1 scripted answers not asked for");
     EXPECT_EQ(missingInOrder(thrown.trace, {"step: key code=13", error}), "");
     EXPECT_EQ(std::count(thrown.trace.begin(), thrown.trace.end(), "step: key code=66"), 0);
+}
+
+// A module that never initialises (a Refresh answer it cannot use, say) fails the run, unless the
+// scenario expects just that; then one that does initialise fails it.
+TEST_F(ScenarioRunnerTest, TheRunFailsWhenTheModuleInitialisesOtherwiseThanTheScenarioSays) {
+    const std::string answer = "<server><answer verb=\"Probe\"><Packet/></answer></server>";
+    EXPECT_EQ(runProbe(answer, "<wait ms=\"100\"/>", "true").problems,
+              std::vector<std::string>{"error: the module never initialised; a scenario that expects this says "
+                                       "initialises=\"false\""});
+    EXPECT_TRUE(runProbe(answer, "<wait ms=\"100\"/>").passed());
+
+    // The minimal game initialises after a usable Refresh, and not after one without its Id.
+    const auto minimal = [&](const std::string& refresh, const std::string& initialises) {
+        std::filesystem::copy(std::filesystem::path(PP_SCENARIOS) / "minimal" / "files", folder.path() / "files",
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        const auto file = folder.write(
+            "minimal.xml", "<scenario module=\"minimal\" files=\"files\" initialises=\"" + initialises +
+                               "\"><gameset url=\"minimal/\"><art id=\"m1\" mid=\"5\" cid=\"6\" config=\"config.xml\"/>"
+                               "</gameset><server><answer verb=\"Refresh\">" + refresh +
+                               "</answer></server><steps><stop/></steps></scenario>");
+        return ScenarioRunner(modules).run(ScenarioReader(modules).read(file)).problems;
+    };
+    const std::string usable = "<Packet><Id verb=\"Refresh\"/><Response><Player balance=\"5\"/></Response></Packet>";
+    const std::string withoutId = "<Packet><Response><Player balance=\"5\"/></Response></Packet>";
+    EXPECT_EQ(minimal(usable, "true"), std::vector<std::string>{});
+    EXPECT_EQ(minimal(withoutId, "true"),
+              std::vector<std::string>{"error: the module never initialised; a scenario that expects this says "
+                                       "initialises=\"false\""});
+    EXPECT_EQ(minimal(withoutId, "false"), std::vector<std::string>{});
+    EXPECT_EQ(minimal(usable, "false"),
+              std::vector<std::string>{"error: the module initialised, though the scenario says initialises=\"false\""});
+}
+
+// Once nothing is due, the rest of a long wait passes in one step; what the module does before then
+// still happens on the frame it would have.
+TEST_F(ScenarioRunnerTest, ALongWaitGivesTheSameTraceWhenItsIdleFramesAreSkipped) {
+    const ScenarioOutcome outcome = runProbe("<server><answer verb=\"Probe\"><Packet/></answer></server>",
+                                             "<wait ms=\"3600000\"/><key code=\"65\"/>");
+    EXPECT_TRUE(outcome.passed()) << testing::PrintToString(outcome.problems);
+    EXPECT_EQ(missingInOrder(outcome.trace, {"step: wait ms=3600000", "server.sendPacket verb=Probe body=<Request/>",
+                                             "banking.setBalance balance=83", "step: key code=65",
+                                             "banking.setBalance balance=65"}),
+              "");
 }
 
 TEST_F(ScenarioRunnerTest, TheDemoScenarioRunsTheMinimalGameFromItsFilesToItsCleanUp) {

@@ -34,6 +34,10 @@ protected:
     // Runs once, already marked configured, when canConfig() first holds.
     virtual void configure() = 0;
 
+    // Configures when canConfig() holds; a subclass with further conditions calls it when one is met.
+    void tryConfigure();
+    // The conductor as it announced itself; null before.
+    ConductorAgentCore::Payload conductor() const noexcept { return conductor_; }
     // The section's first element; an empty node when the configuration has none.
     const platform::xml::Node& section() const noexcept { return section_; }
     // A whole-number attribute of the section, the fraction cut; 0 when absent or empty.
@@ -50,14 +54,12 @@ private:
     void onConductorReady(TransportLayer& record);
     void onViewReady(TransportLayer& record);
     void onSection(TransportLayer& record);
-    void tryConfigure();
 
     std::string configService_;
     bool sectionIn_ = false;
     bool conductorReady_ = false;
     bool viewListed_ = false;
     bool configured_ = false;
-    // Kept as the conductor announced itself; not used further.
     ConductorAgentCore::Payload conductor_ = nullptr;
     platform::xml::Node section_;
 };

@@ -9,8 +9,6 @@
 #include "games/framework/StageReference.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "games/logicblocks/agents/TutorialAgent.hpp"
-#include "games/logicblocks/data/types/TransViewReady.hpp"
-#include "games/logicblocks/publishers/NeoLoadServerCore.hpp"
 #include "platform/display/TouchEvent.hpp"
 #include "platform/lang/Conversions.hpp"
 #include "platform/tween/TweenEngine.hpp"
@@ -44,7 +42,8 @@ bool movable(const platform::display::DisplayObject& layer) {
 
 }  // namespace
 
-PageServerCore::PageServerCore() : Publisher(PUBLISHER_NAME) {
+PageServerCore::PageServerCore()
+    : OnceConfiguredAgent(PUBLISHER_NAME, agents::ConfigAgentCore::SERVICE_PAGES) {
     setClassDescription("brx.corvid.games.logicblocks.publishers.PageServerCore");
 }
 
@@ -54,7 +53,7 @@ std::int32_t PageServerCore::pageNumber() const noexcept {
 
 void PageServerCore::setPageNumber(std::int32_t page) {
     // Before set-up there are no pages to go to; the keyboard or the console may ask that early.
-    if (!_isConfig || !_controller || !pageChangeComplete_) {
+    if (!isReady() || !_controller || !pageChangeComplete_) {
         return;
     }
     // What the latest touch left in the drag distance is no part of this change.
@@ -68,67 +67,35 @@ void PageServerCore::defineServices() {
     registerService(SERVICE_TOUCH_UPDATE);
     registerService(SERVICE_TOUCH_END);
     registerService(SERVICE_EXIT_GAME);
-    Diplomat::subscribe(this, &PageServerCore::onConductorReady, agents::ConductorAgentCore::PUBLISHER_NAME,
-                        agents::ConductorAgentCore::SERVICE_READY, 0);
-    Diplomat::subscribe(this, &PageServerCore::onViewReady, NeoLoadServerCore::PUBLISHER_NAME,
-                        NeoLoadServerCore::SERVICE_ON_VIEW_READY, 0);
-    Diplomat::subscribe(this, &PageServerCore::onPages, agents::ConfigAgentCore::PUBLISHER_NAME,
-                        agents::ConfigAgentCore::SERVICE_PAGES, 0);
+    subscribeReadiness();
     Diplomat::subscribe(this, &PageServerCore::onInterruptStart, agents::TutorialAgent::PUBLISHER_NAME,
                         agents::TutorialAgent::SERVICE_SHOW, 0);
     Diplomat::subscribe(this, &PageServerCore::onInterruptComplete, agents::TutorialAgent::PUBLISHER_NAME,
                         agents::TutorialAgent::SERVICE_HIDE, 0);
 }
 
-void PageServerCore::onConductorReady(TransportLayer& record) {
-    _conductor = record.dataAs<agents::ConductorAgentCore::Payload>();
-    conductorIn_ = true;
-    attemptSetup();
-}
-
-void PageServerCore::onViewReady(TransportLayer& record) {
-    if (!viewIn_) {
-        viewIn_ = testView(record.dataAs<data::types::TransViewReady>().components);
-    }
-    attemptSetup();
-}
-
-void PageServerCore::onPages(TransportLayer& record) {
-    const auto& elements = record.dataAs<agents::ConfigAgentCore::Section>();
-    config_ = elements.empty() ? platform::xml::Node() : elements.front();
-    _gotConfigXML = true;
-    attemptSetup();
-}
-
-void PageServerCore::attemptSetup() {
-    if (canConfig()) {
-        setup();
-    }
-}
-
 void PageServerCore::setup() {
     using platform::lang::textToInt32;
-    // Marked first: a faulty configuration is not tried again.
-    _isConfig = true;
-    _duration = platform::lang::toNumber(config_.attributeOr("duration", ""));
+    const auto& config = section();
+    _duration = platform::lang::toNumber(config.attributeOr("duration", ""));
     if (!std::isfinite(_duration) || _duration < 0) {
         _duration = 0;
     }
     _distanceDraggedX = 0;
     _distanceDraggedY = 0;
     _controller = std::make_shared<components::PageController>();
-    _controller->setup(config_);
-    const auto paginationAsset = config_.attributeOr("paginationAsset", "");
+    _controller->setup(config);
+    const auto paginationAsset = config.attributeOr("paginationAsset", "");
     if (!paginationAsset.empty()) {
         paginationOn_ = true;
-        _controller->setupPagination(paginationAsset, textToInt32(config_.attributeOr("paginationX", "")),
-                                     textToInt32(config_.attributeOr("paginationY", "")));
+        _controller->setupPagination(paginationAsset, textToInt32(config.attributeOr("paginationX", "")),
+                                     textToInt32(config.attributeOr("paginationY", "")));
     }
     _minPages = _controller->getLowestPageNumber();
     _maxPages = _controller->getHighestPageNumber();
     _numPages = _maxPages - _minPages + 1;
     takeMovableLayers();
-    const auto screen = config_.child("screen");
+    const auto screen = config.child("screen");
     captureLayers_ = splitAtCommas(screen.attributeOr("capture", ""));
     snapshotLayer_ = std::string(screen.attributeOr("layer", ""));
     listenForBegins();
@@ -311,8 +278,8 @@ void PageServerCore::setAtPage(std::int32_t page) {
     const double seconds =
         width > 0 ? std::clamp(_duration / width * (width - std::abs(_distanceDraggedX)), 0.0, _duration) : 0;
     for (const auto& layer : layersInContainer()) {
-        _swipetimeLine->insert(platform::tween::Tween::to(
-                                   layer.get(), seconds, {platform::tween::ValueProperty::x(layer, target)}),
+        _swipetimeLine->insert(platform::tween::Tween::to(layer.get(), seconds,
+                                                          {platform::tween::ValueProperty::x(layer, target)}),
                                0);
     }
     _swipetimeLine->play();
@@ -412,8 +379,7 @@ void PageServerCore::dispose() {
         _controller.reset();
     }
     _layerRefs.clear();
-    _conductor = nullptr;
-    Publisher::dispose();
+    OnceConfiguredAgent::dispose();
 }
 
 }  // namespace brx::corvid::games::logicblocks::publishers

@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "games/components/PageController.hpp"
-#include "games/framework/server/Publisher.hpp"
-#include "games/interfaces/IActor.hpp"
-#include "games/logicblocks/agents/ConductorAgentCore.hpp"
+#include "games/logicblocks/agents/OnceConfiguredAgent.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Point.hpp"
@@ -17,7 +15,6 @@
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/tween/Timeline.hpp"
 #include "platform/tween/Tween.hpp"
-#include "platform/xml/Node.hpp"
 
 namespace brx::corvid::games::logicblocks::publishers {
 
@@ -31,6 +28,10 @@ namespace brx::corvid::games::logicblocks::publishers {
 // -> 0.05 s after the slide doPageComplete() -> idle. With more than three pages on an unscaled
 // stage, the `screen` element's capture layers are replaced by one picture while a side page shows.
 //
+// Readiness: set-up runs once the conductor's readiness, the `devicePages` section and a ready view
+// that lists "PUBLISHER_DEVICE_PAGE" are in, in any order (OnceConfiguredAgent: conductor(),
+// section(), isReady() = set-up has run or failed).
+//
 // Contract for subclasses (the roulette's pages follow a pointer of their own): the protected fields
 // below keep the meanings written beside them. A subclass that follows its own pointer instead of
 // the touches updates the drag fields itself and calls setAtPage(); it adds its listener in an
@@ -38,7 +39,7 @@ namespace brx::corvid::games::logicblocks::publishers {
 // calling it, and detaches it in an override of dispose() before calling it. defineServices(),
 // setup(), doPageComplete(), dispose() and the readiness getters are overridable; an override calls
 // the base first (dispose() last), and setup() asks the overriding canConfig().
-class PageServerCore : public framework::server::Publisher, public interfaces::IActor {
+class PageServerCore : public agents::OnceConfiguredAgent {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_DEVICE_PAGE";
     // No payload: set-up has run.
@@ -76,8 +77,6 @@ public:
     // No interruption runs.
     bool canShow() const override { return !interrupted_; }
     bool canDo() const override { return true; }
-    bool isReady() const override { return _isConfig; }
-    bool canConfig() const override { return !_isConfig && conductorIn_ && _gotConfigXML && viewIn_; }
 
     // Whether the capture layers are replaced by their picture now.
     bool snapshotShown() const noexcept { return snapshotShown_; }
@@ -94,6 +93,7 @@ protected:
     // Runs once, when canConfig() holds. A faulty configuration fails here; set-up then counts as
     // run, so it is not tried again, and SERVICE_LOADED is not published.
     virtual void setup();
+    void configure() final { setup(); }
 
     void onTouchBegin(platform::events::Event& event);
     void onTouchUpdate(platform::events::Event& event);
@@ -114,12 +114,6 @@ protected:
     void onInterruptStart(TransportLayer& message);
     void onInterruptComplete(TransportLayer& message);
 
-    // The conductor's readiness payload.
-    agents::ConductorAgentCore::Payload _conductor = nullptr;
-    // The `devicePages` section has arrived.
-    bool _gotConfigXML = false;
-    // Set-up has run (or failed).
-    bool _isConfig = false;
     // 0 at set-up and when a touch begins; the step of the latest move during a drag; start x - end
     // x once the touch has ended. setAtPage() reads it for the slide's length.
     double _distanceDraggedX = 0;
@@ -156,10 +150,6 @@ protected:
 private:
     using Token = platform::events::EventDispatcher::ListenerToken;
 
-    void onConductorReady(TransportLayer& record);
-    void onViewReady(TransportLayer& record);
-    void onPages(TransportLayer& record);
-    void attemptSetup();
     void takeMovableLayers();
     void listenForBegins();
     void stopListeningForBegins();
@@ -176,9 +166,6 @@ private:
     void hideSnapshot();
     void releaseSnapshot();
 
-    platform::xml::Node config_;
-    bool conductorIn_ = false;
-    bool viewIn_ = false;
     bool paginationOn_ = false;
     bool snapshotShown_ = false;
     std::vector<std::string> captureLayers_;

@@ -1,5 +1,7 @@
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,10 +71,26 @@ FreeGamePacket::Values freeGameValues(const Node& game) {
     return values;
 }
 
+// Refused before any offer is built.
+void checkAnswerLines(const std::vector<Node>& games) {
+    std::int64_t lines = 0;
+    for (const Node& game : games) {
+        if (const Node bet = game.child("DefaultBet")) {
+            lines += std::clamp<std::int64_t>(readInt(bet, "lines"), 0, FreeGamePacket::MAX_LINES);
+        }
+    }
+    if (lines > ResponseServerCore::MAX_ANSWER_LINES) {
+        throw std::invalid_argument("The answer's free-game offers have default bets of " + std::to_string(lines) +
+                                    " lines in all, more than " +
+                                    std::to_string(ResponseServerCore::MAX_ANSWER_LINES));
+    }
+}
+
 // Each offer is read from its own element and its own default bet, so a gap in one offer cannot
 // shift the values of the next. An offer without a default bet keeps none.
 std::shared_ptr<FreeGamesPacket> readFreeGames(const Node& section) {
     const std::vector<Node> games = section.child("Games").children("FreeGame");
+    checkAnswerLines(games);
     auto packet = std::make_shared<FreeGamesPacket>(games.size());
     if (const Node current = section.child("CurrentGame")) {
         packet->addCurrentGame(readInt(current, "offerId"), readInt(current, "instanceId"),
@@ -149,6 +167,10 @@ void ResponseServerCore::onRefresh(TransportLayer& record) {
 void ResponseServerCore::handleAnswer(const Node& document) {
     if (!document) {
         throw std::invalid_argument(toString() + " received an answer without a document");
+    }
+    if (document.name() != "Packet") {
+        throw std::invalid_argument(toString() + " received an answer whose root is <" + std::string(document.name()) +
+                                    ">, not <Packet>");
     }
     const Node response = document.child("Response");
     std::string verb;

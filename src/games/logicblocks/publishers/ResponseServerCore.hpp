@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -33,6 +35,10 @@ public:
     static constexpr std::string_view SERVICE_PROGRESSIVE = "PROGRESSIVE";
     static constexpr std::string_view SERVICE_PROGRESSIVE_RESET = "PROGRESSIVE_RESET";
     static constexpr std::string_view SERVICE_ADHOC = "ADHOC";
+
+    // The default-bet lines of all the free-game offers of one answer together: each line is built
+    // as a number, so a short answer could otherwise ask for far more memory than it takes.
+    static constexpr std::int64_t MAX_ANSWER_LINES = 65536;
 
     // Payloads. ON_REFRESH and PACKET carry the answer's root element; REFRESH, COMPLETE and ADHOC none.
     using Document = platform::xml::Node;

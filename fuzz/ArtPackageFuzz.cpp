@@ -1,0 +1,38 @@
+// The art package reader, beside the test table package's files, then every symbol it exports
+// and its main timeline made into display nodes.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/art/ArtPackage.hpp"
+#include "platform/art/ClassRegistry.hpp"
+#include "platform/art/PackageReader.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::filesystem::path folder = std::filesystem::path(PP_SOURCE_DIR) / "tests/fixtures/art/table";
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    try {
+        platform::art::PackageModel model = platform::art::PackageReader::readText(text, folder);
+        std::vector<std::string> exports;
+        for (const auto& symbol : model.symbols) {
+            if (!symbol.exportName.empty() && (symbol.clip() || symbol.sprite() || symbol.bitmap())) {
+                exports.push_back(symbol.exportName);
+            }
+        }
+        platform::art::ClassRegistry classes;
+        platform::art::ArtPackage package(std::move(model), classes);
+        (void)package.createRoot();
+        for (const auto& name : exports) {
+            (void)package.createInstance(name);
+        }
+        package.unload();
+    } catch (const platform::art::ArtError&) {
+        // Refused, as a bad package should be.
+    }
+    return 0;
+}

@@ -1,0 +1,166 @@
+#include "sim/player/CommandLine.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "sim/player/UsageError.hpp"
+
+namespace sim::player {
+
+namespace {
+
+constexpr double kMaxScale = 8.0;
+constexpr int kMaxFrames = 1'000'000;
+
+template <class Number>
+Number number(std::string_view option, std::string_view text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) {
+        throw UsageError("--" + std::string(option) + " takes a number, not \"" + std::string(text) + "\"");
+    }
+    return value;
+}
+
+platform::log::Level logLevel(std::string_view text) {
+    const auto level = platform::log::levelFromText(text);
+    if (!level) {
+        throw UsageError("--log takes debug, info, warn, error or off, not \"" + std::string(text) + "\"");
+    }
+    return *level;
+}
+
+using Setter = std::function<void(PlayerOptions&, std::string_view)>;
+
+const std::map<std::string_view, Setter>& valueOptions() {
+    static const std::map<std::string_view, Setter> options{
+        {"game",
+         [](PlayerOptions& options, std::string_view value) {
+             if (value.empty()) {
+                 throw UsageError("--game takes a game's name");
+             }
+             options.game = value;
+         }},
+        {"seed", [](PlayerOptions& options, std::string_view value) { options.seed = number<std::uint32_t>("seed", value); }},
+        {"scale",
+         [](PlayerOptions& options, std::string_view value) {
+             const double scale = number<double>("scale", value);
+             if (!std::isfinite(scale) || scale <= 0 || scale > kMaxScale) {
+                 throw UsageError("--scale takes a number above 0 and up to 8, not \"" + std::string(value) + "\"");
+             }
+             options.scale = scale;
+         }},
+        {"frames",
+         [](PlayerOptions& options, std::string_view value) {
+             const int frames = number<int>("frames", value);
+             if (frames < 1 || frames > kMaxFrames) {
+                 throw UsageError("--frames takes a count from 1 to 1000000, not \"" + std::string(value) + "\"");
+             }
+             options.frames = frames;
+         }},
+        {"screenshot",
+         [](PlayerOptions& options, std::string_view value) {
+             if (value.empty()) {
+                 throw UsageError("--screenshot takes a file name");
+             }
+             options.screenshot = std::filesystem::path(value);
+         }},
+        {"scenario",
+         [](PlayerOptions& options, std::string_view value) {
+             if (value.empty()) {
+                 throw UsageError("--scenario takes a file name");
+             }
+             options.scenario = std::filesystem::path(value);
+         }},
+        {"log", [](PlayerOptions& options, std::string_view value) { options.log = logLevel(value); }},
+    };
+    return options;
+}
+
+void checkTogether(const PlayerOptions& options, const std::set<std::string, std::less<>>& given) {
+    if (!options.headless) {
+        for (const char* headlessOnly : {"frames", "screenshot", "scenario"}) {
+            if (given.contains(headlessOnly)) {
+                throw UsageError("--" + std::string(headlessOnly) + " needs --headless");
+            }
+        }
+        return;
+    }
+    if (options.frames == 0 && !options.scenario) {
+        throw UsageError("--headless needs --frames N or --scenario FILE");
+    }
+    if (options.scenario && given.contains("game")) {
+        throw UsageError("--scenario names its own game; leave out --game");
+    }
+}
+
+}  // namespace
+
+PlayerOptions CommandLine::parse(const std::vector<std::string_view>& arguments) {
+    PlayerOptions options;
+    std::set<std::string, std::less<>> given;
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        if (!argument.starts_with("--") || argument.size() == 2) {
+            throw UsageError("unexpected argument \"" + std::string(argument) + "\"");
+        }
+        std::string_view name = argument.substr(2);
+        std::optional<std::string_view> value;
+        if (const auto equals = name.find('='); equals != std::string_view::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (!given.emplace(name).second) {
+            throw UsageError("--" + std::string(name) + " is given twice");
+        }
+        if (name == "headless" || name == "help") {
+            if (value) {
+                throw UsageError("--" + std::string(name) + " takes no value");
+            }
+            (name == "help" ? options.help : options.headless) = true;
+            continue;
+        }
+        const auto setter = valueOptions().find(name);
+        if (setter == valueOptions().end()) {
+            throw UsageError("unknown option --" + std::string(name));
+        }
+        if (!value) {
+            if (at + 1 == arguments.size()) {
+                throw UsageError("--" + std::string(name) + " needs a value");
+            }
+            value = arguments[++at];
+        }
+        setter->second(options, *value);
+    }
+    if (!options.help) {
+        checkTogether(options, given);
+    }
+    return options;
+}
+
+PlayerOptions CommandLine::parse(int argc, const char* const* argv) {
+    std::vector<std::string_view> arguments;
+    for (int at = 1; at < argc; ++at) {
+        arguments.emplace_back(argv[at]);
+    }
+    return parse(arguments);
+}
+
+const char* CommandLine::usage() {
+    return "usage: player [--game NAME] [--seed N] [--scale S] [--log debug|info|warn|error|off]\n"
+           "       player --headless (--frames N | --scenario FILE) [--screenshot FILE.png] [...]\n"
+           "  --game NAME        the game to play (see the list an unknown name prints)\n"
+           "  --seed N           seeds the table server's randomness\n"
+           "  --scale S          the window's first size as a multiple of 1280x800 (also of screenshots)\n"
+           "  --headless         no window: run N frames or a scenario, then stop\n"
+           "  --frames N         headless: frames to run\n"
+           "  --scenario FILE    headless: play a scenario file; a screenshot after each step\n"
+           "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
+           "  --log LEVEL        debug (adds the host's log), info (default), warn, error or off\n";
+}
+
+}  // namespace sim::player

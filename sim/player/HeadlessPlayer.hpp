@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "sim/host/Storage.hpp"
+#include "sim/player/PlayerGame.hpp"
+#include "platform/log/Logger.hpp"
+#include "sim/player/PlayerOptions.hpp"
+
+namespace sim::player {
+
+// The player without a window: a game run for a number of frames, or a scenario played, with the
+// stage written as PNG. Exit statuses as the scenario runner's: 0 passed, 1 a scenario that cannot
+// be read, 2 host faults or violations or a module that threw.
+class HeadlessPlayer {
+public:
+    explicit HeadlessPlayer(const platform::log::Logger& log) : log_(log) {}
+
+    // Starts the game, runs options.frames frames, writes options.screenshot when given, stops.
+    int runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options);
+    // Plays options.scenario on the reference stage. With options.screenshot FILE.png, the stage after
+    // the start and after each step is written as FILE-00.png, FILE-01.png, ... and the last as FILE.
+    int runScenario(const PlayerOptions& options);
+
+    // FILE-NN.png for FILE.png.
+    static std::filesystem::path numbered(const std::filesystem::path& file, int number);
+
+private:
+    void write(const platform::display::Stage& stage, double scale, const std::filesystem::path& file);
+
+    const platform::log::Logger& log_;
+};
+
+}  // namespace sim::player

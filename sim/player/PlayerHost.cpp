@@ -1,0 +1,76 @@
+#include "sim/player/PlayerHost.hpp"
+
+#include <utility>
+
+#include "games/framework/ModuleTeardown.hpp"
+#include "platform/time/Clock.hpp"
+#include "sim/host/FolderFileSource.hpp"
+#include "sim/player/DataFolder.hpp"
+
+namespace sim::player {
+
+using brx::corvid::games::framework::ModuleTeardown;
+
+namespace {
+
+host::LocalHostSetup setupFor(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
+                              std::uint32_t seed) {
+    host::LocalHostSetup setup;
+    setup.files = std::make_shared<host::FolderFileSource>(game.files);
+    setup.table = game.table(seed);
+    setup.storage = std::move(storage);
+    setup.gameSetXml = game.gameSetXml;
+    setup.balance = game.balance;
+    return setup;
+}
+
+}  // namespace
+
+PlayerHost::PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed) {
+    ModuleTeardown::startAfresh();
+    ModuleTeardown::resetTime();
+    host_ = host::LocalHost::create(setupFor(game, std::move(storage), seed));
+    host_->stage()->setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
+    host_->stage()->setFullScreenSize(STAGE_WIDTH, STAGE_HEIGHT);
+    router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
+    module_ = game.module();
+}
+
+// The module goes before the host it holds, and the clock is reset once nothing bound to it lives.
+PlayerHost::~PlayerHost() {
+    ModuleTeardown::startAfresh();
+    router_.reset();
+    module_.reset();
+    host_.reset();
+    ModuleTeardown::resetTime();
+}
+
+std::filesystem::path PlayerHost::storagePath() {
+    return DataFolder::storageFile(DataFolder::folder());
+}
+
+void PlayerHost::start() {
+    host_->startModule(module_);
+    settle();
+}
+
+void PlayerHost::frame() {
+    platform::time::Clock& clock = host_->stage()->clock();
+    clock.advance(1000.0 / clock.frameRate());
+    settle();
+}
+
+void PlayerHost::settle() {
+    host_->pumpUntilIdle();
+}
+
+void PlayerHost::stop() {
+    if (stopped_ || ended()) {
+        return;
+    }
+    stopped_ = true;
+    host_->stopModule();
+    settle();
+}
+
+}  // namespace sim::player

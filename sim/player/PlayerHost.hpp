@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "platform/display/InputRouter.hpp"
+#include "platform/display/Stage.hpp"
+#include "platform/host/IDeviceGame.hpp"
+#include "sim/host/LocalHost.hpp"
+#include "sim/host/Storage.hpp"
+#include "sim/player/PlayerGame.hpp"
+#include "sim/player/RenderLayer.hpp"
+
+namespace sim::player {
+
+// The host's side of the player: one game module in a local host on the reference stage, driven
+// frame by frame, with the render layer installed. It starts and leaves the process's framework
+// state and clock fresh, so one player may follow another.
+class PlayerHost {
+public:
+    static constexpr int STAGE_WIDTH = 1280;
+    static constexpr int STAGE_HEIGHT = 800;
+
+    PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed);
+    ~PlayerHost();
+    PlayerHost(const PlayerHost&) = delete;
+    PlayerHost& operator=(const PlayerHost&) = delete;
+
+    // The player's storage file in the user's data folder (made when missing).
+    static std::filesystem::path storagePath();
+
+    // Starts the module and lets the loop settle.
+    void start();
+    // One frame of the virtual clock, then the loop settles.
+    void frame();
+    // Lets the loop settle after input.
+    void settle();
+    // Stops the module (once) and lets the loop settle.
+    void stop();
+    // The module has cleaned up (it left, or was stopped).
+    bool ended() const noexcept { return host_->moduleCleanedUp(); }
+
+    host::LocalHost& host() noexcept { return *host_; }
+    platform::display::Stage& stage() noexcept { return *host_->stage(); }
+    platform::display::InputRouter& input() noexcept { return *router_; }
+
+private:
+    RenderLayer renderLayer_;
+    std::shared_ptr<host::LocalHost> host_;
+    std::shared_ptr<platform::host::IDeviceGame> module_;
+    std::unique_ptr<platform::display::InputRouter> router_;
+    bool stopped_ = false;
+};
+
+}  // namespace sim::player

@@ -1,0 +1,61 @@
+// The desktop player: a game in a window, or headless with screenshots.
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "platform/log/Logger.hpp"
+#include "sim/host/SqliteStorage.hpp"
+#include "sim/player/CommandLine.hpp"
+#include "sim/player/HeadlessPlayer.hpp"
+#include "sim/player/PlayerGames.hpp"
+#include "sim/player/PlayerHost.hpp"
+#include "sim/player/UsageError.hpp"
+#include "sim/player/WindowedPlayer.hpp"
+
+namespace {
+
+using namespace sim::player;
+
+int play(const PlayerOptions& options, const platform::log::Logger& log) {
+    if (options.headless && options.scenario) {
+        return HeadlessPlayer(log).runScenario(options);
+    }
+    const PlayerGames games = PlayerGames::standard();
+    const PlayerGame& game = games.find(options.game.empty() ? games.defaultName() : options.game);
+    const auto storagePath = PlayerHost::storagePath();
+    log.info("playing {0}; storage in {1}", {game.name, storagePath.string()});
+    auto storage = std::make_shared<sim::host::SqliteStorage>(storagePath);
+    if (options.headless) {
+        return HeadlessPlayer(log).runFrames(game, storage, options);
+    }
+    WindowedPlayer player(game, storage, options, log);
+    player.run();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PlayerOptions options;
+    try {
+        options = CommandLine::parse(argc, argv);
+    } catch (const UsageError& error) {
+        std::cerr << "player: " << error.what() << '\n' << CommandLine::usage();
+        return 1;
+    }
+    if (options.help) {
+        std::cout << CommandLine::usage();
+        return 0;
+    }
+    platform::log::Logger::setLevel(options.log);
+    const platform::log::Logger log("player");
+    try {
+        return play(options, log);
+    } catch (const UsageError& error) {
+        log.error("{0}", {error.what()});
+        return 1;
+    } catch (const std::exception& error) {
+        log.error("{0}", {error.what()});
+        return 2;
+    }
+}

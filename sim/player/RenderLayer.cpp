@@ -1,0 +1,23 @@
+#include "sim/player/RenderLayer.hpp"
+
+#include <memory>
+
+#include "platform/display/FixedTextEngine.hpp"
+#include "platform/display/NodeDrawer.hpp"
+#include "platform/display/TextEngine.hpp"
+#include "platform/render/PangoTextEngine.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
+
+namespace sim::player {
+
+RenderLayer::RenderLayer() {
+    platform::display::TextEngine::install(std::make_shared<platform::render::PangoTextEngine>());
+    platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
+}
+
+RenderLayer::~RenderLayer() {
+    platform::display::NodeDrawer::install(nullptr);
+    platform::display::TextEngine::install(std::make_shared<platform::display::FixedTextEngine>());
+}
+
+}  // namespace sim::player

@@ -1,0 +1,112 @@
+#include "sim/player/WindowedPlayer.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace sim::player {
+
+namespace {
+
+std::unique_ptr<PlayerWindow> openWindow(const PlayerGame& game, double scale) {
+    // One hand is reported once: as touches by a touch screen, as the mouse by a mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const int width = static_cast<int>(std::lround(PlayerHost::STAGE_WIDTH * scale));
+    const int height = static_cast<int>(std::lround(PlayerHost::STAGE_HEIGHT * scale));
+    return std::make_unique<PlayerWindow>("Pocket Parlour - " + game.name, width, height, PlayerHost::STAGE_WIDTH,
+                                          PlayerHost::STAGE_HEIGHT);
+}
+
+}  // namespace
+
+WindowedPlayer::WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
+                               const PlayerOptions& options, const platform::log::Logger& log)
+    : log_(log),
+      host_(game, std::move(storage), options.seed),
+      window_(openWindow(game, options.scale)),
+      input_(host_.input(), window_->width(), window_->height()),
+      audio_([&log](const std::string& line) { log.warn("{0}", {line}); }) {
+    host_.start();
+    follower_.follow(host_.host().log(), log_);
+    draw();
+}
+
+WindowedPlayer::~WindowedPlayer() = default;
+
+bool WindowedPlayer::turn(double realMs) {
+    SDL_Event event;
+    while (!ended_ && SDL_PollEvent(&event) != 0) {
+        ended_ = !handle(event);
+    }
+    const int frames = pacer_.framesDue(realMs, 1000.0 / host_.stage().frameRate());
+    for (int frame = 0; frame < frames && !ended_; ++frame) {
+        host_.frame();
+        stale_ = true;
+    }
+    audio_.apply(sounds_.poll(host_.host().localSounds()));
+    follower_.follow(host_.host().log(), log_);
+    ended_ = ended_ || host_.ended();
+    // Nothing moves between frames but what input or the window changed.
+    if (!ended_ && stale_) {
+        draw();
+    }
+    return !ended_;
+}
+
+void WindowedPlayer::run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (true) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double realMs = static_cast<double>(now - last) * 1000.0 / frequency;
+        last = now;
+        if (!turn(realMs)) {
+            break;
+        }
+        const double wait = pacer_.untilNextFrame(1000.0 / host_.stage().frameRate());
+        // Presenting may already wait for the display; sleep only for what is left.
+        if (wait >= 2) {
+            SDL_Delay(static_cast<Uint32>(wait - 1));
+        }
+    }
+    host_.stop();
+    follower_.follow(host_.host().log(), log_);
+}
+
+std::unique_ptr<platform::display::BitmapData> WindowedPlayer::screenshot() {
+    window_->draw(Viewport::of(host_.stage(), window_->width(), window_->height()));
+    return window_->readBack();
+}
+
+bool WindowedPlayer::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_q && (event.key.keysym.mod & KMOD_CTRL) != 0) {
+        return false;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(event.window.windowID), &width, &height);
+        input_.resize(width, height);
+    }
+    if (input_.handle(event)) {
+        host_.settle();
+        stale_ = true;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        stale_ = true;
+    }
+    return true;
+}
+
+void WindowedPlayer::draw() {
+    const auto changed = frame_.render(host_.stage());
+    window_->upload(frame_.picture(), changed);
+    window_->draw(Viewport::of(host_.stage(), window_->width(), window_->height()));
+    window_->present();
+    stale_ = false;
+}
+
+}  // namespace sim::player

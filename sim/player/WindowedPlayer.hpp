@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "sim/host/Storage.hpp"
+#include "sim/player/AudioOutput.hpp"
+#include "sim/player/FramePacer.hpp"
+#include "sim/player/HostLogFollower.hpp"
+#include "sim/player/InputTranslator.hpp"
+#include "sim/player/PlayerGame.hpp"
+#include "sim/player/PlayerHost.hpp"
+#include "platform/log/Logger.hpp"
+#include "sim/player/PlayerOptions.hpp"
+#include "sim/player/PlayerWindow.hpp"
+#include "sim/player/SoundMonitor.hpp"
+#include "sim/player/StageFrame.hpp"
+
+namespace sim::player {
+
+// The player in a window: the game's module in the player's host, its stage shown in the window,
+// the window's input given to the stage, its sounds played, its virtual clock driven by real time.
+// It ends when the window is closed, Ctrl+Q is pressed or the module leaves.
+class WindowedPlayer {
+public:
+    // std::runtime_error when there is no window to be had. Starts the module.
+    WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options,
+                   const platform::log::Logger& log);
+    ~WindowedPlayer();
+    WindowedPlayer(const WindowedPlayer&) = delete;
+    WindowedPlayer& operator=(const WindowedPlayer&) = delete;
+
+    // One pass of the loop after `realMs` of real time: the input queued, the frames due, the sounds
+    // and the picture. False once the player should end.
+    bool turn(double realMs);
+    // Turns paced by the real clock until the player ends; then stops the module.
+    void run();
+
+    PlayerHost& host() noexcept { return host_; }
+    PlayerWindow& window() noexcept { return *window_; }
+    // The window as last drawn.
+    std::unique_ptr<platform::display::BitmapData> screenshot();
+
+private:
+    // False when the event ends the player.
+    bool handle(const SDL_Event& event);
+    void draw();
+
+    const platform::log::Logger& log_;
+    PlayerHost host_;
+    std::unique_ptr<PlayerWindow> window_;
+    InputTranslator input_;
+    StageFrame frame_;
+    FramePacer pacer_;
+    SoundMonitor sounds_;
+    AudioOutput audio_;
+    HostLogFollower follower_;
+    bool ended_ = false;
+    // The window shows an older picture than the stage's.
+    bool stale_ = true;
+};
+
+}  // namespace sim::player

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/Shape.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/Rasteriser.hpp"
+#include "support/PixelDistance.hpp"
+
+namespace platform::render {
+namespace {
+
+using test_support::channelDistance;
+
+using display::BitmapData;
+using display::Matrix;
+using display::Shape;
+using display::Sprite;
+using display::TextField;
+
+// A text painter that counts its calls and paints the field's box, so that a test sees when a
+// picture was drawn again rather than taken from what was kept.
+struct CountingPainter {
+    int calls = 0;
+    Rasteriser::TextPainter painter() {
+        return [this](cairo_t* cr, const TextField&) {
+            ++calls;
+            cairo_set_source_rgb(cr, 0, 0, 1);
+            cairo_rectangle(cr, 0, 0, 10, 10);
+            cairo_fill(cr);
+        };
+    }
+};
+
+class KeptPictureTest : public testing::Test {
+protected:
+    KeptPictureTest() {
+        root->addChild(cached);
+        field->setWidth(10);
+        field->setHeight(10);
+        cached->addChild(field);
+        cached->graphics().beginFill(0xFF0000);
+        cached->graphics().drawRect(0, 0, 20, 20);
+        cached->graphics().endFill();
+        cached->setCacheAsBitmap(true);
+    }
+
+    int drawCount() {
+        BitmapData target(64, 64, true, 0);
+        rasteriser.draw(*root, target);
+        return counter.calls;
+    }
+
+    CountingPainter counter;
+    Rasteriser rasteriser{counter.painter()};
+    std::shared_ptr<Sprite> root = Sprite::create();
+    std::shared_ptr<Sprite> cached = Sprite::create();
+    std::shared_ptr<TextField> field = TextField::create();
+};
+
+TEST_F(KeptPictureTest, CachedPictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    EXPECT_EQ(drawCount(), 1);
+    EXPECT_EQ(drawCount(), 1) << "nothing changed";
+    cached->setX(7.5);
+    cached->setY(3);
+    cached->setAlpha(0.5);
+    EXPECT_EQ(drawCount(), 1) << "moved and faded: the picture is put down elsewhere";
+    cached->setScaleX(2);
+    EXPECT_EQ(drawCount(), 2) << "scaled";
+    cached->setRotation(30);
+    EXPECT_EQ(drawCount(), 3) << "turned";
+    field->setText("Bet");
+    EXPECT_EQ(drawCount(), 4) << "a child changed";
+    field->setX(1);
+    EXPECT_EQ(drawCount(), 5) << "a child moved";
+    root->setX(4);
+    EXPECT_EQ(drawCount(), 5) << "an ancestor moved";
+    cached->setCacheAsBitmap(false);
+    EXPECT_EQ(drawCount(), 6);
+    EXPECT_EQ(drawCount(), 7) << "without a cache every draw paints";
+}
+
+TEST_F(KeptPictureTest, CachedPictureShowsAsTheNodeDrawnWithoutOneOnWholePixels) {
+    // Away from the target's sides, which cut a shape drawn straight into it.
+    cached->setX(15);
+    cached->setY(16);
+    cached->setRotation(20);
+    BitmapData kept(64, 64, true, 0);
+    rasteriser.draw(*root, kept);
+    cached->setCacheAsBitmap(false);
+    BitmapData drawn(64, 64, true, 0);
+    rasteriser.draw(*root, drawn);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_LE(channelDistance(kept.getPixel32(x, y), drawn.getPixel32(x, y)), 2) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(KeptPictureTest, NodesOutsideTheClipAreNotVisited) {
+    cached->setCacheAsBitmap(false);
+    BitmapData target(64, 64, true, 0);
+    rasteriser.draw(*root, target, {}, display::Rectangle{30, 30, 20, 20});
+    EXPECT_EQ(counter.calls, 0);
+    rasteriser.draw(*root, target, {}, display::Rectangle{5, 5, 20, 20});
+    EXPECT_EQ(counter.calls, 1);
+}
+
+TEST(FadedFill, OneFillAtAnAlphaLooksAsThroughAGroup) {
+    const auto drawing = [](display::Graphics& g) {
+        g.beginFill(0x20A040, 0.8);
+        g.drawCircle(16, 16, 11);
+        g.endFill();
+    };
+    auto leaf = Shape::create();
+    drawing(leaf->graphics());
+    leaf->setAlpha(0.5);
+    // A sprite with a child is no leaf, so it goes through a group.
+    auto grouped = Sprite::create();
+    drawing(grouped->graphics());
+    grouped->addChild(Shape::create());
+    grouped->setAlpha(0.5);
+    BitmapData folded(32, 32, false, 0xFF808080);
+    BitmapData throughGroup(32, 32, false, 0xFF808080);
+    auto one = Sprite::create();
+    one->addChild(leaf);
+    auto other = Sprite::create();
+    other->addChild(grouped);
+    Rasteriser().draw(*one, folded);
+    Rasteriser().draw(*other, throughGroup);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            ASSERT_LE(channelDistance(folded.getPixel32(x, y), throughGroup.getPixel32(x, y)), 1)
+                << x << ", " << y;
+        }
+    }
+    EXPECT_NE(folded.getPixel32(16, 16), 0xFF808080U);
+}
+
+}  // namespace
+}  // namespace platform::render

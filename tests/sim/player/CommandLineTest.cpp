@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/player/CommandLine.hpp"
+#include "sim/player/UsageError.hpp"
+
+namespace sim::player {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
+    const PlayerOptions options = CommandLine::parse(
+        {"--game", "minimal", "--seed=7", "--scale", "0.5", "--headless", "--frames=12", "--screenshot",
+         "out/a.png", "--log", "debug"});
+    EXPECT_EQ(options.game, "minimal");
+    EXPECT_EQ(options.seed, 7U);
+    EXPECT_DOUBLE_EQ(options.scale, 0.5);
+    EXPECT_TRUE(options.headless);
+    EXPECT_EQ(options.frames, 12);
+    EXPECT_EQ(options.screenshot, std::filesystem::path("out/a.png"));
+    EXPECT_EQ(options.log, platform::log::Level::debug);
+
+    const PlayerOptions plain = CommandLine::parse(std::vector<std::string_view>{});
+    EXPECT_EQ(plain.game, "") << "no game named: the player picks its default";
+    EXPECT_FALSE(plain.headless);
+    EXPECT_DOUBLE_EQ(plain.scale, 1.0);
+    EXPECT_EQ(plain.log, platform::log::Level::info);
+    EXPECT_TRUE(CommandLine::parse({"--headless", "--scenario", "s.xml"}).scenario.has_value());
+}
+
+TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"--colour", "red"}, "unknown option --colour"},
+        {{"minimal"}, "unexpected argument \"minimal\""},
+        {{"--"}, "unexpected argument \"--\""},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "x7"}, "--seed takes a number, not \"x7\""},
+        {{"--seed", "-1"}, "--seed takes a number, not \"-1\""},
+        {{"--seed", "4294967296"}, "--seed takes a number, not \"4294967296\""},
+        {{"--seed=7", "--seed=8"}, "--seed is given twice"},
+        {{"--scale", "0"}, "--scale takes a number above 0 and up to 8, not \"0\""},
+        {{"--scale", "nan"}, "--scale takes a number above 0 and up to 8, not \"nan\""},
+        {{"--scale", "2x"}, "--scale takes a number, not \"2x\""},
+        {{"--game="}, "--game takes a game's name"},
+        {{"--log", "loud"}, "--log takes debug, info, warn, error or off, not \"loud\""},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--frames", "10"}, "--frames needs --headless"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
+        {{"--headless"}, "--headless needs --frames N or --scenario FILE"},
+        {{"--headless", "--frames", "0"}, "--frames takes a count from 1 to 1000000, not \"0\""},
+        {{"--headless", "--scenario", "s.xml", "--game", "minimal"}, "--scenario names its own game; leave out --game"},
+    };
+    for (const Case& each : cases) {
+        try {
+            CommandLine::parse(each.arguments);
+            ADD_FAILURE() << "accepted: " << each.message;
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), each.message);
+        }
+    }
+}
+
+TEST(CommandLineTest, HelpNeedsNothingElse) {
+    EXPECT_TRUE(CommandLine::parse({"--help", "--frames", "3"}).help);
+}
+
+}  // namespace
+}  // namespace sim::player

@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "platform/art/PngDecoder.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "sim/host/SqliteStorage.hpp"
+#include "sim/player/HeadlessPlayer.hpp"
+#include "sim/player/PlayerGames.hpp"
+#include "sim/player/PlayerHost.hpp"
+#include "support/LogLines.hpp"
+#include "support/TempFolder.hpp"
+
+namespace sim::player {
+namespace {
+
+using testing::HasSubstr;
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HeadlessPlayerTest : public testing::Test {
+protected:
+    test_support::TempFolder temp;
+    // The lines written, one string.
+    std::string written() const {
+        std::string all;
+        for (const std::string& line : logged.lines) {
+            all += line + "\n";
+        }
+        return all;
+    }
+    std::string warnings() const {
+        std::string all;
+        for (const std::string& line : logged.lines) {
+            all += line.starts_with("warn ") ? line + "\n" : "";
+        }
+        return all;
+    }
+
+    test_support::LogLines logged;
+    const platform::log::Logger log{"player"};
+    PlayerGames games = PlayerGames::standard();
+};
+
+TEST_F(HeadlessPlayerTest, RunsFramesAndWritesTheStageAtTheAskedScale) {
+    PlayerOptions options;
+    options.headless = true;
+    options.frames = 30;
+    options.scale = 0.5;
+    options.screenshot = temp.path() / "shots" / "end.png";
+    EXPECT_EQ(HeadlessPlayer(log).runFrames(games.find("minimal"), std::make_shared<host::MemoryStorage>(), options), 0)
+        << warnings();
+    const auto picture = platform::art::PngDecoder::decode(fileBytes(*options.screenshot));
+    EXPECT_EQ(picture.width, 640U);
+    EXPECT_EQ(picture.height, 400U);
+    EXPECT_EQ(warnings(), "") << "no faults, no warnings";
+    EXPECT_THAT(written(), HasSubstr("host: call module.start")) << "the host's log at debug";
+}
+
+TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
+    PlayerOptions options;
+    options.headless = true;
+    options.scenario = std::filesystem::path(PP_SCENARIOS) / "minimal" / "scenario.xml";
+    options.screenshot = temp.path() / "demo.png";
+    EXPECT_EQ(HeadlessPlayer(log).runScenario(options), 0) << warnings();
+    // The start and its eight steps.
+    for (int shot = 0; shot <= 8; ++shot) {
+        EXPECT_TRUE(std::filesystem::exists(HeadlessPlayer::numbered(*options.screenshot, shot))) << shot;
+    }
+    EXPECT_FALSE(std::filesystem::exists(HeadlessPlayer::numbered(*options.screenshot, 9)));
+    const auto last = platform::art::PngDecoder::decode(fileBytes(*options.screenshot));
+    EXPECT_EQ(last.width, 1280U) << "the reference stage";
+    EXPECT_EQ(last.height, 800U);
+
+    options.scenario = temp.write("bad.xml", "<scenario module=\"minimal\">");
+    EXPECT_EQ(HeadlessPlayer(log).runScenario(options), 1);
+    EXPECT_THAT(written(), HasSubstr("bad.xml"));
+}
+
+TEST_F(HeadlessPlayerTest, NumbersShotsBesideTheFileNamed) {
+    EXPECT_EQ(HeadlessPlayer::numbered("out/demo.png", 3), std::filesystem::path("out/demo-03.png"));
+    EXPECT_EQ(HeadlessPlayer::numbered("demo.png", 12), std::filesystem::path("demo-12.png"));
+}
+
+TEST_F(HeadlessPlayerTest, WhatTheGameStoresSurvivesARestart) {
+    const auto file = temp.path() / "storage.sqlite";
+    {
+        PlayerHost player(games.find("minimal"), std::make_shared<host::SqliteStorage>(file), 1);
+        player.start();
+        player.host().storage().saveData("m1", "gestures", "false");
+        player.stop();
+    }
+    PlayerHost again(games.find("minimal"), std::make_shared<host::SqliteStorage>(file), 1);
+    EXPECT_EQ(again.host().storage().loadData("m1", "gestures"), "false");
+    EXPECT_EQ(again.stage().stageWidth(), 1280);
+    EXPECT_EQ(again.stage().stageHeight(), 800);
+}
+
+// The program itself: bad command lines end with status 1 and say why.
+TEST(PlayerProgramTest, RefusesBadCommandLinesWithAClearMessage) {
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    for (const Case& each : std::vector<Case>{
+             {"--game poker --headless --frames 1", "no game named \"poker\"; the games are: minimal"},
+             {"--frames 3", "--frames needs --headless"},
+             {"--volume 3", "unknown option --volume"},
+         }) {
+        const std::string command = std::string(PP_PLAYER) + " " + each.arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            output += buffer;
+        }
+        const int status = pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), 1) << each.arguments << "\n" << output;
+        EXPECT_THAT(output, HasSubstr(each.message)) << each.arguments;
+    }
+}
+
+}  // namespace
+}  // namespace sim::player

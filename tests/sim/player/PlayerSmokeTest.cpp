@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display/MouseEvent.hpp"
+#include "platform/log/Logger.hpp"
+#include "platform/display/Sprite.hpp"
+#include "platform/render/PngWriter.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "sim/player/AudioOutput.hpp"
+#include "sim/player/PlayerGames.hpp"
+#include "sim/player/WindowedPlayer.hpp"
+
+namespace sim::player {
+namespace {
+
+using platform::display::MouseEvent;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::uint32_t kRed = 0xFFCC2020;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kBlack = 0xFF000000;
+
+// The real window on whatever display there is (Xvfb in CI), at half size: 640 x 400. The minimal
+// game draws nothing of its own, so a red block on the host's frame (stage 100,100 to 300,200) shows
+// where the stage lands in the window.
+class PlayerSmokeTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // The mixer runs without a sound card.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        PlayerOptions options;
+        options.scale = 0.5;
+        try {
+            player = std::make_unique<WindowedPlayer>(games.find("minimal"), std::make_shared<host::MemoryStorage>(),
+                                                      options, log);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no window to be had: " << error.what();
+        }
+        auto block = platform::display::Sprite::create();
+        block->graphics().beginFill(kRed & 0xFFFFFF);
+        block->graphics().drawRect(100, 100, 200, 100);
+        player->host().host().frame()->addChild(block);
+        player->host().stage().addEventListener(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& event) {
+            const auto& mouse = dynamic_cast<MouseEvent&>(event);
+            presses.push_back({mouse.stageX, mouse.stageY});
+        });
+    }
+
+    void push(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.button.type = type;
+        event.button.windowID = SDL_GetWindowID(player->window().sdlWindow());
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+
+    void tap(int x, int y) {
+        push(SDL_MOUSEBUTTONDOWN, x, y);
+        push(SDL_MOUSEBUTTONUP, x, y);
+    }
+
+    // The window as drawn; also written beside the test, to look at when a check fails.
+    std::unique_ptr<platform::display::BitmapData> shot() {
+        auto shot = player->screenshot();
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        platform::render::PngWriter::write(*shot, std::string("player_smoke_") + test->name() + ".png");
+        return shot;
+    }
+
+    const platform::log::Logger log{"player"};
+    PlayerGames games = PlayerGames::standard();
+    std::unique_ptr<WindowedPlayer> player;
+    std::vector<platform::display::Point> presses;
+};
+
+TEST_F(PlayerSmokeTest, TheWindowShowsTheStageAndItsInputReachesTheGame) {
+    ASSERT_EQ(player->window().width(), 640);
+    ASSERT_EQ(player->window().height(), 400);
+
+    // The minimal game's taps, drag and key, as SDL events.
+    tap(200, 120);
+    push(SDL_MOUSEBUTTONDOWN, 50, 100);
+    push(SDL_MOUSEBUTTONUP, 150, 100);
+    SDL_Event key{};
+    key.key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_SPACE;
+    SDL_PushEvent(&key);
+    for (int frame = 0; frame < 12; ++frame) {
+        ASSERT_TRUE(player->turn(1000.0 / 24));
+    }
+    EXPECT_THAT(presses, ElementsAre(platform::display::Point{400, 240}, platform::display::Point{100, 200}));
+
+    const auto window = shot();
+    ASSERT_EQ(window->width(), 640);
+    EXPECT_EQ(window->getPixel32(100, 75), kRed) << "the block, at half size";
+    EXPECT_EQ(window->getPixel32(40, 40), kWhite) << "the stage";
+    EXPECT_EQ(window->getPixel32(600, 380), kWhite);
+    EXPECT_THAT(player->host().host().log().faults(), IsEmpty());
+    EXPECT_FALSE(player->host().ended());
+}
+
+TEST_F(PlayerSmokeTest, AWiderWindowLetterboxesTheStage) {
+    // SDL takes the new size at once, but the renderer follows only when the display's notice of it
+    // arrives.
+    bool resized = false;
+    const SDL_EventFilter watch = [](void* flag, SDL_Event* event) {
+        if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+            event->window.data1 == 800) {
+            *static_cast<bool*>(flag) = true;
+        }
+        return 0;
+    };
+    SDL_AddEventWatch(watch, &resized);
+    SDL_SetWindowSize(player->window().sdlWindow(), 800, 400);
+    for (int turn = 0; turn < 200 && !resized; ++turn) {
+        player->turn(10);
+        SDL_Delay(10);
+    }
+    SDL_DelEventWatch(watch, &resized);
+    ASSERT_TRUE(resized) << "the display did not resize the window";
+    ASSERT_EQ(player->window().width(), 800);
+    player->turn(50);
+    // The stage, 640 wide, sits 80 pixels in from either side.
+    const auto window = shot();
+    EXPECT_EQ(window->getPixel32(40, 200), kBlack);
+    EXPECT_EQ(window->getPixel32(760, 200), kBlack);
+    EXPECT_EQ(window->getPixel32(120, 200), kWhite);
+    EXPECT_EQ(window->getPixel32(180, 75), kRed);
+    tap(80 + 200, 120);
+    player->turn(0);
+    EXPECT_THAT(presses, ElementsAre(platform::display::Point{400, 240})) << "input maps through the bars";
+}
+
+TEST_F(PlayerSmokeTest, ClosingTheWindowEndsThePlayer) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(player->turn(0));
+}
+
+// SDL's dummy driver pulls from the mixer as a sound card would.
+TEST(AudioOutputTest, PlaysWhatItCanDecodeAndReportsAMissingFileOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<std::string> warnings;
+    AudioOutput audio([&warnings](const std::string& line) { warnings.push_back(line); });
+    if (!audio.open()) {
+        GTEST_SKIP() << "no audio device: " << warnings.front();
+    }
+    const char* fixtures = std::getenv("PP_FIXTURES");
+    const std::filesystem::path wav =
+        std::filesystem::path(fixtures ? fixtures : "tests/fixtures") / "art" / "table" / "deal.wav";
+    SoundMonitor::Changes changes;
+    for (const auto& [number, file] : std::vector<std::pair<std::uint64_t, std::filesystem::path>>{
+             {1, wav}, {2, "/nowhere/win.wav"}, {3, "/nowhere/win.wav"}}) {
+        SoundMonitor::Start start;
+        start.key = {"Table", number};
+        start.file = file;
+        start.loops = 1;
+        changes.started.push_back(start);
+    }
+    audio.apply(changes);
+    SDL_Delay(50);
+    SoundMonitor::Changes later;
+    later.stopped.push_back({"Table", 1});
+    later.volumes.emplace_back(SoundMonitor::Key{"Table", 9}, 0.5);
+    audio.apply(later);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_THAT(warnings.front(), testing::StartsWith("sound /nowhere/win.wav not played: "));
+}
+
+}  // namespace
+}  // namespace sim::player
