@@ -75,7 +75,8 @@ public:
     }
 
     ConsoleAgent& console() const {
-        return *brx::corvid::games::framework::Diplomat::publisherByName<ConsoleAgent>(ConsoleAgent::PUBLISHER_NAME);
+        return *brx::corvid::games::framework::Diplomat::publisherByName<ConsoleAgent>(
+            ConsoleAgent::PUBLISHER_NAME);
     }
     bool shown(std::string_view id) const { return console().shown(id); }
     void tap(std::string_view id) {
@@ -106,7 +107,8 @@ struct Rendering {
         platform::display::NodeDrawer::install(nullptr);
         platform::display::TextEngine::install(nullptr);
     }
-    std::shared_ptr<platform::render::PangoTextEngine> engine = std::make_shared<platform::render::PangoTextEngine>();
+    std::shared_ptr<platform::render::PangoTextEngine> engine =
+        std::make_shared<platform::render::PangoTextEngine>();
 };
 
 void copyFrame(benchmark::State& state) {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "artpackages/ArtPackageClasses.hpp"
-#include "games/framework/Diplomat.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/Diplomat.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
@@ -41,11 +41,12 @@ ModuleCatalogue ModuleCatalogue::standard() {
         return std::make_shared<modules::MinimalGame>();
     });
     using Blackjack = brx::corvid::tablegames::silverdeal::silverdeal;
-    catalogue.add(std::string(Blackjack::NAME), Module{[] {
-                                                           brx::corvid::artpackages::registerArtPackageClasses();
-                                                           return std::make_shared<Blackjack>();
-                                                       },
-                                                       PP_BLACKJACK_GAME_FOLDER, &blackjackState});
+    catalogue.add(std::string(Blackjack::NAME),
+                  Module{[] {
+                             brx::corvid::artpackages::registerArtPackageClasses();
+                             return std::make_shared<Blackjack>();
+                         },
+                         PP_BLACKJACK_GAME_FOLDER, &blackjackState});
     return catalogue;
 }
 

@@ -20,8 +20,8 @@ protected:
         recorder.describe = [this](const test_support::PublicationRecorder::TransportLayer& record) {
             const auto* sound = record.data().tryAs<std::string>();
             return std::string(record.service()) + (sound ? " " + *sound : "") +
-                   " busy=" + (host->status().busy() ? "true" : "false") + " shown=[" + console()->shownButtons() +
-                   "]";
+                   " busy=" + (host->status().busy() ? "true" : "false") + " shown=[" +
+                   console()->shownButtons() + "]";
         };
         recorder.follow(ConsoleAgent::PUBLISHER_NAME,
                         {ConsoleAgent::SERVICE_SOUND_PLAY, ConsoleAgent::SERVICE_ON_HIT_CLICKED,
@@ -69,7 +69,8 @@ TEST_F(ConsoleTest, ThePaytableAnswersWhileTheConsoleIsBusy) {
     ASSERT_NE(paytable, nullptr);
     log.clear();
     tapNode(*paytable);
-    EXPECT_EQ(log, (std::vector<std::string>{"SERVICE_SOUND_PLAY SND_Button busy=true shown=[btn_Hit btn_Stand]"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"SERVICE_SOUND_PLAY SND_Button busy=true shown=[btn_Hit btn_Stand]"}));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ protected:
     }
 
     brx::corvid::tablegames::silverdeal::gfx::TableGfx& tableGfx() const {
-        return *brx::corvid::games::framework::Diplomat::publisherByName<GfxServer>(GfxServer::PUBLISHER_NAME)->table();
+        return *brx::corvid::games::framework::Diplomat::publisherByName<GfxServer>(GfxServer::PUBLISHER_NAME)
+                    ->table();
     }
 
     // The x of each shown card of hand 1, in the order shown.
