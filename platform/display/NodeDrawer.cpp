@@ -21,6 +21,10 @@ const NodeDrawer& NodeDrawer::current() {
     return *installed();
 }
 
+bool NodeDrawer::isInstalled() noexcept {
+    return installed() != nullptr;
+}
+
 void NodeDrawer::install(std::shared_ptr<const NodeDrawer> drawer) {
     installed() = std::move(drawer);
 }

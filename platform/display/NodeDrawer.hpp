@@ -27,6 +27,7 @@ public:
     static const NodeDrawer& current();
     // Installs `drawer`; none (nullptr) uninstalls it.
     static void install(std::shared_ptr<const NodeDrawer> drawer);
+    static bool isInstalled() noexcept;
 };
 
 }  // namespace platform::display

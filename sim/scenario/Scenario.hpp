@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,8 +33,10 @@ struct Wait {
 struct Background {};
 struct Foreground {};
 struct Stop {};
+// Stops the module and starts a new one in a new host on the same storage, as a player coming back.
+struct Restart {};
 
-using StepAction = std::variant<Pump, Tap, Drag, Key, Wait, Background, Foreground, Stop>;
+using StepAction = std::variant<Pump, Tap, Drag, Key, Wait, Background, Foreground, Stop, Restart>;
 
 struct ScenarioStep {
     StepAction action;
@@ -47,6 +50,12 @@ struct ScenarioAnswer {
     std::string packetXml;
 };
 
+// The blackjack table as the game server, in place of the scripted answers.
+struct BlackjackTable {
+    // None draws one.
+    std::optional<std::uint64_t> seed;
+};
+
 struct Scenario {
     std::filesystem::path file;
     std::string module;
@@ -58,6 +67,7 @@ struct Scenario {
     // Whether the module is to tell the host it has initialised; a run that differs fails.
     bool initialises = true;
     std::vector<ScenarioAnswer> answers;
+    std::optional<BlackjackTable> table;
     std::vector<ScenarioStep> steps;
 };
 

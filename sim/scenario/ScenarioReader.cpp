@@ -81,7 +81,7 @@ public:
         Scenario scenario;
         scenario.file = file_;
         scenario.module = moduleName(root);
-        scenario.files = filesFolder(root);
+        scenario.files = root.attribute("files") ? filesFolder(root) : gameFolder(root, scenario.module);
         scenario.balance = optionalWhole(root, "balance", 0, uint32Max).value_or(0);
         scenario.initialises = optionalBoolean(root, "initialises").value_or(true);
         readSections(root, scenario);
@@ -229,13 +229,23 @@ private:
         return folder;
     }
 
+    // Without a folder of its own, a scenario is served the module's own files.
+    fs::path gameFolder(const pugi::xml_node& root, const std::string& module) const {
+        const fs::path& folder = modules_.gameFolder(module);
+        if (folder.empty()) {
+            fail(root, "<scenario> needs the attribute \"files\": module " + module + " has no game folder");
+        }
+        return folder;
+    }
+
     void readSections(const pugi::xml_node& root, Scenario& scenario) const {
-        pugi::xml_node gameSet, server, steps;
+        pugi::xml_node gameSet, server, steps, table;
         for (const pugi::xml_node& section : elements(root)) {
             const std::string_view name = section.name();
             pugi::xml_node* slot = name == "gameset"  ? &gameSet
                                    : name == "server" ? &server
                                    : name == "steps"  ? &steps
+                                   : name == "table"  ? &table
                                                       : nullptr;
             if (slot == nullptr) {
                 fail(section, "unknown element " + tag(section) + " in <scenario>");
@@ -253,10 +263,24 @@ private:
         }
         // The record is the module's to read, so it passes unchecked.
         scenario.gameSetXml = compact(gameSet);
+        if (server && table) {
+            fail(table, "<table> and <server> both answer the requests; give one of them");
+        }
         if (server) {
             readAnswers(server, scenario.answers);
         }
+        if (table) {
+            scenario.table = readTable(table);
+        }
         readSteps(steps, scenario.steps);
+    }
+
+    BlackjackTable readTable(const pugi::xml_node& table) const {
+        allowOnly(table, {"kind", "seed"});
+        if (required(table, "kind") != "blackjack") {
+            failValue(table, "kind", "is no table this runner has; the one it has is \"blackjack\"");
+        }
+        return BlackjackTable{optionalWhole(table, "seed", 0, std::numeric_limits<std::uint64_t>::max())};
     }
 
     void readAnswers(const pugi::xml_node& server, std::vector<ScenarioAnswer>& answers) const {
@@ -355,6 +379,7 @@ private:
                                                 : name == "background" ? StepAction(Background{})
                                                 : name == "foreground" ? StepAction(Foreground{})
                                                 : name == "stop"       ? StepAction(Stop{})
+                                                : name == "restart"    ? StepAction(Restart{})
                                                                        : std::optional<StepAction>();
         if (!plain) {
             fail(step, "unknown element " + tag(step) + " in <steps>");

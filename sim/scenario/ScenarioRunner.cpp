@@ -12,14 +12,18 @@
 
 #include "games/framework/Broker.hpp"
 #include "games/framework/ModuleTeardown.hpp"
-#include "platform/display/InputInjector.hpp"
 #include "platform/display/DisplayObject.hpp"
+#include "platform/display/InputInjector.hpp"
 #include "platform/display/InputRouter.hpp"
+#include "platform/display/NodeDrawer.hpp"
 #include "platform/events/Event.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/TweenEngine.hpp"
+#include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
+#include "sim/host/MemoryStorage.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 
 namespace sim::scenario {
@@ -30,18 +34,18 @@ using brx::corvid::games::framework::Broker;
 using brx::corvid::games::framework::ModuleTeardown;
 using platform::time::Clock;
 
-// One run: the host, the module, the input on the host's stage, and the trace being written.
+// One run: the host, the module, the input on the host's stage, and the trace being written. A
+// restart makes a new host, table and module on the same storage.
 class Run {
 public:
-    Run(const Scenario& scenario, std::shared_ptr<platform::host::IDeviceGame> module, const ScenarioRunner::Watch& watch)
-        : watch_(watch),
-          table_(std::make_shared<host::ScriptedTableServer>()),
-          host_(host::LocalHost::create(setupFor(scenario, table_))),
-          module_(std::move(module)),
-          router_(*host_->stage()),
-          input_(router_),
-          initialises_(scenario.initialises),
-          idleFrameListeners_(Clock::instance().frameListenerCount()) {}
+    Run(const Scenario& scenario, const ModuleCatalogue& modules, const ScenarioRunner::Watch& watch)
+        : scenario_(scenario),
+          modules_(modules),
+          watch_(watch),
+          state_(modules.state(scenario.module)),
+          initialises_(scenario.initialises) {
+        makeHost();
+    }
 
     ~Run() {
         Broker::publicationObserver = nullptr;
@@ -80,16 +84,11 @@ public:
     }
 
     ScenarioOutcome finish() {
-        if (table_->remaining() > 0) {
-            note("server: " + std::to_string(table_->remaining()) + " scripted answers not asked for");
+        if (scripted_ && scripted_->remaining() > 0) {
+            note("server: " + std::to_string(scripted_->remaining()) + " scripted answers not asked for");
         }
         flushHostLog();
-        for (const std::string& fault : host_->log().faults()) {
-            outcome_.problems.push_back("fault: " + fault);
-        }
-        for (const std::string& violation : host_->log().violations()) {
-            outcome_.problems.push_back("violation: " + violation);
-        }
+        collectProblems();
         outcome_.problems.insert(outcome_.problems.end(), errors_.begin(), errors_.end());
         if (host_->moduleInitialized() != initialises_) {
             outcome_.problems.push_back(initialises_
@@ -102,17 +101,40 @@ public:
     }
 
 private:
-    static host::LocalHostSetup setupFor(const Scenario& scenario,
-                                         const std::shared_ptr<host::ScriptedTableServer>& table) {
-        for (const ScenarioAnswer& answer : scenario.answers) {
-            table->add(answer.verb, answer.packetXml);
-        }
+    void makeHost() {
         host::LocalHostSetup setup;
-        setup.files = std::make_shared<host::FolderFileSource>(scenario.files);
-        setup.table = table;
-        setup.gameSetXml = scenario.gameSetXml;
-        setup.balance = scenario.balance;
-        return setup;
+        setup.files = std::make_shared<host::FolderFileSource>(scenario_.files);
+        setup.storage = storage_;
+        if (scenario_.table) {
+            blackjack::BlackjackTableServer::Settings settings;
+            settings.seed = scenario_.table->seed;
+            setup.table = std::make_shared<blackjack::BlackjackTableServer>(storage_, settings);
+        } else {
+            if (!scripted_) {
+                scripted_ = std::make_shared<host::ScriptedTableServer>();
+                for (const ScenarioAnswer& answer : scenario_.answers) {
+                    scripted_->add(answer.verb, answer.packetXml);
+                }
+            }
+            setup.table = scripted_;
+        }
+        setup.gameSetXml = scenario_.gameSetXml;
+        setup.balance = scenario_.balance;
+        host_ = host::LocalHost::create(std::move(setup));
+        module_ = modules_.make(scenario_.module);
+        router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
+        input_ = std::make_unique<platform::display::InputInjector>(*router_);
+        copied_ = 0;
+        idleFrameListeners_ = Clock::instance().frameListenerCount();
+    }
+
+    void collectProblems() {
+        for (const std::string& fault : host_->log().faults()) {
+            outcome_.problems.push_back("fault: " + fault);
+        }
+        for (const std::string& violation : host_->log().violations()) {
+            outcome_.problems.push_back("violation: " + violation);
+        }
     }
 
     template <class Action>
@@ -120,6 +142,7 @@ private:
         try {
             action();
             host_->pumpUntilIdle();
+            noteState();
             return true;
         } catch (const std::exception& error) {
             errors_.push_back("error: " + what + ": " + error.what());
@@ -129,12 +152,40 @@ private:
     }
 
     void perform(const Pump&) {}
-    void perform(const Tap& tap) { input_.tap(tap.at); }
-    void perform(const Drag& drag) { input_.drag(drag.from, drag.to, drag.moves); }
-    void perform(const Key& key) { input_.key(key.code, key.charCode); }
+    void perform(const Tap& tap) { input_->tap(tap.at); }
+    void perform(const Drag& drag) { input_->drag(drag.from, drag.to, drag.moves); }
+    void perform(const Key& key) { input_->key(key.code, key.charCode); }
     void perform(const Background&) { host_->background(); }
     void perform(const Foreground&) { host_->foreground(); }
     void perform(const Stop&) { host_->stopModule(); }
+
+    // The old host's log and problems are kept; the new host writes on from there.
+    void perform(const Restart&) {
+        host_->stopModule();
+        host_->pumpUntilIdle();
+        flushHostLog();
+        collectProblems();
+        if (host_->moduleInitialized() != initialises_) {
+            outcome_.problems.push_back("error: the module before the restart did not initialise");
+        }
+        input_.reset();
+        router_.reset();
+        ModuleTeardown::startAfresh();
+        module_.reset();
+        host_.reset();
+        makeHost();
+        note("restart: a new host on the same storage");
+        host_->startModule(module_);
+    }
+
+    // What the module shows after the step, when its catalogue entry can say.
+    void noteState() {
+        if (state_) {
+            if (std::string line = state_(); !line.empty()) {
+                note(std::move(line));
+            }
+        }
+    }
 
     // Frame by frame, letting the loop settle after each, as the player's main loop does. Once
     // nothing is left to happen before the wait ends, the frames left go by in one step: settling
@@ -180,18 +231,22 @@ private:
         }
     }
 
+    const Scenario& scenario_;
+    const ModuleCatalogue& modules_;
     const ScenarioRunner::Watch& watch_;
-    std::shared_ptr<host::ScriptedTableServer> table_;
+    ModuleCatalogue::StateProbe state_;
+    std::shared_ptr<host::Storage> storage_ = std::make_shared<host::MemoryStorage>();
+    std::shared_ptr<host::ScriptedTableServer> scripted_;
     std::shared_ptr<host::LocalHost> host_;
     std::shared_ptr<platform::host::IDeviceGame> module_;
-    platform::display::InputRouter router_;
-    platform::display::InputInjector input_;
+    std::unique_ptr<platform::display::InputRouter> router_;
+    std::unique_ptr<platform::display::InputInjector> input_;
     ScenarioOutcome outcome_;
     std::vector<std::string> errors_;
     std::size_t copied_ = 0;
     bool initialises_;
     // Frame listeners of the host's stage and the animation engine, which idle frames leave alone.
-    std::size_t idleFrameListeners_;
+    std::size_t idleFrameListeners_ = 0;
 };
 
 }  // namespace
@@ -199,9 +254,14 @@ private:
 ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications, const Watch& watch) const {
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
+    // Widgets draw into bitmaps, as on the handset; a drawer the caller installed stays.
+    const bool ownDrawer = !platform::display::NodeDrawer::isInstalled();
+    if (ownDrawer) {
+        platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
+    }
     ScenarioOutcome outcome;
     {
-        Run run(scenario, modules_.make(scenario.module), watch);
+        Run run(scenario, modules_, watch);
         if (publications) {
             run.tracePublications();
         }
@@ -210,6 +270,9 @@ ScenarioOutcome ScenarioRunner::run(const Scenario& scenario, bool publications,
             going = run.play(*step);
         }
         outcome = run.finish();
+    }
+    if (ownDrawer) {
+        platform::display::NodeDrawer::install(nullptr);
     }
     ModuleTeardown::resetTime();
     return outcome;

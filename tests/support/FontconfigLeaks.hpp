@@ -4,7 +4,13 @@
 //
 // fontconfig keeps its configuration for the life of the process, and FcFini cannot free it safely
 // while pango may still hold its caches; the leak checker is told to look past exactly that library.
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says so by a macro, clang by a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PP_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PP_LEAK_CHECKED)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }

@@ -13,18 +13,9 @@
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/render/PngWriter.hpp"
+#include "support/PixelDistance.hpp"
 
 namespace test_support {
-
-// The largest difference of any channel of two ARGB pixels.
-inline int channelDistance(std::uint32_t p, std::uint32_t q) {
-    int worst = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        worst = std::max(
-            worst, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
-    }
-    return worst;
-}
 
 // A PNG read into premultiplied ARGB, or null when it cannot be read.
 inline std::unique_ptr<platform::display::BitmapData> readPng(const std::filesystem::path& path) {
@@ -40,7 +31,8 @@ inline std::unique_ptr<platform::display::BitmapData> readPng(const std::filesys
     const unsigned char* rows = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
         std::copy(row, row + width, bitmap->data() + static_cast<std::ptrdiff_t>(y) * width);
     }
     cairo_surface_destroy(surface);

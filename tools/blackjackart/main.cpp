@@ -6,7 +6,13 @@
 
 #include "blackjackart/Packages.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
+// GCC says so by a macro, clang by a feature test.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PP_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PP_LEAK_CHECKED)
 // fontconfig keeps its configuration for the life of the process; the leak checker is told to look
 // past exactly that library.
 extern "C" const char* __lsan_default_suppressions() {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "PixelDistance.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DropShadowFilter.hpp"
@@ -23,9 +22,12 @@
 #include "platform/render/PngWriter.hpp"
 #include "platform/render/Rasteriser.hpp"
 #include "platform/render/StageRenderer.hpp"
+#include "support/PixelDistance.hpp"
 
 namespace platform::render {
 namespace {
+
+using test_support::channelDistance;
 
 using display::Bitmap;
 using display::BitmapData;

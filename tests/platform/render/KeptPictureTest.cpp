@@ -5,15 +5,17 @@
 #include <cstdlib>
 #include <memory>
 
-#include "PixelDistance.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/Rasteriser.hpp"
+#include "support/PixelDistance.hpp"
 
 namespace platform::render {
 namespace {
+
+using test_support::channelDistance;
 
 using display::BitmapData;
 using display::Matrix;

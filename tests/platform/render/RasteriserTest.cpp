@@ -11,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "PixelDistance.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
@@ -21,10 +20,14 @@
 #include "platform/display/TextField.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "platform/render/Rasteriser.hpp"
+#include "support/GoldenImage.hpp"
+#include "support/PixelDistance.hpp"
 #include "support/TempFolder.hpp"
 
 namespace platform::render {
 namespace {
+
+using test_support::channelDistance;
 
 using display::BitmapData;
 using display::BlendMode;
@@ -66,44 +69,9 @@ void expectOnly(const BitmapData& bitmap, const Rectangle& area, std::uint32_t i
     }
 }
 
-std::unique_ptr<BitmapData> readPng(const std::filesystem::path& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
-    }
-    cairo_surface_flush(surface);
-    const int width = cairo_image_surface_get_width(surface);
-    const int height = cairo_image_surface_get_height(surface);
-    auto bitmap = std::make_unique<BitmapData>(width, height, true, 0);
-    const unsigned char* rows = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            reinterpret_cast<const std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * stride);
-        std::copy(row, row + width, bitmap->data() + static_cast<std::ptrdiff_t>(y) * width);
-    }
-    cairo_surface_destroy(surface);
-    return bitmap;
-}
-
-// Compares with a golden in the fixtures; on a mismatch the picture drawn is left in the test's
-// temporary folder to look at.
+// Compares with a golden in the fixtures' render folder.
 void expectGolden(const BitmapData& actual, const std::string& name) {
-    const char* fixtures = std::getenv("PP_FIXTURES");
-    ASSERT_NE(fixtures, nullptr);
-    const auto golden = readPng(std::filesystem::path(fixtures) / "render" / (name + ".png"));
-    const auto drawn = std::filesystem::path(::testing::TempDir()) / (name + ".png");
-    bool same = golden && golden->width() == actual.width() && golden->height() == actual.height();
-    for (int y = 0; same && y < actual.height(); ++y) {
-        for (int x = 0; same && x < actual.width(); ++x) {
-            same = channelDistance(golden->getPixel32(x, y), actual.getPixel32(x, y)) <= 2;
-        }
-    }
-    if (!same) {
-        PngWriter::write(actual, drawn);
-        FAIL() << name << " differs from its golden; drawn: " << drawn;
-    }
+    test_support::expectGolden(actual, "render", name);
 }
 
 TEST(RasteriserDraw, SolidSquareLandsWhereTheMatrixPutsIt) {
@@ -557,7 +525,7 @@ TEST(RasteriserStage, PngHoldsTheRenderedStage) {
     const test_support::TempFolder folder;
     const auto path = folder.path() / "stage.png";
     rasteriser.saveStagePng(*stage, path, 0x0000FF);
-    const auto read = readPng(path);
+    const auto read = test_support::readPng(path);
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->width(), 12);
     ASSERT_EQ(read->height(), 10);

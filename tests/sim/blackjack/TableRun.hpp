@@ -20,6 +20,7 @@ namespace blackjack_test {
 
 using silverdeal_test::ClientStack;
 using silverdeal_test::PacketDetails;
+using silverdeal_test::DirectorAgent;
 using silverdeal_test::SendPacketAgent;
 using sim::blackjack::BlackjackTableServer;
 using sim::blackjack::HandTotals;
@@ -142,31 +143,31 @@ public:
                 ASSERT_TRUE(m.canDeal());
                 bet_ = BET;
                 ASSERT_TRUE(debit(bet_));
-                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{bet_});
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{bet_});
                 break;
             case Action::Hit:
                 ASSERT_TRUE(m.canHit());
-                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_HIT);
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_HIT);
                 break;
             case Action::Stand:
                 ASSERT_TRUE(m.canStand());
-                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_STAND);
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_STAND);
                 break;
             case Action::Double:
                 ASSERT_TRUE(m.canDouble());
                 ASSERT_TRUE(debit(bet_));
-                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE);
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_DOUBLE);
                 break;
             case Action::Split:
                 ASSERT_TRUE(m.canSplit());
                 ASSERT_TRUE(debit(bet_));
                 m.setRules_hasSplit(true);
-                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_SPLIT);
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_SPLIT);
                 break;
             case Action::Insure:
                 ASSERT_TRUE(m.canInsureH1());
                 ASSERT_TRUE(debit(bet_ / 2));
-                client_->request(SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE);
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_INSURANCE);
                 break;
             case Action::Decline:
                 ASSERT_TRUE(m.canInsureH1());

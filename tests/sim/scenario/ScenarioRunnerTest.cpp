@@ -237,6 +237,36 @@ TEST_F(ScenarioRunnerTest, TheDemoScenarioRunsTheMinimalGameFromItsFilesToItsCle
     EXPECT_EQ(again.trace, hostOnly);
 }
 
+// The blackjack's session: whole rounds by taps against the table, a restart that resumes the hand in
+// play, and the stop. The trace shows every request, every balance the module writes and the console
+// after every step.
+TEST_F(ScenarioRunnerTest, TheBlackjackSessionPlaysRoundsResumesAHandAndStopsCleanly) {
+    const Scenario scenario =
+        ScenarioReader(modules).read(std::filesystem::path(PP_SCENARIOS) / "blackjack" / "scenario.xml");
+    ASSERT_TRUE(scenario.table.has_value());
+    const ScenarioOutcome outcome = ScenarioRunner(modules).run(scenario);
+    EXPECT_TRUE(outcome.passed()) << testing::PrintToString(outcome.problems);
+    const auto count = [&](std::string_view prefix) {
+        return std::count_if(outcome.trace.begin(), outcome.trace.end(),
+                             [prefix](const std::string& line) { return line.starts_with(prefix); });
+    };
+    for (const char* verb : {"Start", "Hit", "Stay", "Double", "Split", "Insurance"}) {
+        EXPECT_GT(count(std::string("server.sendPacket verb=") + verb + " "), 0) << verb;
+    }
+    EXPECT_EQ(count("server.sendPacket verb=Refresh"), 2);
+    EXPECT_EQ(count("event server.RECEIVED verb=Error"), 0);
+    EXPECT_GT(count("banking.setBalance balance="), 20);
+    EXPECT_EQ(missingInOrder(outcome.trace,
+                             {"console: buttons=[btn_Clear btn_Deal] balance=$1,000.00 busy=false",
+                              "step: restart", "status.setCleanedUp value=true",
+                              "restart: a new host on the same storage",
+                              "console: buttons=[btn_Hit btn_Stand] balance=$1,000.50 busy=false",
+                              "console: buttons=[btn_Rebet] balance=$1,002.50 busy=false", "step: stop",
+                              "status.setCleanedUp value=true", "module DEVICEGAME_MODULE_CLEANEDUP"}),
+              "");
+    EXPECT_TRUE(brx::corvid::games::framework::Broker::instance().publisherMap().empty());
+}
+
 // The program's verdict is its exit status: 0 passed, 1 a bad command line or scenario, 2 a failed run.
 TEST_F(ScenarioRunnerTest, TheCommandLineExitsWithTheRunsVerdict) {
     const auto unserved = folder.write("unserved.xml",
@@ -264,7 +294,7 @@ TEST_F(ScenarioRunnerTest, TheCommandLineExitsWithTheRunsVerdict) {
     EXPECT_EQ(status("--loud " + demoScenario().string()), 1);
     EXPECT_EQ(status(malformed.string()), 1);
     EXPECT_EQ(printed(),
-              "scenario_runner: " + malformed.string() + ":1: <scenario> needs the attribute \"files\"\n");
+              "scenario_runner: " + malformed.string() + ":1: <scenario> needs the attribute \"files\": module minimal has no game folder\n");
     EXPECT_EQ(status((folder.path() / "none.xml").string()), 1);
     EXPECT_EQ(status(unserved.string()), 2);
     EXPECT_NE(printed().find("scenario_runner: the run failed:\n  fault: server.loadFile id=defaultRuleset"),

@@ -57,13 +57,17 @@ protected:
         platform::display::NodeDrawer::install(nullptr);
     }
 
-    void makeHost(std::uint64_t seed = SEED) {
-        TableServer::Settings settings;
-        settings.seed = seed;
-        table = std::make_shared<TableServer>(storage, settings);
+    // Against the blackjack table, or a server of the test's own.
+    void makeHost(std::shared_ptr<sim::host::TableServer> server = nullptr) {
+        if (!server) {
+            TableServer::Settings settings;
+            settings.seed = SEED;
+            table = std::make_shared<TableServer>(storage, settings);
+            server = table;
+        }
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<sim::host::FolderFileSource>(gameFolder());
-        setup.table = table;
+        setup.table = std::move(server);
         setup.storage = storage;
         setup.balance = HOST_BALANCE;
         setup.gameSetXml =
@@ -86,14 +90,15 @@ protected:
         }
     }
 
-    static std::shared_ptr<platform::display::DisplayObject> findNode(platform::display::DisplayObjectContainer& in,
-                                                                      std::string_view name) {
+    static std::shared_ptr<platform::display::DisplayObject> findNode(
+        platform::display::DisplayObjectContainer& in, std::string_view name) {
         for (int i = 0; i < in.numChildren(); ++i) {
             auto child = in.getChildAt(i);
             if (child->name() == name && child->visible()) {
                 return child;
             }
-            if (auto container = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child)) {
+            if (auto container =
+                    std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(child)) {
                 if (auto found = findNode(*container, name)) {
                     return found;
                 }
@@ -126,7 +131,8 @@ protected:
     }
 
     std::shared_ptr<ConsoleAgent> console() const {
-        return brx::corvid::games::framework::Diplomat::publisherByName<ConsoleAgent>(ConsoleAgent::PUBLISHER_NAME);
+        return brx::corvid::games::framework::Diplomat::publisherByName<ConsoleAgent>(
+            ConsoleAgent::PUBLISHER_NAME);
     }
 
     // A tap where the button's clip shows on the screen, as a player's finger would make it.
@@ -138,7 +144,8 @@ protected:
 
     const brx::corvid::tablegames::silverdeal::packets::PacketDetails& model() const {
         using Reader = brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher;
-        return *brx::corvid::games::framework::Diplomat::publisherByName<Reader>(Reader::PUBLISHER_NAME)->details();
+        return *brx::corvid::games::framework::Diplomat::publisherByName<Reader>(Reader::PUBLISHER_NAME)
+                    ->details();
     }
 
     bool shown(std::string_view id) const { return console()->shown(id); }
@@ -207,9 +214,9 @@ protected:
 
     std::size_t count(std::string_view prefix) const {
         const auto& entries = host->log().entries();
-        return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [prefix](const std::string& line) {
-            return line.rfind(prefix, 0) == 0;
-        }));
+        return static_cast<std::size_t>(
+            std::count_if(entries.begin(), entries.end(),
+                          [prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
     }
 
     static std::string credits(double amount) {

@@ -17,6 +17,7 @@
 #include "platform/xml/Document.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "support/StandInPublisher.hpp"
+#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 #include "tablegames/silverdeal/agents/SendPacketAgent.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 #include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
@@ -29,6 +30,7 @@ using brx::corvid::games::framework::Diplomat;
 using brx::corvid::games::framework::server::TransportLayer;
 using brx::corvid::games::logicblocks::agents::ConfigAgentCore;
 using brx::corvid::games::logicblocks::publishers::ResponseServerCore;
+using brx::corvid::tablegames::silverdeal::agents::DirectorAgent;
 using brx::corvid::tablegames::silverdeal::agents::SendPacketAgent;
 using brx::corvid::tablegames::silverdeal::packets::PacketDetails;
 using brx::corvid::tablegames::silverdeal::packets::PacketRecord;
@@ -54,12 +56,12 @@ public:
                                                {std::string(ConfigAgentCore::SERVICE_COMPLETE)});
         std::vector<std::string> sends;
         for (const auto service :
-             {SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::SERVICE_SEND_PACKET_HIT,
-              SendPacketAgent::SERVICE_SEND_PACKET_STAND, SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE,
-              SendPacketAgent::SERVICE_SEND_PACKET_SPLIT, SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE}) {
+             {DirectorAgent::SERVICE_SEND_PACKET_DEAL, DirectorAgent::SERVICE_SEND_PACKET_HIT,
+              DirectorAgent::SERVICE_SEND_PACKET_STAND, DirectorAgent::SERVICE_SEND_PACKET_DOUBLE,
+              DirectorAgent::SERVICE_SEND_PACKET_SPLIT, DirectorAgent::SERVICE_SEND_PACKET_INSURANCE}) {
             sends.emplace_back(service);
         }
-        director_ = StandInPublisher::registered(SendPacketAgent::DIRECTOR_PUBLISHER_NAME, std::move(sends));
+        director_ = StandInPublisher::registered(DirectorAgent::PUBLISHER_NAME, std::move(sends));
         Diplomat::subscribe(
             *this, [this](TransportLayer& record) { announced.push_back(record.dataAs<PacketRecord>()); },
             SilverDealResponsePacketPublisher::PUBLISHER_NAME,

@@ -35,7 +35,9 @@ protected:
 
 TEST_F(DirectorAgentTest, SetsUpOnceWhenConfigurationRefreshAndViewAreInAndPresentsTheStoredTable) {
     EXPECT_EQ(stack.director->currentBet(), 500u);
-    stack.configuration("<config><BJConsole><BalanceArea/></BJConsole><SoundList><Sound id=\"SND_Win\"/></SoundList></config>");
+    stack.configuration(
+        "<config><BJConsole><BalanceArea/></BJConsole><SoundList><Sound "
+        "id=\"SND_Win\"/></SoundList></config>");
     stack.answer(FIRST_REFRESH);
     EXPECT_FALSE(stack.director->isReady());
     EXPECT_EQ(stack.take(), "SERVICE_BET_DATA");
@@ -74,15 +76,19 @@ TEST_F(DirectorAgentTest, DealsTheWholeBalanceButNotOneUnitMore) {
         stack.click(ConsoleAgent::SERVICE_ON_DEAL_CLICKED, "btn_Deal");
         EXPECT_EQ(stack.take(), c.published) << c.bet;
         EXPECT_EQ(stack.host->banking().balance(), c.balanceAfter) << c.bet;
-        EXPECT_EQ(stack.host->log().entries().end() - std::find_if(stack.host->log().entries().begin(), stack.host->log().entries().end(), [](const std::string& l) { return l.rfind("server.sendPacket", 0) == 0; }), 0);
+        EXPECT_EQ(stack.host->log().entries().end() -
+                      std::find_if(stack.host->log().entries().begin(), stack.host->log().entries().end(),
+                                   [](const std::string& l) { return l.rfind("server.sendPacket", 0) == 0; }),
+                  0);
     }
 }
 
 TEST_F(DirectorAgentTest, InsuranceOnABetOf25Stakes12AndTheAnswerStandsABlackjack) {
     stack.setUp(FIRST_REFRESH);
     stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{25});
-    EXPECT_EQ(stack.take(),
-              "SERVICE_ENABLE_BUTTON btn_Deal\nSERVICE_ENABLE_BUTTON btn_Clear\nSERVICE_DISABLE_BUTTON btn_Rebet");
+    EXPECT_EQ(
+        stack.take(),
+        "SERVICE_ENABLE_BUTTON btn_Deal\nSERVICE_ENABLE_BUTTON btn_Clear\nSERVICE_DISABLE_BUTTON btn_Rebet");
     EXPECT_EQ(stack.reader->details()->financial_insBet(), 12u);
     stack.click(ConsoleAgent::SERVICE_ON_DEAL_CLICKED, "btn_Deal");
     // An ace and a king against the dealer's ace: insurance is offered before anything else.
@@ -146,10 +152,10 @@ TEST_F(DirectorAgentTest, TheWinStepPaysOnlyWhatTheRoundWon) {
          "SERVICE_BET_DATA\nSERVICE_DEAL_CARDS_TO_FINISH dealer\nSERVICE_SHOW_CHIPS 1000@3\n"
          "SERVICE_BALANCE_UPDATE $105.00\nSERVICE_ENABLE_CONSOLE",
          10500},
-        {"Double", "0", "9000", "SERVICE_BET_DATA\nSERVICE_DEAL_CARDS_TO_FINISH player\nSERVICE_ENABLE_CONSOLE",
-         9500},
-        {"HitStay", "", "9000", "SERVICE_BET_DATA\nSERVICE_DEAL_CARDS_TO_FINISH player\nSERVICE_ENABLE_CONSOLE",
-         9500},
+        {"Double", "0", "9000",
+         "SERVICE_BET_DATA\nSERVICE_DEAL_CARDS_TO_FINISH player\nSERVICE_ENABLE_CONSOLE", 9500},
+        {"HitStay", "", "9000",
+         "SERVICE_BET_DATA\nSERVICE_DEAL_CARDS_TO_FINISH player\nSERVICE_ENABLE_CONSOLE", 9500},
     };
     for (const auto& c : cases) {
         DirectorStack stack;
@@ -170,7 +176,8 @@ TEST_F(DirectorAgentTest, ClearAndRebetMoveOnlyChipsAndTheBet) {
     stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{750});
     stack.log.clear();
     stack.click(ConsoleAgent::SERVICE_ON_CLEAR_CLICKED, "btn_Clear");
-    EXPECT_EQ(stack.take(), "SERVICE_REMOVE_ALL_CHIPS\nSERVICE_CLEAR_MESSAGES\nSERVICE_SHOW_CHIPS 0@0 unclamped");
+    EXPECT_EQ(stack.take(),
+              "SERVICE_REMOVE_ALL_CHIPS\nSERVICE_CLEAR_MESSAGES\nSERVICE_SHOW_CHIPS 0@0 unclamped");
     EXPECT_EQ(stack.director->currentBet(), 750u);
     stack.click(ConsoleAgent::SERVICE_ON_REBET_CLICKED, "btn_Rebet");
     EXPECT_EQ(stack.take(), "SERVICE_CLEAN_TABLE_NEW_DEAL none\nSERVICE_SHOW_CHIPS 500@0");
@@ -191,7 +198,8 @@ TEST_F(DirectorAgentTest, ARefusedRequestGivesTheStakeBackAndEnablesTheConsole) 
     stack.click(ConsoleAgent::SERVICE_ON_DEAL_CLICKED, "btn_Deal");
     EXPECT_EQ(stack.host->banking().balance(), 9500u);
     stack.log.clear();
-    stack.answer(packet("Error", "<Error code=\"BET_NOT_A_STEP\" request=\"Start\"/><Financial balance=\"10000\"/>"));
+    stack.answer(
+        packet("Error", "<Error code=\"BET_NOT_A_STEP\" request=\"Start\"/><Financial balance=\"10000\"/>"));
     EXPECT_EQ(stack.take(), "SERVICE_BET_DATA\nSERVICE_BALANCE_UPDATE $100.00\nSERVICE_ENABLE_CONSOLE");
     EXPECT_EQ(stack.host->banking().balance(), 10000u);
     EXPECT_TRUE(stack.reader->details()->canDeal());
@@ -215,15 +223,17 @@ TEST_F(DirectorAgentTest, RegistersTheStringsOnEveryViewAndNeverHandsOnEmptyDial
     stack.viewReady("PRELOAD", {});
     EXPECT_EQ(hostCalls("localized.registerStrings"), 0u);
     auto strings = registry.addResource("Strings", "silverdeal_strings.xml", "xml");
-    strings->data = platform::lang::Any(
-        platform::xml::Document::parse(R"(<data version="8.0.0-en"><String name="WIN_LABEL" value="Win"/></data>)")
-            .root());
+    strings->data =
+        platform::lang::Any(platform::xml::Document::parse(
+                                R"(<data version="8.0.0-en"><String name="WIN_LABEL" value="Win"/></data>)")
+                                .root());
     registry.addResource("Dialogs", "dialogs.xml", "xml");
     stack.viewReady("PRELOAD", {});
     EXPECT_EQ(hostCalls("localized.registerStrings"), 1u);
     EXPECT_EQ(hostCalls("localized.translateAttributeValues"), 0u);
-    registry.getResourceContainer("Dialogs")->data =
-        platform::lang::Any(platform::xml::Document::parse(R"(<dialogs><dialog id="Stats" text="@WIN_LABEL"/></dialogs>)").root());
+    registry.getResourceContainer("Dialogs")->data = platform::lang::Any(
+        platform::xml::Document::parse(R"(<dialogs><dialog id="Stats" text="@WIN_LABEL"/></dialogs>)")
+            .root());
     stack.viewReady("BASEGAME", {});
     EXPECT_EQ(hostCalls("localized.registerStrings"), 2u);
     EXPECT_EQ(hostCalls("localized.translateAttributeValues"), 1u);

@@ -50,8 +50,10 @@ public:
         brx::corvid::games::framework::CorvidReference::setCorvid(host);
         brx::corvid::games::framework::StageReference::setStage(host->gameStage());
         Broker& broker = Broker::instance();
-        broker.registerPublisher(std::make_shared<brx::corvid::games::logicblocks::publishers::ResponseServerCore>());
-        reader = std::make_shared<brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher>();
+        broker.registerPublisher(
+            std::make_shared<brx::corvid::games::logicblocks::publishers::ResponseServerCore>());
+        reader = std::make_shared<
+            brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher>();
         broker.registerPublisher(reader);
         director = std::make_shared<DirectorAgent>();
         broker.registerPublisher(director);
@@ -72,13 +74,16 @@ public:
         console = test_support::StandInPublisher::registered(ConsoleAgent::PUBLISHER_NAME, std::move(clicks));
         sequencer = test_support::StandInPublisher::registered(
             GfxServer::PUBLISHER_NAME,
-            {std::string(GfxServer::SERVICE_CARD_ANIMATION_COMPLETE), std::string(GfxServer::SERVICE_BET_VALUE_CHANGED),
-             std::string(GfxServer::SERVICE_BET_CHANGED)});
-        presenter.then = [this](TransportLayer&) { sequencer->publish(GfxServer::SERVICE_CARD_ANIMATION_COMPLETE); };
+            {std::string(GfxServer::SERVICE_CARD_ANIMATION_COMPLETE),
+             std::string(GfxServer::SERVICE_BET_VALUE_CHANGED), std::string(GfxServer::SERVICE_BET_CHANGED)});
+        presenter.then = [this](TransportLayer&) {
+            sequencer->publish(GfxServer::SERVICE_CARD_ANIMATION_COMPLETE);
+        };
         for (const auto service :
              {DirectorAgent::SERVICE_DEAL_INITIAL_CARDS, DirectorAgent::SERVICE_DEAL_PLAYER_CARD,
               DirectorAgent::SERVICE_DEAL_CARDS_TO_FINISH, DirectorAgent::SERVICE_DEAL_CARDS_ON_REFRESH,
-              DirectorAgent::SERVICE_DEAL_SPLIT_PLAYER_CARDS, DirectorAgent::SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS}) {
+              DirectorAgent::SERVICE_DEAL_SPLIT_PLAYER_CARDS,
+              DirectorAgent::SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS}) {
             presenter.follow(DirectorAgent::PUBLISHER_NAME, service);
         }
         recorder.describe = &DirectorStack::describe;
@@ -98,15 +103,15 @@ public:
     }
     void viewReady(std::string view, std::vector<std::string> components = {"PUBLISHER_ON_DIRECTORAGENT"}) {
         loader->publish(NeoLoad::SERVICE_ON_VIEW_READY,
-                        brx::corvid::games::logicblocks::data::types::TransViewReady{std::move(view), "mustHave",
-                                                                                    std::move(components)});
+                        brx::corvid::games::logicblocks::data::types::TransViewReady{
+                            std::move(view), "mustHave", std::move(components)});
     }
     void answer(std::string_view xml) {
         TransportLayer record{platform::lang::Any(platform::xml::Document::parse(xml).root())};
-        Diplomat::syndicate(*Diplomat::publisherByName(
-                                brx::corvid::games::logicblocks::publishers::ResponseServerCore::PUBLISHER_NAME),
-                            brx::corvid::games::logicblocks::publishers::ResponseServerCore::SERVICE_ON_REFRESH,
-                            &record);
+        Diplomat::syndicate(
+            *Diplomat::publisherByName(
+                brx::corvid::games::logicblocks::publishers::ResponseServerCore::PUBLISHER_NAME),
+            brx::corvid::games::logicblocks::publishers::ResponseServerCore::SERVICE_ON_REFRESH, &record);
     }
     void click(std::string_view service, std::string id) {
         console->publish(service, ConsoleAgent::ClickRecord{std::move(id)});

@@ -33,15 +33,28 @@ TEST_F(BlackjackModuleTest, StartsFromItsFilesToInitialisedWithTheConsoleReady) 
     EXPECT_FALSE(host->status().busy());
     // A new player gets a bet of the chip size to deal or clear.
     EXPECT_EQ(console()->shownButtons(), "btn_Clear btn_Deal");
-    EXPECT_EQ(publishersInOrder(),
-              (std::vector<std::string>{
-                  "PUBLISHER_ON_RESPONSE", "PUBLISHER_NEOLOADER", "PUBLISHER_VIEW_CHANGE", "AGENT_CONFIG",
-                  "AGENT_LAYERS", "AGENT_CORVID_SYSTEM", "AGENT_CONDUCTOR", "DATA_RESPONSE", "DATA_SETTINGS",
-                  "DATA_OPTIONS", "DATA_RULESET", "PUBLISHER_REAL_PLAYER_PROMO",
-                  "PUBLISHER_ON_SILVER_DEAL_RESPONSE_PACKET", "PUBLISHER_ON_SENDPACKET", "ARTASSETSERVER",
-                  "PUBLISHER_ON_DIRECTORAGENT", "PUBLISHER_DEVICE_PAGE", "KEYBOARD_NAVIGATION_AGENT",
-                  "PUBLISHER_ON_BJSOUNDAGENT", "PUBLISHER_ON_CONSOLEAGENT", "TUTORIAL_AGENT",
-                  "AGENT_ENGINE_REGISTERED"}));
+    EXPECT_EQ(publishersInOrder(), (std::vector<std::string>{"PUBLISHER_ON_RESPONSE",
+                                                             "PUBLISHER_NEOLOADER",
+                                                             "PUBLISHER_VIEW_CHANGE",
+                                                             "AGENT_CONFIG",
+                                                             "AGENT_LAYERS",
+                                                             "AGENT_CORVID_SYSTEM",
+                                                             "AGENT_CONDUCTOR",
+                                                             "DATA_RESPONSE",
+                                                             "DATA_SETTINGS",
+                                                             "DATA_OPTIONS",
+                                                             "DATA_RULESET",
+                                                             "PUBLISHER_REAL_PLAYER_PROMO",
+                                                             "PUBLISHER_ON_SILVER_DEAL_RESPONSE_PACKET",
+                                                             "PUBLISHER_ON_SENDPACKET",
+                                                             "ARTASSETSERVER",
+                                                             "PUBLISHER_ON_DIRECTORAGENT",
+                                                             "PUBLISHER_DEVICE_PAGE",
+                                                             "KEYBOARD_NAVIGATION_AGENT",
+                                                             "PUBLISHER_ON_BJSOUNDAGENT",
+                                                             "PUBLISHER_ON_CONSOLEAGENT",
+                                                             "TUTORIAL_AGENT",
+                                                             "AGENT_ENGINE_REGISTERED"}));
 }
 
 // Only what the hand allows can be tapped, and nothing while a request is out.
@@ -105,8 +118,9 @@ TEST_F(BlackjackModuleTest, StopsWithTheSoundsGoneAndTheCleanUpLast) {
     settle();
     const auto& entries = host->log().entries();
     const auto at = [&](std::string_view prefix) {
-        const auto found = std::find_if(entries.begin(), entries.end(),
-                                        [prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+        const auto found = std::find_if(entries.begin(), entries.end(), [prefix](const std::string& line) {
+            return line.rfind(prefix, 0) == 0;
+        });
         return found - entries.begin();
     };
     const auto cleanedUp = at("status.setCleanedUp value=true");

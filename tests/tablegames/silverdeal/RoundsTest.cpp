@@ -9,7 +9,7 @@ TEST_F(BlackjackModuleTest, RoundsPlayedByTapsKeepTheHostsBalanceWithTheTables) 
     start();
     Played played;
     for (int round = 0; round < 40 && !(played.insuranceTaken && played.insuranceRefused && played.splits &&
-                                         played.doubles && played.hits);
+                                        played.doubles && played.hits);
          ++round) {
         playRound(played);
         if (HasFatalFailure()) {

@@ -43,13 +43,13 @@ TEST_F(SendPacketAgentTest, EachSendServiceBecomesItsRequest) {
         std::string body;
     };
     const Case cases[] = {
-        {SendPacketAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{500}, "Start",
+        {DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{500}, "Start",
          R"(<Request><Financial chipSize="500"/></Request>)"},
-        {SendPacketAgent::SERVICE_SEND_PACKET_HIT, {}, "Hit", "<Request/>"},
-        {SendPacketAgent::SERVICE_SEND_PACKET_STAND, {}, "Stay", "<Request/>"},
-        {SendPacketAgent::SERVICE_SEND_PACKET_DOUBLE, {}, "Double", "<Request/>"},
-        {SendPacketAgent::SERVICE_SEND_PACKET_SPLIT, {}, "Split", "<Request/>"},
-        {SendPacketAgent::SERVICE_SEND_PACKET_INSURANCE, {}, "Insurance", "<Request/>"},
+        {DirectorAgent::SERVICE_SEND_PACKET_HIT, {}, "Hit", "<Request/>"},
+        {DirectorAgent::SERVICE_SEND_PACKET_STAND, {}, "Stay", "<Request/>"},
+        {DirectorAgent::SERVICE_SEND_PACKET_DOUBLE, {}, "Double", "<Request/>"},
+        {DirectorAgent::SERVICE_SEND_PACKET_SPLIT, {}, "Split", "<Request/>"},
+        {DirectorAgent::SERVICE_SEND_PACKET_INSURANCE, {}, "Insurance", "<Request/>"},
     };
     for (const auto& c : cases) {
         table->requests.clear();
@@ -75,15 +75,15 @@ TEST_F(SendPacketAgentTest, TheEndOfTheConfigurationAsksForTheTable) {
 
 // Nothing is held back: a second request goes out before the first is answered.
 TEST_F(SendPacketAgentTest, SendsAtOnceWithoutWaitingForAnswers) {
-    client.request(SendPacketAgent::SERVICE_SEND_PACKET_HIT);
-    client.request(SendPacketAgent::SERVICE_SEND_PACKET_HIT);
+    client.request(DirectorAgent::SERVICE_SEND_PACKET_HIT);
+    client.request(DirectorAgent::SERVICE_SEND_PACKET_HIT);
     EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Hit").size(), 2u);
     host->pumpUntilIdle();
     EXPECT_EQ(table->requests.size(), 2u);
 }
 
 TEST_F(SendPacketAgentTest, ADealWithoutItsBetIsRefused) {
-    EXPECT_THROW(client.request(SendPacketAgent::SERVICE_SEND_PACKET_DEAL, std::string("500")),
+    EXPECT_THROW(client.request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, std::string("500")),
                  std::exception);
     host->pumpUntilIdle();
     EXPECT_TRUE(table->requests.empty());

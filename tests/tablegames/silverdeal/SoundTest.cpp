@@ -13,7 +13,9 @@ using brx::corvid::tablegames::silverdeal::agents::BJSoundAgent;
 class SoundTest : public BlackjackModuleTest {
 protected:
     std::shared_ptr<platform::host::ISoundGroup> group() const { return host->sounds().group("BlackJack"); }
-    void option(std::string_view key, bool on) { host->storage().saveData("bj1", key, on ? "true" : "false"); }
+    void option(std::string_view key, bool on) {
+        host->storage().saveData("bj1", key, on ? "true" : "false");
+    }
 };
 
 // The loop starts muted and stays so until the first options notice after the group exists; from
@@ -22,7 +24,8 @@ TEST_F(SoundTest, TheGroupStartsSilentAndThenFollowsTheAllSoundsOption) {
     start();
     ASSERT_NE(group(), nullptr);
     EXPECT_TRUE(group()->mute());
-    EXPECT_EQ(count("sounds.add package=silverdeal_sounds group=BlackJack ids=SND_CardDeal,SND_Background"), 1u);
+    EXPECT_EQ(count("sounds.add package=silverdeal_sounds group=BlackJack ids=SND_CardDeal,SND_Background"),
+              1u);
     EXPECT_EQ(count("soundGroup.play group=BlackJack id=SND_Background start=0 loops=100000000"), 1u);
     struct Step {
         bool allSoundsOff;

@@ -26,7 +26,8 @@ void BJSoundAgent::defineServices() {
                         DirectorAgent::SERVICE_SOUND_PLAY);
     Diplomat::subscribe(this, &BJSoundAgent::onSoundPlay, ConsoleAgent::PUBLISHER_NAME,
                         ConsoleAgent::SERVICE_SOUND_PLAY);
-    Diplomat::subscribe(this, &BJSoundAgent::onOptions, OptionsData::PUBLISHER_NAME, OptionsData::SERVICE_UPDATE);
+    Diplomat::subscribe(this, &BJSoundAgent::onOptions, OptionsData::PUBLISHER_NAME,
+                        OptionsData::SERVICE_UPDATE);
 }
 
 void BJSoundAgent::onSoundSetup(TransportLayer& record) {
@@ -35,9 +36,10 @@ void BJSoundAgent::onSoundSetup(TransportLayer& record) {
         ids_.emplace_back(sound.attributeOr("id", ""));
     }
     auto& registry = games::components::loader::TheMostIntelligentLoader::instance();
-    group_ = CorvidReference::corvid().sounds().add(registry.getResourceContainer(SOUNDS_RESOURCE)->package(), ids_,
-                                                    GROUP_NAME);
-    group_->setMute(Diplomat::publisherByName<OptionsData>(OptionsData::PUBLISHER_NAME)->switchOffAllGameSounds());
+    group_ = CorvidReference::corvid().sounds().add(registry.getResourceContainer(SOUNDS_RESOURCE)->package(),
+                                                    ids_, GROUP_NAME);
+    group_->setMute(
+        Diplomat::publisherByName<OptionsData>(OptionsData::PUBLISHER_NAME)->switchOffAllGameSounds());
 }
 
 void BJSoundAgent::onSoundPlay(TransportLayer& record) {

@@ -8,14 +8,15 @@
 #include "games/components/ui/TranslationUtils.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
-#include "games/framework/StageReference.hpp"
 #include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/lang/Conversions.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
+#include "tablegames/silverdeal/gfx/Felt.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
+#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -28,8 +29,6 @@ using utility::ArtConstants;
 
 namespace {
 
-constexpr std::string_view FELT = "Felt";
-constexpr std::string_view TABLE_LAYER = "Table";
 constexpr std::string_view BUTTON_SOUND = "SND_Button";
 constexpr std::string_view LABEL = "label";
 
@@ -60,15 +59,6 @@ std::string_view serviceOf(std::string_view id) {
     return {};
 }
 
-std::shared_ptr<DisplayObjectContainer> felt() {
-    const auto table = games::framework::StageReference::getLevel(TABLE_LAYER);
-    auto found = std::dynamic_pointer_cast<DisplayObjectContainer>(table ? table->getChildByName(FELT) : nullptr);
-    if (!found) {
-        throw std::runtime_error("The console needs the node Felt on the layer Table");
-    }
-    return found;
-}
-
 void place(platform::display::DisplayObject& node, const platform::xml::Node& element) {
     node.setX(element.attributeNumber("x"));
     node.setY(element.attributeNumber("y"));
@@ -90,18 +80,23 @@ void ConsoleAgent::defineServices() {
     registerService<std::string>(SERVICE_SOUND_PLAY);
 
     const auto director = DirectorAgent::PUBLISHER_NAME;
-    Diplomat::subscribe(this, &ConsoleAgent::onCreateConsole, director, DirectorAgent::SERVICE_CREATE_CONSOLE);
-    Diplomat::subscribe(this, &ConsoleAgent::onEnableConsole, director, DirectorAgent::SERVICE_ENABLE_CONSOLE);
-    Diplomat::subscribe(this, &ConsoleAgent::onDisableConsole, director, DirectorAgent::SERVICE_DISABLE_CONSOLE);
+    Diplomat::subscribe(this, &ConsoleAgent::onCreateConsole, director,
+                        DirectorAgent::SERVICE_CREATE_CONSOLE);
+    Diplomat::subscribe(this, &ConsoleAgent::onEnableConsole, director,
+                        DirectorAgent::SERVICE_ENABLE_CONSOLE);
+    Diplomat::subscribe(this, &ConsoleAgent::onDisableConsole, director,
+                        DirectorAgent::SERVICE_DISABLE_CONSOLE);
     Diplomat::subscribe(this, &ConsoleAgent::onEnableButton, director, DirectorAgent::SERVICE_ENABLE_BUTTON);
-    Diplomat::subscribe(this, &ConsoleAgent::onDisableButton, director, DirectorAgent::SERVICE_DISABLE_BUTTON);
-    Diplomat::subscribe(this, &ConsoleAgent::onBalanceUpdate, director, DirectorAgent::SERVICE_BALANCE_UPDATE);
+    Diplomat::subscribe(this, &ConsoleAgent::onDisableButton, director,
+                        DirectorAgent::SERVICE_DISABLE_BUTTON);
+    Diplomat::subscribe(this, &ConsoleAgent::onBalanceUpdate, director,
+                        DirectorAgent::SERVICE_BALANCE_UPDATE);
 }
 
 void ConsoleAgent::onCreateConsole(TransportLayer& record) {
     section_ = record.dataAs<platform::xml::Node>();
     buttons_.clear();
-    const auto onFelt = felt();
+    const auto onFelt = gfx::Felt::find();
     for (const auto& element : section_.child("ButtonPositions").children("Button")) {
         if (element.attributeOr("id", "") == BTN_PAYTABLE) {
             buildPaytable(element, *onFelt);
@@ -143,8 +138,8 @@ void ConsoleAgent::buildBalance(const platform::xml::Node& section, DisplayObjec
         balanceArea_->getChildByName(ArtConstants::TXT_BALANCE));
     if (const auto field = std::dynamic_pointer_cast<platform::display::TextField>(
             caption ? caption->getChildByName(LABEL) : nullptr)) {
-        field->setText(
-            games::components::ui::TranslationUtils::lookupTranslatedString(ArtConstants::TXT_BALANCE_TRANSLATE_ID));
+        field->setText(games::components::ui::TranslationUtils::lookupTranslatedString(
+            ArtConstants::TXT_BALANCE_TRANSLATE_ID));
         games::components::ui::DisplayObjectHelper::resizeLabel(*field);
     }
     const platform::xml::Node settings = section.child("BalanceText");
@@ -171,7 +166,8 @@ void ConsoleAgent::buildBalance(const platform::xml::Node& section, DisplayObjec
     balanceText_->setSelectable(false);
     balanceText_->setName(std::string(BALANCE_FIELD));
     balanceText_->setText(std::string(BALANCE_PLACEHOLDER));
-    if (const auto numbers = std::dynamic_pointer_cast<DisplayObjectContainer>(balanceArea_->getChildByName(NUM_CLIP))) {
+    if (const auto numbers =
+            std::dynamic_pointer_cast<DisplayObjectContainer>(balanceArea_->getChildByName(NUM_CLIP))) {
         numbers->addChild(balanceText_);
     }
     onFelt.addChild(balanceArea_);
@@ -217,7 +213,8 @@ void ConsoleAgent::onEnableConsole(TransportLayer& record) {
             show(ArtConstants::BTN_REBET, true);
         } else {
             publish(SERVICE_SHOW_CHIPS,
-                    DirectorAgent::ChipsRecord{model.financial_chipSize(), statics::BlackJackConstants::CHIP_HAND1, true});
+                    DirectorAgent::ChipsRecord{model.financial_chipSize(),
+                                               statics::BlackJackConstants::CHIP_HAND1, true});
             show(ArtConstants::BTN_CLEAR, true);
         }
     }
@@ -299,14 +296,8 @@ void ConsoleAgent::dispose() {
     }
     buttons_.clear();
     balanceText_.reset();
-    for (const auto& clip : {balanceArea_, paytable_}) {
-        if (clip) {
-            clip->removeChildren();
-            if (const auto parent = clip->parent()) {
-                parent->removeChild(clip);
-            }
-        }
-    }
+    utils::DisposeUtility::cleanContainer(balanceArea_);
+    utils::DisposeUtility::cleanContainer(paytable_);
     balanceArea_.reset();
     paytable_.reset();
     Publisher::dispose();

@@ -242,13 +242,14 @@ void DirectorAgent::onArtAnimationCompleted(TransportLayer&) {
 }
 
 void DirectorAgent::doWinAnimations() {
-    const double winnings =
-        platform::lang::toNumber(lastAnswer_.child("Response").child("Financial").attributeOr("winnings", ""));
+    const double winnings = platform::lang::toNumber(
+        lastAnswer_.child("Response").child("Financial").attributeOr("winnings", ""));
     const std::uint32_t won = winnings > 0 ? platform::lang::toUint32(winnings) : 0;
     if (won > 0) {
         showChips(won, BlackJackConstants::CHIP_WIN);
         updateBalance(details_->financial_formatted_balance());
-        CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(details_->financial_balance()));
+        CorvidReference::corvid().banking().setBalance(
+            platform::lang::toUint32(details_->financial_balance()));
     }
     enableConsole();
 }
@@ -328,7 +329,8 @@ void DirectorAgent::doubleOrSplit(std::string_view button, std::string_view send
 
 void DirectorAgent::placeInsuranceChips() {
     const std::uint32_t stake = currentBet_ / 2;
-    if (details_->rules_currentHandNumber() != BlackJackConstants::PLAYER_HAND1 || !removeFromBalance(stake)) {
+    if (details_->rules_currentHandNumber() != BlackJackConstants::PLAYER_HAND1 ||
+        !removeFromBalance(stake)) {
         enableConsole();
         return;
     }

@@ -17,8 +17,8 @@
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
+#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -31,24 +31,28 @@ namespace {
 
 // The record's model: answers carry it in their record, the others are read from the last "BET_DATA".
 const std::vector<std::int32_t>& cardsOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1 ? model.player_H1_cards()
-                                   : (hand == C::PLAYER_HAND2 ? model.player_H2_cards() : model.dealer_cards());
+    return hand == C::PLAYER_HAND1
+               ? model.player_H1_cards()
+               : (hand == C::PLAYER_HAND2 ? model.player_H2_cards() : model.dealer_cards());
 }
 
 std::int32_t countOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1 ? model.player_H1_cardCount()
-                                   : (hand == C::PLAYER_HAND2 ? model.player_H2_cardCount() : model.dealer_cardCount());
+    return hand == C::PLAYER_HAND1
+               ? model.player_H1_cardCount()
+               : (hand == C::PLAYER_HAND2 ? model.player_H2_cardCount() : model.dealer_cardCount());
 }
 
 const std::vector<std::int32_t>& scoresOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1 ? model.player_H1_scores()
-                                   : (hand == C::PLAYER_HAND2 ? model.player_H2_scores() : model.dealer_scores());
+    return hand == C::PLAYER_HAND1
+               ? model.player_H1_scores()
+               : (hand == C::PLAYER_HAND2 ? model.player_H2_scores() : model.dealer_scores());
 }
 
 // The list's entry, or no card when the list is shorter than its count says.
 std::int32_t entryAt(const std::vector<std::int32_t>& list, std::int32_t position) {
-    return position >= 0 && static_cast<std::size_t>(position) < list.size() ? list[static_cast<std::size_t>(position)]
-                                                                               : C::NO_CARD;
+    return position >= 0 && static_cast<std::size_t>(position) < list.size()
+               ? list[static_cast<std::size_t>(position)]
+               : C::NO_CARD;
 }
 
 std::int32_t intAttribute(const platform::xml::Node& element, std::string_view name) {
@@ -78,15 +82,18 @@ void GfxServer::defineServices() {
     Diplomat::subscribe(this, &GfxServer::onRefreshCards, director, D::SERVICE_DEAL_CARDS_ON_REFRESH);
     Diplomat::subscribe(this, &GfxServer::onDealPlayerCard, director, D::SERVICE_DEAL_PLAYER_CARD);
     Diplomat::subscribe(this, &GfxServer::onSplitPlayerCards, director, D::SERVICE_DEAL_SPLIT_PLAYER_CARDS);
-    Diplomat::subscribe(this, &GfxServer::onHitStaySplit, director, D::SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS);
+    Diplomat::subscribe(this, &GfxServer::onHitStaySplit, director,
+                        D::SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS);
     Diplomat::subscribe(this, &GfxServer::onShowChips, director, D::SERVICE_SHOW_CHIPS);
-    Diplomat::subscribe(this, &GfxServer::onShowChips, ConsoleAgent::PUBLISHER_NAME, ConsoleAgent::SERVICE_SHOW_CHIPS);
+    Diplomat::subscribe(this, &GfxServer::onShowChips, ConsoleAgent::PUBLISHER_NAME,
+                        ConsoleAgent::SERVICE_SHOW_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onRemoveChips, director, D::SERVICE_REMOVE_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onRemoveAllChips, director, D::SERVICE_REMOVE_ALL_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onCleanTableForNewDeal, director, D::SERVICE_CLEAN_TABLE_NEW_DEAL);
     Diplomat::subscribe(this, &GfxServer::onClearMessages, director, D::SERVICE_CLEAR_MESSAGES);
     Diplomat::subscribe(this, &GfxServer::onMaxBetReached, director, D::SERVICE_MAX_BET_REACHED);
-    Diplomat::subscribe(this, &GfxServer::onPrepareForInitialDeal, director, D::PREPARE_FOR_DEAL_INITIAL_CARDS);
+    Diplomat::subscribe(this, &GfxServer::onPrepareForInitialDeal, director,
+                        D::PREPARE_FOR_DEAL_INITIAL_CARDS);
     Diplomat::subscribe(this, &GfxServer::onPrepareForDealCard, director, D::PREPARE_FOR_DEAL_CARD);
     Diplomat::subscribe(this, &GfxServer::onBetData, director, D::SERVICE_BET_DATA);
 }
@@ -109,7 +116,8 @@ void GfxServer::clampChipSize() {
     auto& host = CorvidReference::corvid();
     const std::string message = host.localized().getStringFromId(BOUNDARY_CHANGE);
     const std::string title = host.localized().getStringFromId(BOUNDARY_CHANGE_TITLE);
-    model.setFinancial_chipSize(chipSize < model.config_MinBet() ? model.config_MinBet() : model.config_MaxBet());
+    model.setFinancial_chipSize(chipSize < model.config_MinBet() ? model.config_MinBet()
+                                                                 : model.config_MaxBet());
     publish(SERVICE_BET_CHANGED);
     host.deviceDialogs().showSystemDialog(message, title, platform::host::ApiDeviceDialogButtons::OK);
 }
@@ -188,9 +196,10 @@ void GfxServer::showLastCard(std::int32_t hand) {
 }
 
 void GfxServer::appendListedCards(std::int32_t hand) {
-    const auto& shown = hand == C::PLAYER_HAND1 ? table_->showingPlayerCards_H1() : table_->showingPlayerCards_H2();
+    const auto& shown =
+        hand == C::PLAYER_HAND1 ? table_->showingPlayerCards_H1() : table_->showingPlayerCards_H2();
     for (const std::int32_t card : cardsOf(*details_, hand)) {
-        if (table_->isShowing(card)) {
+        if (table_->isShowing(card, hand)) {
             continue;
         }
         table_->showCard(card, static_cast<std::int32_t>(shown.size()) + 1, hand, details_->rules_hasSplit());
@@ -260,7 +269,8 @@ void GfxServer::onFinishSequence(TransportLayer& record) {
         }
     }
     for (std::int32_t i = 1; i < details_->dealer_cardCount(); ++i) {
-        table_->showCard(entryAt(details_->dealer_cards(), i), i + 1, C::DEALER_HAND, details_->rules_hasSplit());
+        table_->showCard(entryAt(details_->dealer_cards(), i), i + 1, C::DEALER_HAND,
+                         details_->rules_hasSplit());
     }
     showScores(true);
     showPointer();
@@ -331,7 +341,9 @@ void GfxServer::onPrepareForDealCard(TransportLayer& record) {
     const auto& model = *prepare.packetDetails;
     const bool split = model.rules_hasSplit();
     const std::int32_t hand = model.rules_currentHandNumber();
-    const auto nextOfHand2 = [&] { table_->showCardBackDaisy(model.player_H2_cardCount() + 1, C::PLAYER_HAND2); };
+    const auto nextOfHand2 = [&] {
+        table_->showCardBackDaisy(model.player_H2_cardCount() + 1, C::PLAYER_HAND2);
+    };
     if (prepare.button == utility::ArtConstants::BTN_STAND) {
         if ((split && hand == C::PLAYER_HAND2) || (!split && hand == C::PLAYER_HAND1)) {
             table_->showCardBackDaisy(2, C::DEALER_HAND);

@@ -87,7 +87,7 @@ private:
     void cleanTable(const std::uint32_t* bet);
     // The last card of the hand's list as its next card.
     void showLastCard(std::int32_t hand);
-    // Each listed card after those shown; a listed card already on the table stays where it is.
+    // Each listed card after those shown; a listed card the hand already shows stays where it is.
     void appendListedCards(std::int32_t hand);
     void releaseWidgets();
 

@@ -5,6 +5,7 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
+#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 #include "platform/host/PacketRequest.hpp"
 #include "platform/xml/ElementBuilder.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
@@ -24,14 +25,14 @@ SendPacketAgent::SendPacketAgent() : Publisher(PUBLISHER_NAME) {
 void SendPacketAgent::defineServices() {
     Diplomat::subscribe(this, &SendPacketAgent::onConfigComplete, ConfigAgentCore::PUBLISHER_NAME,
                         ConfigAgentCore::SERVICE_COMPLETE);
-    Diplomat::subscribe(this, &SendPacketAgent::onDeal, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_DEAL);
-    Diplomat::subscribe(this, &SendPacketAgent::onHit, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_HIT);
-    Diplomat::subscribe(this, &SendPacketAgent::onStand, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_STAND);
-    Diplomat::subscribe(this, &SendPacketAgent::onDouble, DIRECTOR_PUBLISHER_NAME,
-                        SERVICE_SEND_PACKET_DOUBLE);
-    Diplomat::subscribe(this, &SendPacketAgent::onSplit, DIRECTOR_PUBLISHER_NAME, SERVICE_SEND_PACKET_SPLIT);
-    Diplomat::subscribe(this, &SendPacketAgent::onInsurance, DIRECTOR_PUBLISHER_NAME,
-                        SERVICE_SEND_PACKET_INSURANCE);
+    Diplomat::subscribe(this, &SendPacketAgent::onDeal, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_DEAL);
+    Diplomat::subscribe(this, &SendPacketAgent::onHit, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_HIT);
+    Diplomat::subscribe(this, &SendPacketAgent::onStand, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_STAND);
+    Diplomat::subscribe(this, &SendPacketAgent::onDouble, DirectorAgent::PUBLISHER_NAME,
+                        DirectorAgent::SERVICE_SEND_PACKET_DOUBLE);
+    Diplomat::subscribe(this, &SendPacketAgent::onSplit, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_SPLIT);
+    Diplomat::subscribe(this, &SendPacketAgent::onInsurance, DirectorAgent::PUBLISHER_NAME,
+                        DirectorAgent::SERVICE_SEND_PACKET_INSURANCE);
 }
 
 void SendPacketAgent::onConfigComplete(TransportLayer&) {

@@ -15,15 +15,8 @@ class SendPacketAgent : public games::framework::server::Publisher {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_SENDPACKET";
 
-    // The round director's publisher and the send services it offers. Payload of the deal: the bet
-    // in minor units (DealBet); the others carry none.
-    static constexpr std::string_view DIRECTOR_PUBLISHER_NAME = "PUBLISHER_ON_DIRECTORAGENT";
-    static constexpr std::string_view SERVICE_SEND_PACKET_DEAL = "SERVICE_SEND_PACKET_DEAL";
-    static constexpr std::string_view SERVICE_SEND_PACKET_HIT = "SERVICE_SEND_PACKET_HIT";
-    static constexpr std::string_view SERVICE_SEND_PACKET_STAND = "SERVICE_SEND_PACKET_STAND";
-    static constexpr std::string_view SERVICE_SEND_PACKET_DOUBLE = "SERVICE_SEND_PACKET_DOUBLE";
-    static constexpr std::string_view SERVICE_SEND_PACKET_SPLIT = "SERVICE_SEND_PACKET_SPLIT";
-    static constexpr std::string_view SERVICE_SEND_PACKET_INSURANCE = "SERVICE_SEND_PACKET_INSURANCE";
+    // The deal's payload on the round director's send service: the bet in minor units; the other send
+    // services carry none.
     using DealBet = std::uint32_t;
 
     SendPacketAgent();

@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view CLASS_NAME = "ChipSelectorEvent";
     static constexpr std::string_view CHIP_CHANGED = "CHIP_CHANGED";
 
-    ChipSelectorEvent(std::string_view type, std::int32_t chip, bool bubbles = false, bool cancelable = false);
+    ChipSelectorEvent(std::string_view type, std::int32_t chip, bool bubbles = false,
+                      bool cancelable = false);
 
     std::int32_t currentChip = 0;
 

@@ -29,7 +29,8 @@ bool ChipArt::has(std::int32_t value) const {
 
 std::vector<std::int32_t> ChipArt::chipsOf(const std::vector<std::int32_t>& values) const {
     std::vector<std::int32_t> chips;
-    std::copy_if(values.begin(), values.end(), std::back_inserter(chips), [&](std::int32_t v) { return has(v); });
+    std::copy_if(values.begin(), values.end(), std::back_inserter(chips),
+                 [&](std::int32_t v) { return has(v); });
     return chips;
 }
 

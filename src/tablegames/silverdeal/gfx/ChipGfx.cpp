@@ -32,17 +32,12 @@ std::shared_ptr<BitmapData> scaled(const std::shared_ptr<BitmapData>& source, do
     const int width = std::max(1, static_cast<int>(source->width() * scale));
     const int height = std::max(1, static_cast<int>(source->height() * scale));
     auto image = std::make_shared<BitmapData>(width, height, true, 0x00000000);
-    const auto picture = platform::display::Bitmap::create(source, platform::display::PixelSnapping::never, true);
-    platform::display::NodeDrawer::current().draw(*picture, *image, platform::display::Matrix::createBox(scale, scale),
-                                                  {}, true);
+    const auto picture =
+        platform::display::Bitmap::create(source, platform::display::PixelSnapping::never, true);
+    platform::display::NodeDrawer::current().draw(
+        *picture, *image, platform::display::Matrix::createBox(scale, scale), {}, true);
     source->dispose();
     return image;
-}
-
-std::shared_ptr<Sprite> namedSprite(std::string_view name) {
-    auto sprite = Sprite::create();
-    sprite->setName(std::string(name));
-    return sprite;
 }
 
 }  // namespace
@@ -63,16 +58,18 @@ ChipGfx::~ChipGfx() {
 }
 
 void ChipGfx::buildContainers(platform::display::DisplayObjectContainer& felt) {
-    places_[BlackJackConstants::CHIP_HAND1].container = felt.addChild(namedSprite(HAND1_CONTAINER));
-    places_[BlackJackConstants::CHIP_HAND1_SPLIT].container = felt.addChild(namedSprite(HAND1_SPLIT_CONTAINER));
-    places_[BlackJackConstants::CHIP_HAND2].container = felt.addChild(namedSprite(HAND2_SPLIT_CONTAINER));
-    places_[BlackJackConstants::CHIP_INS].container = felt.addChild(namedSprite(INS_CONTAINER));
-    places_[BlackJackConstants::CHIP_WIN].container = felt.addChild(namedSprite(WIN_CONTAINER));
+    places_[BlackJackConstants::CHIP_HAND1].container = felt.addChild(Felt::namedSprite(HAND1_CONTAINER));
+    places_[BlackJackConstants::CHIP_HAND1_SPLIT].container =
+        felt.addChild(Felt::namedSprite(HAND1_SPLIT_CONTAINER));
+    places_[BlackJackConstants::CHIP_HAND2].container =
+        felt.addChild(Felt::namedSprite(HAND2_SPLIT_CONTAINER));
+    places_[BlackJackConstants::CHIP_INS].container = felt.addChild(Felt::namedSprite(INS_CONTAINER));
+    places_[BlackJackConstants::CHIP_WIN].container = felt.addChild(Felt::namedSprite(WIN_CONTAINER));
 }
 
 void ChipGfx::buildChips() {
-    const auto listed = SectionValues::chipList(SectionValues::at(section_, {"ValidList"}).attributeOr("chips", ""),
-                                                "Chips/ValidList");
+    const auto listed = SectionValues::chipList(
+        SectionValues::at(section_, {"ValidList"}).attributeOr("chips", ""), "Chips/ValidList");
     const ChipArt art(listed);
     for (const std::int32_t value : art.chipsOf(listed)) {
         auto image = scaled(games::components::Assets::getBitmapData(art.assetId(value)), CHIP_SCALE);
@@ -90,7 +87,8 @@ void ChipGfx::buildTapArea() {
     auto hit = Sprite::create();
     hit->graphics().beginFill(0xFF9900, 0.1);
     hit->graphics().drawRoundRect(SectionValues::number(sprite, "x"), SectionValues::number(sprite, "y"),
-                                  SectionValues::number(sprite, "width"), SectionValues::number(sprite, "height"),
+                                  SectionValues::number(sprite, "width"),
+                                  SectionValues::number(sprite, "height"),
                                   SectionValues::number(sprite, "ellipsWidth"));
     hit->graphics().endFill();
     tapArea_ = platform::display::SimpleButton::create(nullptr, nullptr, nullptr, hit);
@@ -106,7 +104,8 @@ std::shared_ptr<ChipPileSpriteRenderer> ChipGfx::newPile(std::initializer_list<s
     const auto pileSection = SectionValues::at(section_, {"ChipPile"});
     auto made = std::make_shared<ChipPileSpriteRenderer>(
         static_cast<std::int32_t>(SectionValues::number(pileSection, "maxHeight")),
-        static_cast<std::int32_t>(SectionValues::number(pileSection, "yOffset")), chipRect_, chipSet_, chipGraphics_);
+        static_cast<std::int32_t>(SectionValues::number(pileSection, "yOffset")), chipRect_, chipSet_,
+        chipGraphics_);
     const auto at = SectionValues::at(SectionValues::at(section_, {"Positions"}), position);
     const double x = SectionValues::number(at, "x");
     const double y = SectionValues::number(at, "y");
@@ -182,8 +181,9 @@ void ChipGfx::removeChips(std::uint32_t place) {
 }
 
 void ChipGfx::removeAllChips() {
-    for (const auto place : {BlackJackConstants::CHIP_HAND1_SPLIT, BlackJackConstants::CHIP_HAND2,
-                             BlackJackConstants::CHIP_WIN, BlackJackConstants::CHIP_INS, BlackJackConstants::CHIP_HAND1}) {
+    for (const auto place :
+         {BlackJackConstants::CHIP_HAND1_SPLIT, BlackJackConstants::CHIP_HAND2, BlackJackConstants::CHIP_WIN,
+          BlackJackConstants::CHIP_INS, BlackJackConstants::CHIP_HAND1}) {
         removeChips(static_cast<std::uint32_t>(place));
     }
     places_[BlackJackConstants::CHIP_HAND1].pile->setValue(0);
@@ -207,8 +207,9 @@ void ChipGfx::stopEvents() {
 void ChipGfx::onBetTap() {
     const std::int64_t sum =
         static_cast<std::int64_t>(places_[BlackJackConstants::CHIP_HAND1].pile->value()) + currentChip_;
-    const std::int32_t shown = showChips(static_cast<std::uint32_t>(std::clamp<std::int64_t>(sum, 0, UINT32_MAX)),
-                                         BlackJackConstants::CHIP_HAND1);
+    const std::int32_t shown =
+        showChips(static_cast<std::uint32_t>(std::clamp<std::int64_t>(sum, 0, UINT32_MAX)),
+                  BlackJackConstants::CHIP_HAND1);
     if (sum >= minBet_ && sum <= maxBet_) {
         utils::DirectorRelay::playSound(SND_CHIP);
     }

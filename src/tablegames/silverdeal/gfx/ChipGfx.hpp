@@ -78,7 +78,8 @@ private:
     void buildTapArea();
     void buildPiles();
     std::shared_ptr<ChipPileSpriteRenderer> newPile(std::string_view position) const;
-    std::shared_ptr<ChipPileSpriteRenderer> newPile(std::initializer_list<std::string_view> position, bool whole) const;
+    std::shared_ptr<ChipPileSpriteRenderer> newPile(std::initializer_list<std::string_view> position,
+                                                    bool whole) const;
     void onBetTap();
     // Null for any other place.
     Place* placeOf(std::uint32_t place);

@@ -18,8 +18,8 @@ using platform::display::Point;
 using platform::display::Rectangle;
 using platform::display::TextField;
 
-ChipPileSpriteRenderer::ChipPileSpriteRenderer(std::int32_t maxHeight, std::int32_t yOffset, Rectangle chipRect,
-                                               std::shared_ptr<const ChipSet> chipSet,
+ChipPileSpriteRenderer::ChipPileSpriteRenderer(std::int32_t maxHeight, std::int32_t yOffset,
+                                               Rectangle chipRect, std::shared_ptr<const ChipSet> chipSet,
                                                std::shared_ptr<const ChipImages> chipImages)
     : maxHeight_(maxHeight),
       spacing_(yOffset),
@@ -72,8 +72,8 @@ void ChipPileSpriteRenderer::render() {
     std::int64_t remaining = value_;
     chipValues_.clear();
     if (!drawing_) {
-        setDrawBuffer(std::make_shared<BitmapData>(static_cast<int>(chipRect_.width) + 2, DRAWING_HEIGHT, true,
-                                                   0x00000000));
+        setDrawBuffer(std::make_shared<BitmapData>(static_cast<int>(chipRect_.width) + 2, DRAWING_HEIGHT,
+                                                   true, 0x00000000));
     }
     drawing_->lock();
     drawing_->fillRect({0, 0, chipRect_.width, DRAWING_HEIGHT}, 0x00000000);
@@ -142,7 +142,8 @@ std::shared_ptr<BitmapData> ChipPileSpriteRenderer::clone() const {
 
 std::int32_t ChipPileSpriteRenderer::enqueueChip(std::int32_t amount) {
     queue_.push_back(amount);
-    const std::int64_t total = std::accumulate(queue_.begin(), queue_.end(), static_cast<std::int64_t>(value_));
+    const std::int64_t total =
+        std::accumulate(queue_.begin(), queue_.end(), static_cast<std::int64_t>(value_));
     const std::int64_t height = (decompositionCount(total) - 1) * spacing_;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(height, INT32_MIN, INT32_MAX));
 }

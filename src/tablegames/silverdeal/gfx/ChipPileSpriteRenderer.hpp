@@ -29,8 +29,9 @@ public:
     using ChipSet = std::vector<std::int32_t>;
 
     // The chip set ascending; `maxHeight` is kept but the drawing is always 100 px tall.
-    ChipPileSpriteRenderer(std::int32_t maxHeight, std::int32_t yOffset, platform::display::Rectangle chipRect,
-                           std::shared_ptr<const ChipSet> chipSet, std::shared_ptr<const ChipImages> chipImages);
+    ChipPileSpriteRenderer(std::int32_t maxHeight, std::int32_t yOffset,
+                           platform::display::Rectangle chipRect, std::shared_ptr<const ChipSet> chipSet,
+                           std::shared_ptr<const ChipImages> chipImages);
 
     std::int32_t value() const override { return value_; }
     void setValue(std::int32_t value) override;

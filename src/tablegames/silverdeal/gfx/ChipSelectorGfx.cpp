@@ -59,7 +59,8 @@ void ChipSelectorGfx::snapLimits(const std::vector<std::int32_t>& offered) {
     }
     // The neighbours strictly around a value that is no offered chip, if it lies between two.
     const auto between = [&](std::int32_t value, bool lower) -> std::optional<std::int32_t> {
-        const auto above = std::find_if(offered.begin(), offered.end(), [&](std::int32_t c) { return c > value; });
+        const auto above =
+            std::find_if(offered.begin(), offered.end(), [&](std::int32_t c) { return c > value; });
         if (above == offered.begin() || above == offered.end() || *std::prev(above) == value) {
             return std::nullopt;
         }
@@ -122,7 +123,8 @@ void ChipSelectorGfx::placeSlot(DisplayObjectContainer& target, std::string_view
 void ChipSelectorGfx::showIn(DisplayObjectContainer& target,
                              const std::shared_ptr<platform::display::BitmapData>& image) {
     if (image) {
-        target.addChild(platform::display::Bitmap::create(image, platform::display::PixelSnapping::automatic, true));
+        target.addChild(
+            platform::display::Bitmap::create(image, platform::display::PixelSnapping::automatic, true));
     }
 }
 

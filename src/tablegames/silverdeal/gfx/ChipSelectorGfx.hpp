@@ -66,7 +66,8 @@ private:
     void buildRing(const std::vector<std::int32_t>& offered, const ChipArt& art);
     std::shared_ptr<platform::display::DisplayObjectContainer> slot(std::string_view name) const;
     void placeSlot(platform::display::DisplayObjectContainer& slot, std::string_view position) const;
-    void showIn(platform::display::DisplayObjectContainer& slot, const std::shared_ptr<platform::display::BitmapData>& image);
+    void showIn(platform::display::DisplayObjectContainer& slot,
+                const std::shared_ptr<platform::display::BitmapData>& image);
     // A tap on an arrow: the slots are emptied, then the ring turns.
     void turn(bool forward);
     const Entry* entryOf(std::int32_t chip) const;

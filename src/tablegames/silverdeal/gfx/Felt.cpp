@@ -35,6 +35,12 @@ std::shared_ptr<DisplayObjectContainer> Felt::child(std::string_view name) {
     return found;
 }
 
+std::shared_ptr<platform::display::Sprite> Felt::namedSprite(std::string_view name) {
+    auto sprite = platform::display::Sprite::create();
+    sprite->setName(std::string(name));
+    return sprite;
+}
+
 std::string_view Felt::cardLayerName(std::int32_t hand) noexcept {
     switch (hand) {
         case BlackJackConstants::PLAYER_HAND1:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/display/DisplayObjectContainer.hpp"
+#include "platform/display/Sprite.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
@@ -26,6 +27,8 @@ public:
     static std::shared_ptr<platform::display::DisplayObjectContainer> find();
     // The Felt's child container of that name; a std::runtime_error when it has none.
     static std::shared_ptr<platform::display::DisplayObjectContainer> child(std::string_view name);
+    // A new empty container of that name, as the Felt and its layers are.
+    static std::shared_ptr<platform::display::Sprite> namedSprite(std::string_view name);
     // The card layer's name of hand 1 (0), hand 2 (1) or the dealer (2); empty for any other hand.
     static std::string_view cardLayerName(std::int32_t hand) noexcept;
 };

@@ -86,7 +86,8 @@ void MessageGfx::showMessage(std::string_view name, std::int32_t hand) {
     felt_->addChild(shown);
 }
 
-std::string_view MessageGfx::chooseResult(const PacketDetails& details, std::int32_t playerCode, bool refresh) {
+std::string_view MessageGfx::chooseResult(const PacketDetails& details, std::int32_t playerCode,
+                                          bool refresh) {
     const std::int32_t dealerCode = details.currentDealerScore();
     const std::int32_t dealerValue = CardUtility::getCardsActualScore(dealerCode);
     const std::int32_t playerValue = CardUtility::getCardsActualScore(playerCode);
@@ -98,8 +99,9 @@ std::string_view MessageGfx::chooseResult(const PacketDetails& details, std::int
         if (!refresh) {
             utils::DirectorRelay::playSound(SND_BLACKJACK);
         }
-        return winnings && dealerValue != BlackJackConstants::BJ_VALUE_BLACKJACK ? MessageConstants::PLAYER_WINS
-                                                                                 : std::string_view{};
+        return winnings && dealerValue != BlackJackConstants::BJ_VALUE_BLACKJACK
+                   ? MessageConstants::PLAYER_WINS
+                   : std::string_view{};
     }
     if (details.canInsureH1() || details.canInsureH2()) {
         return MessageConstants::INSURANCE;

@@ -24,7 +24,8 @@ public:
     explicit MessageGfx(platform::xml::Node messagePositions);
 
     // The refresh flag marks a resumed round: no sound is played.
-    void showMessageFromDetails(const packets::PacketDetails& details, std::int32_t hand, bool refresh = false);
+    void showMessageFromDetails(const packets::PacketDetails& details, std::int32_t hand,
+                                bool refresh = false);
     void showDealerMessage(const packets::PacketDetails& details, bool split);
     // An empty name shows nothing.
     void showMessage(std::string_view name, std::int32_t hand);
@@ -39,7 +40,8 @@ public:
 
 private:
     // The message a hand's result calls for, playing its sounds; empty for none.
-    std::string_view chooseResult(const packets::PacketDetails& details, std::int32_t playerCode, bool refresh);
+    std::string_view chooseResult(const packets::PacketDetails& details, std::int32_t playerCode,
+                                  bool refresh);
     void removeSlot(std::string_view name);
 
     platform::xml::Node positions_;

@@ -53,7 +53,8 @@ void ScoreGfx::showScore(std::int32_t totalCode, std::int32_t hand, std::int32_t
     int frame = totalCode + 2;
     std::string label;
     if (cardCount >= 1) {
-        if (totalCode >= BlackJackConstants::BJ_VALUE_SOFT12 && totalCode <= BlackJackConstants::BJ_VALUE_SOFT21) {
+        if (totalCode >= BlackJackConstants::BJ_VALUE_SOFT12 &&
+            totalCode <= BlackJackConstants::BJ_VALUE_SOFT21) {
             label = "Sc_Soft" + std::to_string(totalCode - 11);
         } else if (totalCode == BlackJackConstants::BJ_VALUE_BLACKJACK) {
             label = "Sc_BJ";
@@ -86,7 +87,8 @@ void ScoreGfx::clearScores() {
 }
 
 std::int32_t ScoreGfx::calculateFinalScore(std::int32_t totalCode) noexcept {
-    if (totalCode >= BlackJackConstants::BJ_VALUE_SOFT12 && totalCode <= BlackJackConstants::BJ_VALUE_SOFT21) {
+    if (totalCode >= BlackJackConstants::BJ_VALUE_SOFT12 &&
+        totalCode <= BlackJackConstants::BJ_VALUE_SOFT21) {
         return totalCode - 12;
     }
     return 0;

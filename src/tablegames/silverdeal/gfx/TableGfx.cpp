@@ -33,12 +33,6 @@ using utils::SectionValues;
 
 namespace {
 
-std::shared_ptr<Sprite> namedSprite(std::string_view name) {
-    auto sprite = Sprite::create();
-    sprite->setName(std::string(name));
-    return sprite;
-}
-
 bool isCardId(std::int32_t id) noexcept {
     return id >= BlackJackConstants::DECK_MIN_CARD_VALUE && id < BlackJackConstants::DECK_MAX_CARD_VALUE;
 }
@@ -54,8 +48,8 @@ TableGfx::TableGfx(platform::xml::Node cardPositions) : positions_(std::move(car
 }
 
 void TableGfx::buildDeck() {
-    for (std::int32_t id = BlackJackConstants::DECK_MIN_CARD_VALUE; id < BlackJackConstants::DECK_MAX_CARD_VALUE;
-         ++id) {
+    for (std::int32_t id = BlackJackConstants::DECK_MIN_CARD_VALUE;
+         id < BlackJackConstants::DECK_MAX_CARD_VALUE; ++id) {
         deck_.push_back(Assets::getClip("Card" + std::to_string(id)));
     }
     cardWidth_ = deck_.front()->width();
@@ -92,13 +86,13 @@ void TableGfx::buildPlaque() {
 }
 
 void TableGfx::buildFelt() {
-    felt_ = namedSprite(Felt::NAME);
+    felt_ = Felt::namedSprite(Felt::NAME);
     felt_->setX(StageReference::xOffSet());
     felt_->setY(StageReference::yOffSet());
     Felt::level(Felt::LEVEL)->addChild(felt_);
-    dealer_ = felt_->addChild(namedSprite(Felt::DEALER_CARDS));
-    playerH2_ = felt_->addChild(namedSprite(Felt::PLAYER_HAND2_CARDS));
-    playerH1_ = felt_->addChild(namedSprite(Felt::PLAYER_HAND1_CARDS));
+    dealer_ = felt_->addChild(Felt::namedSprite(Felt::DEALER_CARDS));
+    playerH2_ = felt_->addChild(Felt::namedSprite(Felt::PLAYER_HAND2_CARDS));
+    playerH1_ = felt_->addChild(Felt::namedSprite(Felt::PLAYER_HAND1_CARDS));
 }
 
 std::shared_ptr<Sprite> TableGfx::layerOf(std::int32_t hand) const {
@@ -163,14 +157,12 @@ void TableGfx::forgetShown(const DisplayObject& picture) {
     }
 }
 
-bool TableGfx::isShowing(std::int32_t cardId) const {
-    if (!isCardId(cardId)) {
+bool TableGfx::isShowing(std::int32_t cardId, std::int32_t hand) const {
+    if (!isCardId(cardId) || hand < 0 || static_cast<std::size_t>(hand) >= shown_.size()) {
         return false;
     }
-    const auto& picture = deck_[static_cast<std::size_t>(cardId)];
-    return std::any_of(shown_.begin(), shown_.end(), [&](const Cards& list) {
-        return std::find(list.begin(), list.end(), picture) != list.end();
-    });
+    const auto& list = shown_[static_cast<std::size_t>(hand)];
+    return std::find(list.begin(), list.end(), deck_[static_cast<std::size_t>(cardId)]) != list.end();
 }
 
 void TableGfx::showCards(const std::vector<std::int32_t>& cardIds, std::int32_t hand, bool split) {
@@ -237,8 +229,8 @@ void TableGfx::removeCardBackDaisyByHand(std::int32_t hand) {
 }
 
 void TableGfx::removeCardBackDaisy() {
-    for (const std::int32_t hand :
-         {BlackJackConstants::PLAYER_HAND1, BlackJackConstants::PLAYER_HAND2, BlackJackConstants::DEALER_HAND}) {
+    for (const std::int32_t hand : {BlackJackConstants::PLAYER_HAND1, BlackJackConstants::PLAYER_HAND2,
+                                    BlackJackConstants::DEALER_HAND}) {
         removeCardBackDaisyByHand(hand);
     }
 }

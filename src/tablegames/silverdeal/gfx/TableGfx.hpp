@@ -53,8 +53,8 @@ public:
     const Cards& showingPlayerCards_H1() const noexcept { return shown_[0]; }
     const Cards& showingPlayerCards_H2() const noexcept { return shown_[1]; }
     const Cards& showingDealerCards() const noexcept { return shown_[2]; }
-    // Whether the card's picture is shown in one of the hands.
-    bool isShowing(std::int32_t cardId) const;
+    // Whether the card's picture is shown in that hand.
+    bool isShowing(std::int32_t cardId, std::int32_t hand) const;
     // The card width, taken from card 0's picture.
     double cardWidth() const noexcept { return cardWidth_; }
 

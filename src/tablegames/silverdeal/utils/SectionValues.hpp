@@ -15,7 +15,8 @@ public:
     SectionValues() = delete;
 
     // The element down the path of child names; an empty node when one is missing.
-    static platform::xml::Node at(const platform::xml::Node& section, std::initializer_list<std::string_view> path);
+    static platform::xml::Node at(const platform::xml::Node& section,
+                                  std::initializer_list<std::string_view> path);
     // The attribute as a number; absent, empty or junk is 0.
     static double number(const platform::xml::Node& element, std::string_view attribute);
     static double number(const platform::xml::Node& section, std::initializer_list<std::string_view> path,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ constexpr std::uint32_t WIN = BlackJackConstants::CHIP_WIN;
 constexpr std::uint32_t HAND1_SPLIT = BlackJackConstants::CHIP_HAND1_SPLIT;
 
 std::string plaqueText(const ChipPileSpriteRenderer& pile) {
-    return std::dynamic_pointer_cast<platform::display::TextField>(pile.plaque()->getChildByName("value"))->text();
+    return std::dynamic_pointer_cast<platform::display::TextField>(pile.plaque()->getChildByName("value"))
+        ->text();
 }
 
 // The chip piles and the selector on the table, wired as the presentation wires them.
@@ -64,7 +66,9 @@ protected:
     }
 
     // A section of its own, for the configurations the fixture's does not have.
-    static platform::xml::Node sectionOf(const std::string& text) { return platform::xml::Document::parse(text).root(); }
+    static platform::xml::Node sectionOf(const std::string& text) {
+        return platform::xml::Document::parse(text).root();
+    }
 
     std::unique_ptr<ChipGfx> chips;
     std::unique_ptr<ChipSelectorGfx> selector;
@@ -79,9 +83,9 @@ TEST_F(ChipTest, TheFeltHoldsEveryWidgetByNameInOrder) {
         order.push_back(child->name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"DealerCards", "PlayerHand2Cards", "PlayerHand1Cards", "Arrow",
-                                               "PlayerHand1Score", "PlayerHand2Score", "DealerScore", "ChipPileHand1",
-                                               "ChipPileHand1Split", "ChipPileHand2Split", "ChipPileIns",
-                                               "ChipPileWin", "ChipSelector"}));
+                                               "PlayerHand1Score", "PlayerHand2Score", "DealerScore",
+                                               "ChipPileHand1", "ChipPileHand1Split", "ChipPileHand2Split",
+                                               "ChipPileIns", "ChipPileWin", "ChipSelector"}));
     const auto hand1 = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
         table->table()->getChildByName("ChipPileHand1"));
     ASSERT_EQ(hand1->numChildren(), 2);
@@ -158,8 +162,12 @@ TEST_F(ChipTest, ShownAmountsAreClampedIntoTheLimitsExceptTheWinAndInsurancesMin
         std::int32_t shown;
     };
     const Case cases[] = {
-        {50, HAND1, false, 100},  {6000, HAND1, false, 5000}, {50, HAND1, true, 50},
-        {6000, WIN, false, 6000}, {6000, INS, false, 5000},   {6000, INS, true, 6000},
+        {50, HAND1, false, 100},
+        {6000, HAND1, false, 5000},
+        {50, HAND1, true, 50},
+        {6000, WIN, false, 6000},
+        {6000, INS, false, 5000},
+        {6000, INS, true, 6000},
         // Insurance is half a bet: a resumed stake of 50 on a 100 bet is shown as it is.
         {50, INS, false, 50},
     };
@@ -220,10 +228,10 @@ TEST_F(ChipTest, BetTapsAddTheCurrentChipUpToTheMaximum) {
     }
     tap(*chips->tapArea(), {60, 40});  // beyond the maximum: clamped, no sound, the maximum again
     EXPECT_EQ(bets, (std::vector<std::int32_t>{100, 200, 300, 400, 500, 500}));
-    EXPECT_EQ(publications(),
-              (std::vector<std::string>{"SERVICE_SOUND_PLAY SND_Chip_Chip_1", "SERVICE_SOUND_PLAY SND_Chip_Chip_1",
-                                        "SERVICE_SOUND_PLAY SND_Chip_Chip_1", "SERVICE_SOUND_PLAY SND_Chip_Chip_1",
-                                        "SERVICE_MAX_BET_REACHED", "SERVICE_MAX_BET_REACHED"}));
+    EXPECT_EQ(publications(), (std::vector<std::string>{
+                                  "SERVICE_SOUND_PLAY SND_Chip_Chip_1", "SERVICE_SOUND_PLAY SND_Chip_Chip_1",
+                                  "SERVICE_SOUND_PLAY SND_Chip_Chip_1", "SERVICE_SOUND_PLAY SND_Chip_Chip_1",
+                                  "SERVICE_MAX_BET_REACHED", "SERVICE_MAX_BET_REACHED"}));
     EXPECT_EQ(chips->pile(HAND1)->value(), 500);
 
     chips->stopEvents();
@@ -238,9 +246,11 @@ TEST_F(ChipTest, AChipValueOfZeroOrLessIsRefusedAtSetUp) {
         const auto bad = sectionOf(std::string("<Chips><ValidList chips=\"") + list + "\"/></Chips>");
         EXPECT_THROW(ChipGfx{bad}, std::invalid_argument);
     }
-    EXPECT_EQ(test_support::errorText([&] { ChipGfx{sectionOf(R"(<Chips><ValidList chips="25,0"/></Chips>)")}; }),
-              "Chips/ValidList: the chip value \"0\" is no whole number above 0");
-    EXPECT_THROW((ChipSelectorGfx{sectionOf(R"(<ChipSelector chips="100,-100"/>)"), 500, 100}), std::invalid_argument);
+    EXPECT_EQ(
+        test_support::errorText([&] { ChipGfx{sectionOf(R"(<Chips><ValidList chips="25,0"/></Chips>)")}; }),
+        "Chips/ValidList: the chip value \"0\" is no whole number above 0");
+    EXPECT_THROW((ChipSelectorGfx{sectionOf(R"(<ChipSelector chips="100,-100"/>)"), 500, 100}),
+                 std::invalid_argument);
 }
 
 TEST_F(ChipTest, AQueueAddsItsAmountsAndAnnouncesTheLast) {
@@ -251,8 +261,8 @@ TEST_F(ChipTest, AQueueAddsItsAmountsAndAnnouncesTheLast) {
     pile->addEventListener(ChipPileEvent::QUEUE_RENDER_COMPLETE, [&](platform::events::Event& event) {
         done.push_back(event.as<ChipPileEvent>().chipPileValue);
     });
-    EXPECT_EQ(pile->enqueueChip(100), 4);       // 500 + 100: two chips
-    EXPECT_EQ(pile->enqueueChip(25), 8);        // 625: three chips
+    EXPECT_EQ(pile->enqueueChip(100), 4);  // 500 + 100: two chips
+    EXPECT_EQ(pile->enqueueChip(25), 8);   // 625: three chips
     pile->dequeueChip();
     EXPECT_EQ(pile->value(), 600);
     EXPECT_TRUE(done.empty());
@@ -263,7 +273,8 @@ TEST_F(ChipTest, AQueueAddsItsAmountsAndAnnouncesTheLast) {
     EXPECT_EQ(done.size(), 1u);
     pile->clearChips();
     EXPECT_EQ(pile->value(), 0);
-    EXPECT_EQ(pile->chipValues(), (std::vector<std::int32_t>{500, 100, 25})) << "the last drawing's chips stay";
+    EXPECT_EQ(pile->chipValues(), (std::vector<std::int32_t>{500, 100, 25}))
+        << "the last drawing's chips stay";
 }
 
 // Which chips each widget offers under each currency: a currency chip for any listed value selects
@@ -273,6 +284,10 @@ struct CurrencyCase {
     int multiplier;
     std::vector<std::int32_t> piles;
     std::vector<std::int32_t> ring;
+
+    friend void PrintTo(const CurrencyCase& c, std::ostream* out) {
+        *out << c.currency << " x" << c.multiplier;
+    }
 };
 
 class ChipCurrencyTest : public ChipTest, public ::testing::WithParamInterface<CurrencyCase> {
@@ -293,7 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // EUR art exists for 500 and 1000 only: the plain chips are then no chips.
                       CurrencyCase{"EUR", 1, {500, 1000}, {500, 1000}},
                       // Chip art is named by value times multiplier: 100 -> Chip200, 500 -> Chip1000, ...
-                      CurrencyCase{"USD", 2, {100, 500, 2500}, {100, 500}}));
+                      CurrencyCase{"USD", 2, {100, 500, 2500}, {100, 500}}),
+    [](const ::testing::TestParamInfo<CurrencyCase>& info) {
+        return std::string(*info.param.currency ? info.param.currency : "none") + "_times_" +
+               std::to_string(info.param.multiplier);
+    });
 
 TEST_F(ChipTest, TheSelectorSnapsTheLimitsToItsChips) {
     buildChips();
@@ -369,7 +388,8 @@ TEST_F(ChipTest, SelectorTapsTurnTheRingBothWays) {
     tap(*dec);
     EXPECT_EQ(chosen, (std::vector<std::int32_t>{100, 500, 1000, 100, 1000, 500}));
     EXPECT_EQ(chips->currentChip(), 500);
-    EXPECT_EQ(slotContents(*selector), (std::vector<int>{32, 40, 32})) << "one image per slot after every tap";
+    EXPECT_EQ(slotContents(*selector), (std::vector<int>{32, 40, 32}))
+        << "one image per slot after every tap";
     selector->stopEvents();
     tap(*inc);
     EXPECT_EQ(chosen.size(), 6u);

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextEngine.hpp"
 #include "platform/render/PangoTextEngine.hpp"
+#include "support/FontconfigLeaks.hpp"
 #include "support/GoldenImage.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -25,11 +26,17 @@ using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
 class DealtTableRenderTest : public TableTest {
 protected:
     DealtTableRenderTest() {
-        platform::display::TextEngine::install(std::make_shared<platform::render::PangoTextEngine>());
+        platform::display::TextEngine::install(engine());
         host->stage()->setStageSize(1280, 800);
         StageReference::setStage(host->gameStage());
     }
     ~DealtTableRenderTest() override { platform::display::TextEngine::install(nullptr); }
+
+    // One engine for the program: fontconfig's set-up behind it is made once.
+    static std::shared_ptr<platform::render::PangoTextEngine> engine() {
+        static const auto made = std::make_shared<platform::render::PangoTextEngine>();
+        return made;
+    }
 };
 
 TEST_F(DealtTableRenderTest, ADealtTableComposesEveryWidget) {

@@ -92,12 +92,9 @@ TEST_F(ScoreMessagePointerTest, ScoreClipsGoToTheFrameOfEachTotalCode) {
         {1, 2, 3, "3"},            // hard 2
         {20, 3, 22, "22"},         // hard 21
         {28, 2, 30, "Sc_Soft17"},  // soft 17
-        {23, 2, 25, "Sc_Soft12"},
-        {32, 2, 34, "Sc_Soft21"},
-        {21, 2, 23, "Sc_BJ"},
-        {22, 3, 24, "Sc_Bust"},
-        {22, 0, 24, "Sc_Bust"},  // bust takes its label even without a card count
-        {28, 0, 30, "30"},       // without a card count a soft code goes to its numbered frame
+        {23, 2, 25, "Sc_Soft12"}, {32, 2, 34, "Sc_Soft21"}, {21, 2, 23, "Sc_BJ"},
+        {22, 3, 24, "Sc_Bust"},   {22, 0, 24, "Sc_Bust"},  // bust takes its label even without a card count
+        {28, 0, 30, "30"},  // without a card count a soft code goes to its numbered frame
         {21, 0, 23, "23"},
     };
     table->showCard(0, 1, H1, false);
@@ -123,7 +120,8 @@ TEST_F(ScoreMessagePointerTest, ScoreClipsGoToTheFrameOfEachTotalCode) {
 }
 
 TEST_F(ScoreMessagePointerTest, FinalScoreTurnsSoftCodesHard) {
-    const std::pair<int, int> cases[] = {{23, 11}, {28, 16}, {32, 20}, {22, 0}, {21, 0}, {16, 0}, {0, 0}, {33, 0}};
+    const std::pair<int, int> cases[] = {{23, 11}, {28, 16}, {32, 20}, {22, 0},
+                                         {21, 0},  {16, 0},  {0, 0},   {33, 0}};
     for (const auto& [code, hard] : cases) {
         EXPECT_EQ(ScoreGfx::calculateFinalScore(code), hard) << code;
     }
@@ -156,35 +154,103 @@ TEST_F(ScoreMessagePointerTest, EachMessageIsChosenFromTheActualValues) {
     };
     const std::string sound = "SERVICE_SOUND_PLAY ";
     const MessageCase cases[] = {
-        {"blackjack over a dealer's hard 21, with winnings", "Stay", round("9,14,20", 3, "9,21", 2, 2500), false,
-         false, "0_Message=WIN", {sound + "SND_Blackjack"}},
-        {"blackjack against a dealer's blackjack is a push, without a sound", "Stay", round("9,21", 2, "9,21", 2, 0),
-         false, false, "0_Message=PUSH", {}},
-        {"blackjack without winnings plays its sound and shows nothing", "Stay", round("9,19", 2, "9,21", 2, 0),
-         false, false, "", {sound + "SND_Blackjack"}},
-        {"a player bust shows nothing; the dealer's 17 wins", "Stay", round("9,16", 2, "9,14,22", 3, 0), false,
-         false, "2_Message=DEALER WINS", {}},
-        {"equal hard totals push", "Stay", round("9,17", 2, "9,17", 2, 0), false, false, "0_Message=PUSH", {}},
-        {"a soft 18 against a hard 18 pushes", "Stay", round("9,17", 2, "10,29", 2, 0), false, false,
-         "0_Message=PUSH", {}},
-        {"19 against a dealer's bust, with winnings", "Stay", round("9,14,22", 3, "9,18", 2, 2000), false, false,
-         "0_Message=WIN", {sound + "SND_PlayerWins"}},
-        {"19 without winnings against a dealer's 20", "Stay", round("9,19", 2, "9,18", 2, 0), false, false,
-         "2_Message=DEALER WINS", {}},
-        {"three-card 21s on both sides push", "Stay", round("5,10,20", 3, "5,10,20", 3, 0), false, false,
-         "0_Message=PUSH", {}},
-        {"a dealer's blackjack beats a three-card 21", "Stay", round("9,21", 2, "5,10,20", 3, 0), false, false,
-         "2_Message=DEALER WINS", {}},
-        {"a resumed round plays no sound", "Refresh", round("9,19", 2, "9,21", 2, 2500), false, true,
-         "0_Message=WIN", {}},
-        {"two split hands that win play the player-wins sound once", "Stay",
-         round("9,14,22", 3, "9,18", 2, 4000, hand("Hand2", 2, "20,21", "9,19")), true, false,
-         "0_Message=WIN 1_Message=WIN", {sound + "SND_PlayerWins"}},
-        {"with a split the dealer wins only over both hands, a bust hand counting 0", "Stay",
-         round("9,18", 2, "9,14,22", 3, 0, hand("Hand2", 2, "20,21", "9,17")), true, false,
-         "2_Message=DEALER WINS", {}},
-        {"with a split a hand above the dealer keeps the dealer's message off", "Stay",
-         round("9,17", 2, "9,14,22", 3, 2000, hand("Hand2", 2, "20,21", "9,18")), true, false, "1_Message=WIN",
+        {"blackjack over a dealer's hard 21, with winnings",
+         "Stay",
+         round("9,14,20", 3, "9,21", 2, 2500),
+         false,
+         false,
+         "0_Message=WIN",
+         {sound + "SND_Blackjack"}},
+        {"blackjack against a dealer's blackjack is a push, without a sound",
+         "Stay",
+         round("9,21", 2, "9,21", 2, 0),
+         false,
+         false,
+         "0_Message=PUSH",
+         {}},
+        {"blackjack without winnings plays its sound and shows nothing",
+         "Stay",
+         round("9,19", 2, "9,21", 2, 0),
+         false,
+         false,
+         "",
+         {sound + "SND_Blackjack"}},
+        {"a player bust shows nothing; the dealer's 17 wins",
+         "Stay",
+         round("9,16", 2, "9,14,22", 3, 0),
+         false,
+         false,
+         "2_Message=DEALER WINS",
+         {}},
+        {"equal hard totals push",
+         "Stay",
+         round("9,17", 2, "9,17", 2, 0),
+         false,
+         false,
+         "0_Message=PUSH",
+         {}},
+        {"a soft 18 against a hard 18 pushes",
+         "Stay",
+         round("9,17", 2, "10,29", 2, 0),
+         false,
+         false,
+         "0_Message=PUSH",
+         {}},
+        {"19 against a dealer's bust, with winnings",
+         "Stay",
+         round("9,14,22", 3, "9,18", 2, 2000),
+         false,
+         false,
+         "0_Message=WIN",
+         {sound + "SND_PlayerWins"}},
+        {"19 without winnings against a dealer's 20",
+         "Stay",
+         round("9,19", 2, "9,18", 2, 0),
+         false,
+         false,
+         "2_Message=DEALER WINS",
+         {}},
+        {"three-card 21s on both sides push",
+         "Stay",
+         round("5,10,20", 3, "5,10,20", 3, 0),
+         false,
+         false,
+         "0_Message=PUSH",
+         {}},
+        {"a dealer's blackjack beats a three-card 21",
+         "Stay",
+         round("9,21", 2, "5,10,20", 3, 0),
+         false,
+         false,
+         "2_Message=DEALER WINS",
+         {}},
+        {"a resumed round plays no sound",
+         "Refresh",
+         round("9,19", 2, "9,21", 2, 2500),
+         false,
+         true,
+         "0_Message=WIN",
+         {}},
+        {"two split hands that win play the player-wins sound once",
+         "Stay",
+         round("9,14,22", 3, "9,18", 2, 4000, hand("Hand2", 2, "20,21", "9,19")),
+         true,
+         false,
+         "0_Message=WIN 1_Message=WIN",
+         {sound + "SND_PlayerWins"}},
+        {"with a split the dealer wins only over both hands, a bust hand counting 0",
+         "Stay",
+         round("9,18", 2, "9,14,22", 3, 0, hand("Hand2", 2, "20,21", "9,17")),
+         true,
+         false,
+         "2_Message=DEALER WINS",
+         {}},
+        {"with a split a hand above the dealer keeps the dealer's message off",
+         "Stay",
+         round("9,17", 2, "9,14,22", 3, 2000, hand("Hand2", 2, "20,21", "9,18")),
+         true,
+         false,
+         "1_Message=WIN",
          {sound + "SND_PlayerWins"}},
     };
     for (const auto& c : cases) {
@@ -208,7 +274,8 @@ TEST_F(ScoreMessagePointerTest, EachMessageIsChosenFromTheActualValues) {
 
 TEST_F(ScoreMessagePointerTest, OffersAndResumedBlackjackWithAnOffer) {
     // A deal against the dealer's ace offers insurance.
-    const auto offer = detailsOf("Start", dealer(1, "13", "10") + player(1, hand("Hand1", 2, "4,9", "4,14")) + money(0));
+    const auto offer =
+        detailsOf("Start", dealer(1, "13", "10") + player(1, hand("Hand1", 2, "4,9", "4,14")) + money(0));
     ASSERT_TRUE(offer.canInsureH1());
     messages->showMessageFromDetails(offer, H1);
     EXPECT_EQ(shownMessages(), "0_Message=INSURANCE?");
@@ -244,9 +311,11 @@ TEST_F(ScoreMessagePointerTest, MessagesArePlacedByTheirHandsLayerAndScoreWidth)
     EXPECT_DOUBLE_EQ(table->table()->getChildByName("2_Message")->y(), 150 + 50);
 
     // The fixed messages take hand 1's slot at their own points, replacing its result.
-    for (const auto& [name, x, y] : {std::tuple{"Insurance", 565, 380}, std::tuple{"MaxBetReached", 585, 420}}) {
+    for (const auto& [name, x, y] :
+         {std::tuple{"Insurance", 565, 380}, std::tuple{"MaxBetReached", 585, 420}}) {
         messages->showMessage(name, H1);
-        EXPECT_EQ(shownMessages(), std::string("0_Message=") + (std::string(name) == "Insurance" ? "INSURANCE?" : "MAX BET") +
+        EXPECT_EQ(shownMessages(), std::string("0_Message=") +
+                                       (std::string(name) == "Insurance" ? "INSURANCE?" : "MAX BET") +
                                        " 2_Message=DEALER WINS");
         EXPECT_EQ(table->table()->getChildByName("0_Message")->x(), x);
         EXPECT_EQ(table->table()->getChildByName("0_Message")->y(), y);
@@ -259,8 +328,8 @@ TEST_F(ScoreMessagePointerTest, MessagesArePlacedByTheirHandsLayerAndScoreWidth)
 }
 
 TEST_F(ScoreMessagePointerTest, ThePlayerWinsSoundIsReArmedByTheNextPlayerCard) {
-    const auto won = detailsOf("Stay", dealer(3, "1,2,3", "9,14,22") + player(1, hand("Hand1", 2, "4,5", "4,18")) +
-                                           money(2000));
+    const auto won = detailsOf(
+        "Stay", dealer(3, "1,2,3", "9,14,22") + player(1, hand("Hand1", 2, "4,5", "4,18")) + money(2000));
     messages->showMessageFromDetails(won, H1);
     messages->showMessageFromDetails(won, H1);
     EXPECT_EQ(publications(), std::vector<std::string>{"SERVICE_SOUND_PLAY SND_PlayerWins"});

@@ -57,10 +57,11 @@ inline std::vector<std::string> assetIds() {
     for (int card = 0; card < 52; ++card) {
         ids.push_back("Card" + std::to_string(card));
     }
-    for (const char* id : {"CardBackDaisy", "BackGround", "Table", "MinMaxMov", "Scores", "Push", "PlayerWins",
-                           "DealerWins", "Insurance", "MaxBetReached", "Arrow", "ChipPlaque", "ChipSelector",
-                           "Chip25", "Chip100", "Chip200", "Chip500", "Chip1000", "Chip2500", "Chip5000",
-                           "EUR_Chip500", "EUR_Chip1000"}) {
+    for (const char* id :
+         {"CardBackDaisy", "BackGround", "Table",       "MinMaxMov",     "Scores",  "Push",
+          "PlayerWins",    "DealerWins", "Insurance",   "MaxBetReached", "Arrow",   "ChipPlaque",
+          "ChipSelector",  "Chip25",     "Chip100",     "Chip200",       "Chip500", "Chip1000",
+          "Chip2500",      "Chip5000",   "EUR_Chip500", "EUR_Chip1000"}) {
         ids.emplace_back(id);
     }
     return ids;
@@ -96,8 +97,8 @@ protected:
         loadArt();
         config = platform::xml::Document::parse(readText(fixtureFolder() / "config.xml")).root();
         director = test_support::StandInPublisher::registered(
-            DirectorRelay::PUBLISHER_NAME,
-            {std::string(DirectorRelay::SERVICE_SOUND_PLAY), std::string(DirectorRelay::SERVICE_MAX_BET_REACHED)});
+            DirectorRelay::PUBLISHER_NAME, {std::string(DirectorRelay::SERVICE_SOUND_PLAY),
+                                            std::string(DirectorRelay::SERVICE_MAX_BET_REACHED)});
         recorder = std::make_unique<test_support::PublicationRecorder>(published);
         recorder->follow(DirectorRelay::PUBLISHER_NAME,
                          {DirectorRelay::SERVICE_SOUND_PLAY, DirectorRelay::SERVICE_MAX_BET_REACHED});
@@ -177,11 +178,13 @@ private:
             platform::host::ApiFileLoadEvent::COMPLETE, [&](platform::events::Event& event) {
                 response = event.as<platform::host::ApiFileLoadEvent>().response;
             });
-        host->server().loadFile({"TableArt", "silverdeal.art.xml", platform::host::FileRequest::PACKAGE_CONTENT});
+        host->server().loadFile(
+            {"TableArt", "silverdeal.art.xml", platform::host::FileRequest::PACKAGE_CONTENT});
         host->pumpUntilIdle();
         host->server().removeEventListener(token);
         if (!response || !response->failure.empty()) {
-            throw std::logic_error("the table's art did not load: " + (response ? response->failure : "no answer"));
+            throw std::logic_error("the table's art did not load: " +
+                                   (response ? response->failure : "no answer"));
         }
         Loader::instance().addResource("TableArt", "silverdeal.art.xml", LoaderContainer::TYPE_SWF);
         for (const auto& id : assetIds()) {

@@ -67,8 +67,12 @@ TEST_F(TableGfxTest, TheLevelsHoldBackgroundFeltPictureAndPlaqueAtTheStageOffset
     EXPECT_EQ(plaque->name(), "MinMaxMov");
     EXPECT_DOUBLE_EQ(plaque->x(), 381.85 - 240);
     EXPECT_DOUBLE_EQ(plaque->y(), 165.45 - 160);
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::display::TextField>(plaque->getChildByName("minVal"))->text(), "1");
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::display::TextField>(plaque->getChildByName("maxVal"))->text(), "200");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<platform::display::TextField>(plaque->getChildByName("minVal"))->text(),
+        "1");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<platform::display::TextField>(plaque->getChildByName("maxVal"))->text(),
+        "200");
 
     ASSERT_EQ(level("Table")->numChildren(), 1);
     EXPECT_EQ(table->table()->name(), "Felt");
@@ -98,36 +102,66 @@ TEST_F(TableGfxTest, CardsAreLaidOutFromTheStartPositionsOfEachHand) {
     const LayoutCase cases[] = {
         {"three cards of hand 1 without a split land cardSpace apart from its start",
          {card(0, 1, H1, false), card(1, 2, H1, false), card(2, 3, H1, false)},
-         "560,470 Card0@0 Card1@30 Card2@60", "0,0", "0,0", "Card0 Card1 Card2 |  | "},
+         "560,470 Card0@0 Card1@30 Card2@60",
+         "0,0",
+         "0,0",
+         "Card0 Card1 Card2 |  | "},
         {"hand 1's first card with the split flag goes to its split start",
          {card(0, 1, H1, true), card(1, 2, H1, true)},
-         "380,470 Card0@0 Card1@30", "0,0", "0,0", "Card0 Card1 |  | "},
+         "380,470 Card0@0 Card1@30",
+         "0,0",
+         "0,0",
+         "Card0 Card1 |  | "},
         {"hand 2 always starts at its split start",
          {card(5, 1, H2, false), card(6, 2, H2, false)},
-         "0,0", "780,470 Card5@0 Card6@30", "0,0", " | Card5 Card6 | "},
+         "0,0",
+         "780,470 Card5@0 Card6@30",
+         "0,0",
+         " | Card5 Card6 | "},
         {"the dealer's hole card: a placeholder as card 2, then the card takes its place",
          {card(8, 1, DEALER, false), daisy(2, DEALER), clearDaisies, card(9, 2, DEALER, false)},
-         "0,0", "0,0", "560,150 Card8@0 Card9@30", " |  | Card8 Card9"},
+         "0,0",
+         "0,0",
+         "560,150 Card8@0 Card9@30",
+         " |  | Card8 Card9"},
         {"a placeholder as card 3 lies where the third card goes and counts for the card after it",
          {card(0, 1, H1, false), card(1, 2, H1, false), daisy(3, H1)},
-         "560,470 Card0@0 Card1@30 CardBackDaisy@60", "0,0", "0,0", "Card0 Card1 |  | "},
+         "560,470 Card0@0 Card1@30 CardBackDaisy@60",
+         "0,0",
+         "0,0",
+         "Card0 Card1 |  | "},
         {"a split: hand 1's two cards come off, hand 1 keeps its first and hand 2 takes the second",
          {card(0, 1, H1, false), card(13, 2, H1, false), [](TableGfx& t) { t.removePlayerCard(2, H1); },
           [](TableGfx& t) { t.removePlayerCard(1, H1); }, card(0, 1, H1, true), card(30, 2, H1, true),
           card(13, 1, H2, true)},
-         "380,470 Card0@0 Card30@30", "780,470 Card13@0", "0,0", "Card0 Card30 | Card13 | "},
+         "380,470 Card0@0 Card30@30",
+         "780,470 Card13@0",
+         "0,0",
+         "Card0 Card30 | Card13 | "},
         {"a card shown again moves, and is listed only at its new place",
          {card(4, 1, H1, false), card(7, 2, H1, false), card(4, 1, DEALER, false)},
-         "560,470 Card7@30", "0,0", "560,150 Card4@0", "Card7 |  | Card4"},
+         "560,470 Card7@30",
+         "0,0",
+         "560,150 Card4@0",
+         "Card7 |  | Card4"},
         {"ids outside the deck and hands outside the table show nothing",
          {card(52, 1, H1, false), card(-1, 1, H1, false), card(3, 1, 3, false), card(3, 1, -1, false)},
-         "0,0", "0,0", "0,0", " |  | "},
+         "0,0",
+         "0,0",
+         "0,0",
+         " |  | "},
         {"a first-time player's first placeholders of the initial deal place the layers",
          {daisy(1, DEALER, true, true), daisy(1, H1, true, true), daisy(2, H1, true, true)},
-         "560,470 CardBackDaisy@0 CardBackDaisy@30", "0,0", "560,150 CardBackDaisy@0", " |  | "},
+         "560,470 CardBackDaisy@0 CardBackDaisy@30",
+         "0,0",
+         "560,150 CardBackDaisy@0",
+         " |  | "},
         {"placeholders without both flags never move a layer",
          {daisy(1, H1, true, false), daisy(1, DEALER, false, true)},
-         "0,0 CardBackDaisy@0", "0,0", "0,0 CardBackDaisy@0", " |  | "},
+         "0,0 CardBackDaisy@0",
+         "0,0",
+         "0,0 CardBackDaisy@0",
+         " |  | "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,8 +177,8 @@ TEST_F(TableGfxTest, CardsAreLaidOutFromTheStartPositionsOfEachHand) {
         EXPECT_EQ(describe(*table->playerH1_layer()), c.hand1);
         EXPECT_EQ(describe(*table->playerH2_layer()), c.hand2);
         EXPECT_EQ(describe(*table->dealerH_layer()), c.dealer);
-        EXPECT_EQ(names(table->showingPlayerCards_H1()) + " | " + names(table->showingPlayerCards_H2()) + " | " +
-                      names(table->showingDealerCards()),
+        EXPECT_EQ(names(table->showingPlayerCards_H1()) + " | " + names(table->showingPlayerCards_H2()) +
+                      " | " + names(table->showingDealerCards()),
                   c.listed);
     }
 }
@@ -214,7 +248,8 @@ TEST_F(TableGfxTest, APlaqueTextThatFitsAtNoSizeStopsAtTheSmallestSize) {
     auto& max = plaqueField(*this, "maxVal");
     max.setWidth(8);
     table->plaqueMaxVal(50000);
-    EXPECT_EQ(max.getTextFormat().size, brx::corvid::games::components::ui::DisplayObjectHelper::MIN_FONT_SIZE);
+    EXPECT_EQ(max.getTextFormat().size,
+              brx::corvid::games::components::ui::DisplayObjectHelper::MIN_FONT_SIZE);
 }
 
 TEST_F(TableGfxTest, CleanContainerEmptiesNestedContainersDepthFirstAndDetaches) {

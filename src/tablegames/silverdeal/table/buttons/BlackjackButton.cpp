@@ -49,7 +49,8 @@ void BlackjackButton::applyTranslatedLabels() {
 }
 
 void BlackjackButton::drawPlate() {
-    const auto labelClip = std::dynamic_pointer_cast<DisplayObjectContainer>(_target->getChildByName(labelClipName_));
+    const auto labelClip =
+        std::dynamic_pointer_cast<DisplayObjectContainer>(_target->getChildByName(labelClipName_));
     const auto field =
         std::dynamic_pointer_cast<TextField>(labelClip ? labelClip->getChildByName(LABEL_FIELD) : nullptr);
     if (!field) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace platform::render {
+namespace test_support {
 
 // The largest difference between two pixels over their four channels.
 inline int channelDistance(std::uint32_t p, std::uint32_t q) {
@@ -16,4 +16,4 @@ inline int channelDistance(std::uint32_t p, std::uint32_t q) {
     return worst;
 }
 
-}  // namespace platform::render
+}  // namespace test_support

@@ -1,0 +1,170 @@
+// What the blackjack costs: the module started from its local files to initialised (the file chain,
+// every art package and the first "Refresh" against the table), and one deal presented, from the tap
+// on Deal to the cards on the table and a 1280x800 frame rendered. Each is printed at the end as a
+// ratio to a plain copy of one 1280x800 frame, measured in the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "MedianRun.hpp"
+#include "artpackages/ArtPackageClasses.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/framework/ModuleTeardown.hpp"
+#include "platform/display/BitmapData.hpp"
+#include "platform/display/InputInjector.hpp"
+#include "platform/display/InputRouter.hpp"
+#include "platform/display/NodeDrawer.hpp"
+#include "platform/display/Point.hpp"
+#include "platform/display/Rectangle.hpp"
+#include "platform/render/PangoTextEngine.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
+#include "platform/render/Rasteriser.hpp"
+#include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/host/FolderFileSource.hpp"
+#include "sim/host/LocalHost.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
+#include "tablegames/silverdeal/silverdeal.hpp"
+#include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
+
+namespace {
+
+using brx::corvid::games::framework::ModuleTeardown;
+using brx::corvid::tablegames::silverdeal::agents::ConsoleAgent;
+using platform::display::BitmapData;
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 800;
+
+// The module in a local host on a 1280x800 screen, against the blackjack table.
+class Table {
+public:
+    Table() {
+        ModuleTeardown::startAfresh();
+        auto storage = std::make_shared<sim::host::MemoryStorage>();
+        sim::blackjack::BlackjackTableServer::Settings settings;
+        settings.seed = 5;
+        sim::host::LocalHostSetup setup;
+        setup.files = std::make_shared<sim::host::FolderFileSource>(PP_BLACKJACK_ASSETS);
+        setup.table = std::make_shared<sim::blackjack::BlackjackTableServer>(storage, settings);
+        setup.storage = storage;
+        setup.gameSetXml =
+            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        host = sim::host::LocalHost::create(std::move(setup));
+        host->stage()->setStageSize(WIDTH, HEIGHT);
+        router = std::make_unique<platform::display::InputRouter>(*host->stage());
+        input = std::make_unique<platform::display::InputInjector>(*router);
+        game = std::make_shared<brx::corvid::tablegames::silverdeal::silverdeal>();
+        brx::corvid::artpackages::registerArtPackageClasses();
+        host->startModule(game);
+        host->pumpUntilIdle(1000);
+        if (!host->status().initialized()) {
+            throw std::runtime_error("the blackjack did not start");
+        }
+    }
+    ~Table() {
+        input.reset();
+        router.reset();
+        ModuleTeardown::startAfresh();
+        game.reset();
+        host.reset();
+    }
+
+    ConsoleAgent& console() const {
+        return *brx::corvid::games::framework::Diplomat::publisherByName<ConsoleAgent>(
+            ConsoleAgent::PUBLISHER_NAME);
+    }
+    bool shown(std::string_view id) const { return console().shown(id); }
+    void tap(std::string_view id) {
+        const auto bounds = console().button(id)->target()->getBounds(host->stage().get());
+        input->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        host->pumpUntilIdle(1000);
+    }
+    // Back to a console that offers Deal: the round played out by standing.
+    void readyToDeal() {
+        while (!shown("btn_Deal")) {
+            tap(shown("btn_Rebet") ? "btn_Rebet" : (shown("btn_InsNo") ? "btn_InsNo" : "btn_Stand"));
+        }
+    }
+
+    std::shared_ptr<sim::host::LocalHost> host;
+    std::shared_ptr<brx::corvid::tablegames::silverdeal::silverdeal> game;
+    std::unique_ptr<platform::display::InputRouter> router;
+    std::unique_ptr<platform::display::InputInjector> input;
+};
+
+// Real text and drawing into bitmaps, as the player has them.
+struct Rendering {
+    Rendering() {
+        platform::display::TextEngine::install(engine);
+        platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
+    }
+    ~Rendering() {
+        platform::display::NodeDrawer::install(nullptr);
+        platform::display::TextEngine::install(nullptr);
+    }
+    std::shared_ptr<platform::render::PangoTextEngine> engine =
+        std::make_shared<platform::render::PangoTextEngine>();
+};
+
+void copyFrame(benchmark::State& state) {
+    const BitmapData source(WIDTH, HEIGHT, false, 0xFF336699);
+    BitmapData target(WIDTH, HEIGHT, false, 0xFF000000);
+    const platform::display::Rectangle all{0, 0, WIDTH, HEIGHT};
+    for (auto _ : state) {
+        target.copyPixels(source, all, platform::display::Point{});
+        benchmark::ClobberMemory();
+    }
+}
+
+void moduleStart(benchmark::State& state) {
+    const Rendering rendering;
+    for (auto _ : state) {
+        auto table = std::make_unique<Table>();
+        benchmark::DoNotOptimize(table->host.get());
+        // The teardown is not part of the start.
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+
+void dealPresented(benchmark::State& state) {
+    const Rendering rendering;
+    const platform::render::Rasteriser rasteriser(rendering.engine->painter());
+    Table table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        table.readyToDeal();
+        state.ResumeTiming();
+        table.tap("btn_Deal");
+        benchmark::DoNotOptimize(rasteriser.renderStage(*table.host->stage()));
+    }
+}
+
+BENCHMARK(copyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(moduleStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(dealPresented)->Unit(benchmark::kMicrosecond);
+
+void printRatios(const bench_support::Medians& medians) {
+    std::printf("\nratio to a plain copy of one 1280x800 frame:\n");
+    const auto base = medians.find("copyFrame");
+    for (const char* name : {"moduleStart", "dealPresented"}) {
+        const auto time = medians.find(name);
+        if (time == medians.end() || base == medians.end()) {
+            std::printf("  %-14s n/a\n", name);
+        } else {
+            std::printf("  %-14s %.0fx\n", name, time->second / base->second);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench_support::runMedians(argc, argv, 5, false, printRatios);
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/PublicationRecorder.hpp"
+#include "tablegames/silverdeal/BlackjackModuleFixture.hpp"
+#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
+
+namespace silverdeal_test {
+namespace {
+
+using brx::corvid::tablegames::silverdeal::agents::DirectorAgent;
+using brx::corvid::tablegames::silverdeal::table::buttons::BlackjackButton;
+
+class ConsoleTest : public BlackjackModuleTest {
+protected:
+    void SetUp() override {
+        BlackjackModuleTest::SetUp();
+        start();
+        recorder.describe = [this](const test_support::PublicationRecorder::TransportLayer& record) {
+            const auto* sound = record.data().tryAs<std::string>();
+            return std::string(record.service()) + (sound ? " " + *sound : "") +
+                   " busy=" + (host->status().busy() ? "true" : "false") + " shown=[" +
+                   console()->shownButtons() + "]";
+        };
+        recorder.follow(ConsoleAgent::PUBLISHER_NAME,
+                        {ConsoleAgent::SERVICE_SOUND_PLAY, ConsoleAgent::SERVICE_ON_HIT_CLICKED,
+                         ConsoleAgent::SERVICE_ON_DEAL_CLICKED, ConsoleAgent::SERVICE_ON_CLEAR_CLICKED,
+                         ConsoleAgent::SERVICE_ON_REBET_CLICKED},
+                        100);
+    }
+    std::vector<std::string> log;
+    test_support::PublicationRecorder recorder{log};
+};
+
+// The sound first, then busy with every button hidden, then the click for the director.
+TEST_F(ConsoleTest, AClickSoundsHidesEverythingAndThenHandsTheRoundOn) {
+    tap("btn_Deal");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], "SERVICE_SOUND_PLAY SND_Button busy=false shown=[btn_Clear btn_Deal]");
+    EXPECT_EQ(log[1], "SERVICE_ON_DEAL_CLICKED busy=true shown=[]");
+}
+
+TEST_F(ConsoleTest, ClearAndRebetSwitchEachOtherWithoutMakingTheHostBusy) {
+    tap("btn_Clear");
+    EXPECT_EQ(console()->shownButtons(), "btn_Rebet");
+    EXPECT_FALSE(host->status().busy());
+    tap("btn_Rebet");
+    EXPECT_EQ(console()->shownButtons(), "btn_Clear btn_Deal");
+    EXPECT_FALSE(host->status().busy());
+    EXPECT_EQ(log.back(), "SERVICE_ON_REBET_CLICKED busy=false shown=[btn_Clear btn_Deal]");
+}
+
+TEST_F(ConsoleTest, AWiderLabelGetsAWiderPlateAlways23High) {
+    const auto plateOf = [&](std::string_view id) { return console()->button(id)->plate(); };
+    for (const char* id : {"btn_Hit", "btn_Clear"}) {
+        ASSERT_NE(plateOf(id), nullptr) << id;
+        EXPECT_EQ(plateOf(id)->getBounds(plateOf(id).get()).height, BlackjackButton::PLATE_HEIGHT) << id;
+    }
+    // "Clear Bets" is wider than "Hit".
+    EXPECT_GT(plateOf("btn_Clear")->width(), plateOf("btn_Hit")->width());
+}
+
+// The paytable button is never hidden or disabled: it is heard while the host is busy.
+TEST_F(ConsoleTest, ThePaytableAnswersWhileTheConsoleIsBusy) {
+    tap("btn_Deal");
+    host->status().setBusy(true);
+    const auto paytable = findNode(*host->stage(), "btn_Paytable");
+    ASSERT_NE(paytable, nullptr);
+    log.clear();
+    tapNode(*paytable);
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"SERVICE_SOUND_PLAY SND_Button busy=true shown=[btn_Hit btn_Stand]"}));
+}
+
+}  // namespace
+}  // namespace silverdeal_test
