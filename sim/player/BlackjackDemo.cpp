@@ -82,8 +82,11 @@ std::optional<platform::display::Point> BlackjackDemo::tapPoint(platform::displa
     };
     // A hidden button keeps its node, showing a frame with nothing to tap: the console knows.
     if (name.starts_with("btn_")) {
+        if (!Diplomat::isPublisher(ConsoleAgent::PUBLISHER_NAME)) {
+            return std::nullopt;
+        }
         const auto console = Diplomat::publisherByName<ConsoleAgent>(ConsoleAgent::PUBLISHER_NAME);
-        if (!console || !console->shown(name)) {
+        if (!console || !console->built() || !console->shown(name)) {
             return std::nullopt;
         }
         return middle(console->button(name)->target()->getBounds(&stage));

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "artpackages/ArtPackageClasses.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
@@ -43,12 +42,8 @@ PlayerGame blackjackGame() {
     using Module = brx::corvid::tablegames::silverdeal::silverdeal;
     return {
         .name = std::string(Module::NAME),
-        .module =
-            [] {
-                brx::corvid::artpackages::registerArtPackageClasses();
-                return std::make_shared<Module>();
-            },
-        .files = PP_PLAYER_BLACKJACK,
+        .module = [] { return scenario::ModuleCatalogue::standard().make(Module::NAME); },
+        .files = scenario::ModuleCatalogue::standard().gameFolder(Module::NAME),
         .gameSetXml =
             R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)",
         .table =
