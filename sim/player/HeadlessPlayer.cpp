@@ -36,9 +36,7 @@ int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Stor
         log_.error("the game stopped: {0}", {error.what()});
         threw = true;
     }
-    follower.follow(player.host().log(), log_);
-    const host::HostLog& hostLog = player.host().log();
-    return threw || !hostLog.faults().empty() || !hostLog.violations().empty() ? 2 : 0;
+    return outcome(player, follower, threw);
 }
 
 int HeadlessPlayer::runDemo(const PlayerGame& game, const PlayerOptions& options) {
@@ -66,6 +64,10 @@ int HeadlessPlayer::runDemo(const PlayerGame& game, const PlayerOptions& options
         log_.error("the demo stopped: {0}", {error.what()});
         threw = true;
     }
+    return outcome(player, follower, threw);
+}
+
+int HeadlessPlayer::outcome(PlayerHost& player, HostLogFollower& follower, bool threw) {
     follower.follow(player.host().log(), log_);
     const host::HostLog& hostLog = player.host().log();
     return threw || !hostLog.faults().empty() || !hostLog.violations().empty() ? 2 : 0;

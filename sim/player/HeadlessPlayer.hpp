@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "sim/host/Storage.hpp"
+#include "sim/player/HostLogFollower.hpp"
 #include "sim/player/PlayerGame.hpp"
+#include "sim/player/PlayerHost.hpp"
 #include "platform/log/Logger.hpp"
 #include "sim/player/PlayerOptions.hpp"
 
@@ -32,6 +34,8 @@ public:
     static std::filesystem::path numbered(const std::filesystem::path& file, int number, std::string_view step = {});
 
 private:
+    // The log's last lines passed on; 2 when the run threw or the host saw faults or violations.
+    int outcome(PlayerHost& player, HostLogFollower& follower, bool threw);
     void write(const platform::display::Stage& stage, double scale, const std::filesystem::path& file);
 
     const platform::log::Logger& log_;

@@ -19,14 +19,7 @@ namespace {
 
 using sim::blackjack::BlackjackTableServer;
 
-int cardsOnTable(PlayerHost& player) {
-    const auto& state = dynamic_cast<BlackjackTableServer&>(player.table()).state();
-    int cards = static_cast<int>(state.dealer.size());
-    for (const auto& hand : state.hands) {
-        cards += static_cast<int>(hand.cards.size());
-    }
-    return cards;
-}
+using table_shot::cardsOnTable;
 
 void expectNoFaults(PlayerHost& player) {
     EXPECT_TRUE(player.host().log().faults().empty()) << player.host().log().faults().front();

@@ -33,6 +33,18 @@ constexpr std::uint32_t kRed = 0xFFCC2020;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kBlack = 0xFF000000;
 
+// The left button pressed or released at a window point, through SDL's queue.
+void pushButton(WindowedPlayer& player, Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.windowID = SDL_GetWindowID(player.window().sdlWindow());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
+
 // The real window on whatever display there is (Xvfb in CI), at half size: 640 x 400. The minimal
 // game draws nothing of its own, so a red block on the host's frame (stage 100,100 to 300,200) shows
 // where the stage lands in the window.
@@ -59,16 +71,7 @@ protected:
         });
     }
 
-    void push(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.button.type = type;
-        event.button.windowID = SDL_GetWindowID(player->window().sdlWindow());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
+    void push(Uint32 type, int x, int y) { pushButton(*player, type, x, y); }
 
     void tap(int x, int y) {
         push(SDL_MOUSEBUTTONDOWN, x, y);
@@ -181,14 +184,7 @@ protected:
         const int x = static_cast<int>(view.x() + at->x * view.scaleX());
         const int y = static_cast<int>(view.y() + at->y * view.scaleY());
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.button.type = type;
-            event.button.windowID = SDL_GetWindowID(player->window().sdlWindow());
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.x = x;
-            event.button.y = y;
-            SDL_PushEvent(&event);
+            pushButton(*player, type, x, y);
         }
         for (int frame = 0; frame < 60; ++frame) {
             ASSERT_TRUE(player->turn(1000.0 / 24));
@@ -196,15 +192,6 @@ protected:
     }
 
     bool shown(std::string_view name) { return BlackjackDemo::tapPoint(player->host().stage(), name).has_value(); }
-
-    int cardsOnTable() {
-        const auto& state = dynamic_cast<blackjack::BlackjackTableServer&>(player->host().table()).state();
-        int cards = static_cast<int>(state.dealer.size());
-        for (const auto& hand : state.hands) {
-            cards += static_cast<int>(hand.cards.size());
-        }
-        return cards;
-    }
 
     // The window read back, also written beside the test to look at.
     std::unique_ptr<platform::display::BitmapData> shot(const std::string& name) {
@@ -217,7 +204,7 @@ protected:
         const auto window = shot(name);
         const Viewport view = viewport();
         table_shot::expectTableDrawn(player->host().stage(), *window, {view.x(), view.y(), view.scaleX()},
-                                     cardsOnTable(), name);
+                                     table_shot::cardsOnTable(player->host()), name);
     }
 
     const platform::log::Logger log{"player"};
@@ -240,7 +227,8 @@ TEST_F(BlackjackWindowTest, ARoundPlayedWithTheMouseShowsTheTableTheCardsAndTheB
     EXPECT_TRUE(shown(BlackjackDemo::DEAL) || shown(BlackjackDemo::REBET)) << "the round is over";
     expectTable("finished");
     EXPECT_EQ(static_cast<std::int64_t>(player->host().host().banking().balance()),
-              dynamic_cast<blackjack::BlackjackTableServer&>(player->host().table()).state().balance);
+              dynamic_cast<blackjack::BlackjackTableServer&>(player->host().table()).state().balance)
+        << "the host's balance is the table's";
     EXPECT_THAT(player->host().host().log().faults(), IsEmpty());
     EXPECT_THAT(player->host().host().log().violations(), IsEmpty());
 }

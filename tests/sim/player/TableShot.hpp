@@ -14,9 +14,21 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Stage.hpp"
+#include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/player/BlackjackDemo.hpp"
+#include "sim/player/PlayerHost.hpp"
 
 namespace sim::player::table_shot {
+
+// The cards the table has dealt in the round shown.
+inline int cardsOnTable(PlayerHost& player) {
+    const auto& state = dynamic_cast<blackjack::BlackjackTableServer&>(player.table()).state();
+    int cards = static_cast<int>(state.dealer.size());
+    for (const auto& hand : state.hands) {
+        cards += static_cast<int>(hand.cards.size());
+    }
+    return cards;
+}
 
 // Where the stage lies in a picture of it: its top left and scale.
 struct Placement {
