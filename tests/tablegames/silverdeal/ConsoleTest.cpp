@@ -64,7 +64,8 @@ TEST_F(ConsoleTest, EnablingLeavesTheButtonsItDoesNotNameAsTheyWere) {
     using Reader = brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher;
     publish(DirectorAgent::SERVICE_ENABLE_CONSOLE,
             DirectorAgent::Details(
-                brx::corvid::games::framework::Diplomat::publisherByName<Reader>(Reader::PUBLISHER_NAME)->details()));
+                brx::corvid::games::framework::Diplomat::publisherByName<Reader>(Reader::PUBLISHER_NAME)
+                    ->details()));
     EXPECT_EQ(console()->shownButtons(), "btn_Double btn_Hit btn_Stand");
     EXPECT_FALSE(model().canDouble());
 }
