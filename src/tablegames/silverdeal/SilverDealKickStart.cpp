@@ -5,6 +5,7 @@
 #include "games/framework/Broker.hpp"
 #include "games/logicblocks/agents/KeyboardNavigationAgent.hpp"
 #include "games/logicblocks/agents/TutorialAgent.hpp"
+#include "games/logicblocks/publishers/OptionDisplayServer.hpp"
 #include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "tablegames/silverdeal/agents/BJSoundAgent.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
@@ -28,6 +29,7 @@ void SilverDealKickStart::registerPublishers() {
     broker.registerPublisher(std::make_shared<agents::DirectorAgent>());
     broker.registerPublisher(std::make_shared<games::logicblocks::publishers::PageServerCore>());
     broker.registerPublisher(std::make_shared<games::logicblocks::agents::KeyboardNavigationAgent>());
+    broker.registerPublisher(std::make_shared<games::logicblocks::publishers::OptionDisplayServer>());
     broker.registerPublisher(std::make_shared<agents::BJSoundAgent>());
     broker.registerPublisher(std::make_shared<agents::ConsoleAgent>());
     broker.registerPublisher(std::make_shared<games::logicblocks::agents::TutorialAgent>());

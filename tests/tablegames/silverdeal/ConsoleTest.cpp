@@ -51,6 +51,25 @@ TEST_F(ConsoleTest, ClearAndRebetSwitchEachOtherWithoutMakingTheHostBusy) {
     EXPECT_EQ(log.back(), "SERVICE_ON_REBET_CLICKED busy=false shown=[btn_Clear btn_Deal]");
 }
 
+// An enabling shows what the round allows and leaves every button it does not name as it was.
+TEST_F(ConsoleTest, EnablingLeavesTheButtonsItDoesNotNameAsTheyWere) {
+    tap("btn_Deal");
+    ASSERT_EQ(console()->shownButtons(), "btn_Hit btn_Stand");
+    auto director = brx::corvid::games::framework::Diplomat::publisherByName(DirectorAgent::PUBLISHER_NAME);
+    const auto publish = [&](std::string_view service, platform::lang::Any payload) {
+        brx::corvid::games::framework::server::TransportLayer record{std::move(payload)};
+        brx::corvid::games::framework::Diplomat::syndicate(*director, service, &record);
+    };
+    publish(DirectorAgent::SERVICE_ENABLE_BUTTON, DirectorAgent::ButtonRecord{"btn_Double"});
+    using Reader = brx::corvid::tablegames::silverdeal::packets::SilverDealResponsePacketPublisher;
+    publish(DirectorAgent::SERVICE_ENABLE_CONSOLE,
+            DirectorAgent::Details(
+                brx::corvid::games::framework::Diplomat::publisherByName<Reader>(Reader::PUBLISHER_NAME)
+                    ->details()));
+    EXPECT_EQ(console()->shownButtons(), "btn_Double btn_Hit btn_Stand");
+    EXPECT_FALSE(model().canDouble());
+}
+
 TEST_F(ConsoleTest, AWiderLabelGetsAWiderPlateAlways23High) {
     const auto plateOf = [&](std::string_view id) { return console()->button(id)->plate(); };
     for (const char* id : {"btn_Hit", "btn_Clear"}) {

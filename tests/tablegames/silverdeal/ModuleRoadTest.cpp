@@ -50,7 +50,7 @@ TEST_F(BlackjackModuleTest, StartsFromItsFilesToInitialisedWithTheConsoleReady) 
                                                              "ARTASSETSERVER",
                                                              "PUBLISHER_ON_DIRECTORAGENT",
                                                              "PUBLISHER_DEVICE_PAGE",
-                                                             "KEYBOARD_NAVIGATION_AGENT",
+                                                             "KEYBOARD_NAVIGATION_AGENT", "DEVICE_OPTION_SERVER",
                                                              "PUBLISHER_ON_BJSOUNDAGENT",
                                                              "PUBLISHER_ON_CONSOLEAGENT",
                                                              "TUTORIAL_AGENT",

@@ -41,6 +41,39 @@ protected:
     std::shared_ptr<sim::host::ScriptedTableServer> script;
 };
 
+// A chip size outside the table limits is brought to the nearer limit before the table is built,
+// the player is told, and the next deal bets the limit. One on a limit is valid and says nothing.
+TEST_F(SequencerTest, TheArtSetUpClampsTheChipSizeIntoTheLimits) {
+    struct Case {
+        std::string chipSize;
+        std::string bet;
+        bool told;
+    };
+    for (const Case& c : {Case{"0", "100", true}, Case{"99999", "50000", true}, Case{"100", "100", false}}) {
+        SCOPED_TRACE(c.chipSize);
+        end();
+        storage = std::make_shared<sim::host::MemoryStorage>();
+        script = std::make_shared<sim::host::ScriptedTableServer>();
+        script->add("Refresh", packet("Refresh",
+                                      "<GameConfig maxBet=\"50000\" minBet=\"100\" minInc=\"25\"><Rules "
+                                      "currentHand=\"2\"/></GameConfig>" +
+                                          dealer(0, "-1", "0") + player(0, hand("Hand1", 0, "-1", "0")) +
+                                          "<Financial chipSize=\"" + c.chipSize +
+                                          "\" winnings=\"0\" balance=\"100000\"/>"));
+        script->add("Start", silverdeal_test::start("3,4", "3,8", "5", "5"));
+        makeHost(script);
+        start();
+        EXPECT_EQ(
+            count(
+                "deviceDialogs.showSystemDialog title=Invalid Chip Size text=Current chip size is no longer "
+                "valid. The next valid chip size has been selected."),
+            c.told ? 1u : 0u);
+        tap("btn_Deal");
+        EXPECT_EQ(count("server.sendPacket verb=Start body=<Request><Financial chipSize=\"" + c.bet + "\"/>"),
+                  1u);
+    }
+}
+
 // A closing answer may list hand 1 whole, the cards already shown included: those stay where they
 // are and only the new card is added after them.
 class ClosingSequenceTest : public SequencerTest, public ::testing::WithParamInterface<const char*> {};

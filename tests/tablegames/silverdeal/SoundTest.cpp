@@ -16,17 +16,37 @@ protected:
     void option(std::string_view key, bool on) {
         host->storage().saveData("bj1", key, on ? "true" : "false");
     }
+    // The host's sound entries from the group's making on, in order, without the id lists.
+    std::vector<std::string> soundLog() const {
+        std::vector<std::string> lines;
+        bool made = false;
+        for (const auto& line : host->log().entries()) {
+            made = made || line.starts_with("sounds.add ");
+            if (made && line.starts_with("sound")) {
+                lines.push_back(line.substr(0, line.find(" ids=")));
+            }
+        }
+        return lines;
+    }
 };
 
-// The loop starts muted and stays so until the first options notice after the group exists; from
-// then on the whole group follows the all-sounds option, and the loop is never started again.
+// The loop starts muted and stays so until the first options notice after the group exists (the
+// options page sends one when it configures itself); from then on the whole group follows the
+// all-sounds option, and the loop is never started again.
 TEST_F(SoundTest, TheGroupStartsSilentAndThenFollowsTheAllSoundsOption) {
     start();
     ASSERT_NE(group(), nullptr);
-    EXPECT_TRUE(group()->mute());
     EXPECT_EQ(count("sounds.add package=silverdeal_sounds group=BlackJack ids=SND_CardDeal,SND_Background"),
               1u);
-    EXPECT_EQ(count("soundGroup.play group=BlackJack id=SND_Background start=0 loops=100000000"), 1u);
+    const std::vector<std::string> sounds = soundLog();
+    ASSERT_GE(sounds.size(), 5u);
+    const std::vector<std::string> first(sounds.begin(), sounds.begin() + 5);
+    EXPECT_EQ(first, (std::vector<std::string>{"sounds.add package=silverdeal_sounds group=BlackJack",
+                                               "soundGroup.setMute group=BlackJack mute=false",
+                                               "soundGroup.play group=BlackJack id=SND_Background start=0 "
+                                               "loops=100000000",
+                                               "soundGroup.setMute group=BlackJack mute=true",
+                                               "soundGroup.setMute group=BlackJack mute=false"}));
     struct Step {
         bool allSoundsOff;
         bool muted;
@@ -47,7 +67,9 @@ TEST_F(SoundTest, TheGroupStartsSilentAndThenFollowsTheAllSoundsOption) {
 TEST_F(SoundTest, TheGameSoundsOptionCountsOnlyAtTheSetUp) {
     option("switchOffAllGameSounds", true);
     start();
-    EXPECT_TRUE(group()->mute());
+    ASSERT_GE(soundLog().size(), 2u);
+    EXPECT_EQ(soundLog()[1], "soundGroup.setMute group=BlackJack mute=true");
+    EXPECT_FALSE(group()->mute());
     tap("btn_Deal");
     EXPECT_FALSE(group()->mute());
 }

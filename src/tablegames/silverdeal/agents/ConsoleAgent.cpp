@@ -1,6 +1,7 @@
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 
 #include <array>
+#include <utility>
 
 #include "games/components/Assets.hpp"
 #include "games/components/ui/DisplayObjectHelper.hpp"
@@ -218,10 +219,15 @@ void ConsoleAgent::onEnableConsole(TransportLayer& record) {
             show(ArtConstants::BTN_CLEAR, true);
         }
     }
-    show(ArtConstants::BTN_DOUBLE, model.canDouble());
-    show(ArtConstants::BTN_HIT, model.canHit());
-    show(ArtConstants::BTN_SPLIT, model.canSplit());
-    show(ArtConstants::BTN_STAND, model.canStand());
+    // What the hand allows is shown; the rest keeps its state.
+    for (const auto& [id, allowed] : {std::pair{ArtConstants::BTN_DOUBLE, model.canDouble()},
+                                      std::pair{ArtConstants::BTN_HIT, model.canHit()},
+                                      std::pair{ArtConstants::BTN_SPLIT, model.canSplit()},
+                                      std::pair{ArtConstants::BTN_STAND, model.canStand()}}) {
+        if (allowed) {
+            show(id, true);
+        }
+    }
     CorvidReference::corvid().status().setBusy(false);
 }
 
@@ -248,7 +254,6 @@ void ConsoleAgent::onBalanceUpdate(TransportLayer& record) {
     }
 }
 
-// Flags that are off leave their button as it is: the enabling only adds what the round allows.
 void ConsoleAgent::show(std::string_view id, bool visible) {
     if (auto* found = button(id)) {
         found->hide(!visible);
