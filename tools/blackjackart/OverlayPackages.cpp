@@ -31,22 +31,26 @@ void overlay(PackageWriter& package) {
     xml::endFill(s);
     pugi::xml_node f = xml::frame(clip, 1);
     xml::place(f, "shade");
+    // The stage shows only the reference canvas's central 800 x 500 (x 240 to 1040, y 150 to 650),
+    // so the guide is laid out inside it; the shade still covers the whole canvas.
+    constexpr double LEFT = 240;
+    constexpr double WIDTH = 800;
     xml::TextStyle title;
-    title.size = 40;
+    title.size = 30;
     title.color = GOLD;
     title.font = "_serif";
-    title.width = 1280;
-    title.height = 56;
-    xml::text(clip, "title", "How to play", title, 0, 40);
+    title.width = WIDTH;
+    title.height = 44;
+    xml::text(clip, "title", "How to play", title, LEFT, 166);
     xml::place(f, "title");
     const Hint hints[] = {
-        {150, 170, "1  Choose a chip", "Tap the arrows beside the chips\nto pick the chip each tap adds."},
-        {150, 300, "2  Place your bet", "Tap the circle on the felt\nonce for every chip you bet."},
-        {150, 430, "3  Deal", "Deal starts the hand. Beat the\ndealer without going over 21."},
-        {700, 170, "4  Play your hand",
+        {250, 226, "1  Choose a chip", "Tap the arrows beside the chips\nto pick the chip each tap adds."},
+        {250, 330, "2  Place your bet", "Tap the circle on the felt\nonce for every chip you bet."},
+        {250, 434, "3  Deal", "Deal starts the hand. Beat the\ndealer without going over 21."},
+        {650, 226, "4  Play your hand",
          "Hit takes a card, Stand keeps your total;\nDouble and Split when they are offered."},
-        {700, 300, "5  Blackjack pays 3 to 2", "Insurance is offered when\nthe dealer shows an ace."},
-        {700, 430, "6  Swipe for more",
+        {650, 330, "5  Blackjack pays 3 to 2", "Insurance is offered when\nthe dealer shows an ace."},
+        {650, 434, "6  Swipe for more",
          "Swipe left for the pay table, right for\nthe settings, down to leave the game."},
     };
     int i = 0;
@@ -54,34 +58,34 @@ void overlay(PackageWriter& package) {
         pugi::xml_node card = xml::shape(clip, "hintBox" + std::to_string(i));
         xml::line(card, 2, GOLD, 0.8);
         xml::fill(card, 0x0E2A1B, 0.95);
-        xml::roundRect(card, hint.x, hint.y, 430, 108, 22);
+        xml::roundRect(card, hint.x, hint.y, 380, 96, 18);
         xml::endFill(card);
         xml::place(f, "hintBox" + std::to_string(i));
         xml::TextStyle head;
-        head.size = 22;
+        head.size = 19;
         head.color = GOLD;
         head.align = "left";
-        head.width = 400;
-        head.height = 32;
-        xml::text(clip, "hintTitle" + std::to_string(i), hint.title, head, hint.x + 16, hint.y + 10);
+        head.width = 356;
+        head.height = 28;
+        xml::text(clip, "hintTitle" + std::to_string(i), hint.title, head, hint.x + 12, hint.y + 8);
         xml::place(f, "hintTitle" + std::to_string(i));
         xml::TextStyle body;
-        body.size = 16;
+        body.size = 14;
         body.bold = false;
         body.align = "left";
-        body.width = 400;
-        body.height = 56;
-        xml::text(clip, "hintText" + std::to_string(i), hint.text, body, hint.x + 16, hint.y + 46);
+        body.width = 356;
+        body.height = 50;
+        xml::text(clip, "hintText" + std::to_string(i), hint.text, body, hint.x + 12, hint.y + 40);
         xml::place(f, "hintText" + std::to_string(i));
         ++i;
     }
     xml::TextStyle foot;
-    foot.size = 18;
+    foot.size = 15;
     foot.bold = false;
     foot.color = 0xDDDDDD;
-    foot.width = 1280;
-    foot.height = 28;
-    xml::text(clip, "foot", "Tap the cross to start playing. This guide is shown only once.", foot, 0, 600);
+    foot.width = WIDTH;
+    foot.height = 26;
+    xml::text(clip, "foot", "Tap the cross to start playing. This guide is shown only once.", foot, LEFT, 560);
     xml::place(f, "foot");
 }
 

@@ -91,23 +91,25 @@ void feltPicture(const Canvas& c) {
     cairo_line_to(cr, FELT_W, 35);
     cairo_stroke(cr);
 
-    // The table's lettering on arcs round a point above the table.
-    const double cx = 640;
-    const double cy = -500;
+    // The table's lettering on shallow arcs round a point above the table, in the free band between
+    // the dealer's cards and the player's, left of the chip selector: the stage shows only the
+    // canvas's central 800 x 500 (x 240 to 1040, y 150 to 650).
+    const double cx = 465;
+    const double cy = -300;
     c.colour(GOLD);
-    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 25", cx, cy, 800, 3);
+    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 19", cx, cy, 628, 2);
     c.colour(0xFFFFFF, 0.8);
-    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 15", cx, cy, 835, 1);
+    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 11", cx, cy, 652, 0.5);
     // The insurance band: two gold arcs with its line between.
     c.colour(GOLD, 0.85);
     cairo_set_line_width(cr, 2);
-    for (double r : {855.0, 889.0}) {
+    for (double r : {666.0, 690.0}) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.36, std::numbers::pi / 2 + 0.36);
+        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.28, std::numbers::pi / 2 + 0.28);
     }
     cairo_stroke(cr);
     c.colour(GOLD);
-    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 15", cx, cy, 872, 4);
+    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 11", cx, cy, 678, 3);
 
     // The player's betting circle.
     c.colour(GOLD, 0.9);
