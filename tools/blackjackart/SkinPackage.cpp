@@ -92,24 +92,24 @@ void feltPicture(const Canvas& c) {
     cairo_stroke(cr);
 
     // The table's lettering on shallow arcs round a point above the table, in the free band between
-    // the dealer's cards and the player's, left of the chip selector: the stage shows only the
+    // the dealer's cards and the player's, below the balance and left of the chip selector: the stage shows only the
     // canvas's central 800 x 500 (x 240 to 1040, y 150 to 650).
-    const double cx = 465;
-    const double cy = -300;
+    const double cx = 476;
+    const double cy = -800;
     c.colour(GOLD);
-    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 19", cx, cy, 628, 2);
+    arcText(c, "BLACKJACK PAYS 3 TO 2", "DejaVu Serif Bold 19", cx, cy, 1146, 2);
     c.colour(0xFFFFFF, 0.8);
-    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 11", cx, cy, 652, 0.5);
+    arcText(c, "Dealer must draw to 16 and stand on all 17s", "DejaVu Sans 11", cx, cy, 1170, 0.5);
     // The insurance band: two gold arcs with its line between.
     c.colour(GOLD, 0.85);
     cairo_set_line_width(cr, 2);
-    for (double r : {666.0, 690.0}) {
+    for (double r : {1184.0, 1208.0}) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.28, std::numbers::pi / 2 + 0.28);
+        cairo_arc(cr, cx, cy, r, std::numbers::pi / 2 - 0.17, std::numbers::pi / 2 + 0.17);
     }
     cairo_stroke(cr);
     c.colour(GOLD);
-    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 11", cx, cy, 678, 3);
+    arcText(c, "INSURANCE PAYS 2 TO 1", "DejaVu Sans Bold 11", cx, cy, 1196, 3);
 
     // The player's betting circle.
     c.colour(GOLD, 0.9);
