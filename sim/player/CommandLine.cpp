@@ -15,6 +15,7 @@ namespace {
 
 constexpr double kMaxScale = 8.0;
 constexpr int kMaxFrames = 1'000'000;
+constexpr int kMaxRounds = 1'000;
 
 template <class Number>
 Number number(std::string_view option, std::string_view text) {
@@ -46,6 +47,10 @@ const std::map<std::string_view, Setter>& valueOptions() {
              options.game = value;
          }},
         {"seed", [](PlayerOptions& options, std::string_view value) { options.seed = number<std::uint32_t>("seed", value); }},
+        {"balance",
+         [](PlayerOptions& options, std::string_view value) {
+             options.balance = number<std::uint32_t>("balance", value);
+         }},
         {"scale",
          [](PlayerOptions& options, std::string_view value) {
              const double scale = number<double>("scale", value);
@@ -61,6 +66,14 @@ const std::map<std::string_view, Setter>& valueOptions() {
                  throw UsageError("--frames takes a count from 1 to 1000000, not \"" + std::string(value) + "\"");
              }
              options.frames = frames;
+         }},
+        {"rounds",
+         [](PlayerOptions& options, std::string_view value) {
+             const int rounds = number<int>("rounds", value);
+             if (rounds < 1 || rounds > kMaxRounds) {
+                 throw UsageError("--rounds takes a count from 1 to 1000, not \"" + std::string(value) + "\"");
+             }
+             options.rounds = rounds;
          }},
         {"screenshot",
          [](PlayerOptions& options, std::string_view value) {
@@ -83,15 +96,19 @@ const std::map<std::string_view, Setter>& valueOptions() {
 
 void checkTogether(const PlayerOptions& options, const std::set<std::string, std::less<>>& given) {
     if (!options.headless) {
-        for (const char* headlessOnly : {"frames", "screenshot", "scenario"}) {
+        for (const char* headlessOnly : {"frames", "rounds", "screenshot", "scenario"}) {
             if (given.contains(headlessOnly)) {
                 throw UsageError("--" + std::string(headlessOnly) + " needs --headless");
             }
         }
         return;
     }
-    if (options.frames == 0 && !options.scenario) {
-        throw UsageError("--headless needs --frames N or --scenario FILE");
+    const int runs = (options.frames > 0 ? 1 : 0) + (options.rounds > 0 ? 1 : 0) + (options.scenario ? 1 : 0);
+    if (runs == 0) {
+        throw UsageError("--headless needs --frames N, --rounds N or --scenario FILE");
+    }
+    if (runs > 1) {
+        throw UsageError("--headless takes one of --frames, --rounds and --scenario");
     }
     if (options.scenario && given.contains("game")) {
         throw UsageError("--scenario names its own game; leave out --game");
@@ -151,13 +168,15 @@ PlayerOptions CommandLine::parse(int argc, const char* const* argv) {
 }
 
 const char* CommandLine::usage() {
-    return "usage: player [--game NAME] [--seed N] [--scale S] [--log debug|info|warn|error|off]\n"
-           "       player --headless (--frames N | --scenario FILE) [--screenshot FILE.png] [...]\n"
+    return "usage: player [--game NAME] [--seed N] [--balance N] [--scale S] [--log debug|info|warn|error|off]\n"
+           "       player --headless (--frames N | --rounds N | --scenario FILE) [--screenshot FILE.png] [...]\n"
            "  --game NAME        the game to play (see the list an unknown name prints)\n"
            "  --seed N           seeds the table server's randomness\n"
+           "  --balance N        a new player's balance in cents (a kept balance stays)\n"
            "  --scale S          the window's first size as a multiple of 1280x800 (also of screenshots)\n"
            "  --headless         no window: run N frames or a scenario, then stop\n"
            "  --frames N         headless: frames to run\n"
+           "  --rounds N         headless: the blackjack demo, N rounds; a screenshot after each step\n"
            "  --scenario FILE    headless: play a scenario file; a screenshot after each step\n"
            "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
            "  --log LEVEL        debug (adds the host's log), info (default), warn, error or off\n";

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "platform/render/PngWriter.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/HostLogFollower.hpp"
 #include "sim/player/PlayerHost.hpp"
 #include "sim/player/RenderLayer.hpp"
@@ -17,7 +19,7 @@ namespace sim::player {
 
 int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
                               const PlayerOptions& options) {
-    PlayerHost player(game, std::move(storage), options.seed);
+    PlayerHost player(game, std::move(storage), options.seed, options.balance);
     HostLogFollower follower;
     bool threw = false;
     try {
@@ -34,6 +36,38 @@ int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Stor
         log_.error("the game stopped: {0}", {error.what()});
         threw = true;
     }
+    return outcome(player, follower, threw);
+}
+
+int HeadlessPlayer::runDemo(const PlayerGame& game, const PlayerOptions& options) {
+    PlayerHost player(game, std::make_shared<host::MemoryStorage>(), options.seed, options.balance);
+    HostLogFollower follower;
+    int shot = 0;
+    std::filesystem::path last;
+    const auto watch = [&](std::string_view step) {
+        follower.follow(player.host().log(), log_);
+        if (options.screenshot) {
+            last = numbered(*options.screenshot, shot++, step);
+            write(player.stage(), options.scale, last);
+        }
+    };
+    bool threw = false;
+    try {
+        player.start();
+        watch("start");
+        BlackjackDemo(player, watch).play(options.rounds);
+        if (!last.empty()) {
+            std::filesystem::copy_file(last, *options.screenshot, std::filesystem::copy_options::overwrite_existing);
+        }
+        player.stop();
+    } catch (const std::exception& error) {
+        log_.error("the demo stopped: {0}", {error.what()});
+        threw = true;
+    }
+    return outcome(player, follower, threw);
+}
+
+int HeadlessPlayer::outcome(PlayerHost& player, HostLogFollower& follower, bool threw) {
     follower.follow(player.host().log(), log_);
     const host::HostLog& hostLog = player.host().log();
     return threw || !hostLog.faults().empty() || !hostLog.violations().empty() ? 2 : 0;
@@ -77,11 +111,18 @@ int HeadlessPlayer::runScenario(const PlayerOptions& options) {
     return outcome.problems.empty() ? 0 : 2;
 }
 
-std::filesystem::path HeadlessPlayer::numbered(const std::filesystem::path& file, int number) {
+std::filesystem::path HeadlessPlayer::numbered(const std::filesystem::path& file, int number, std::string_view step) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%02d", number);
+    std::string name = file.stem().string() + suffix;
+    if (!step.empty()) {
+        name += "-";
+        for (const char c : step) {
+            name += c == ' ' ? '-' : c;
+        }
+    }
     std::filesystem::path named = file;
-    named.replace_filename(file.stem().string() + suffix + file.extension().string());
+    named.replace_filename(name + file.extension().string());
     return named;
 }
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "sim/host/Storage.hpp"
+#include "sim/player/HostLogFollower.hpp"
 #include "sim/player/PlayerGame.hpp"
+#include "sim/player/PlayerHost.hpp"
 #include "platform/log/Logger.hpp"
 #include "sim/player/PlayerOptions.hpp"
 
@@ -19,14 +22,20 @@ public:
 
     // Starts the game, runs options.frames frames, writes options.screenshot when given, stops.
     int runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options);
+    // Plays options.rounds rounds of the blackjack demo on a fresh table in memory (the player's own
+    // balance is not touched). With options.screenshot FILE.png, the stage after the start and after
+    // each step is written as FILE-00-start.png, FILE-01-bet.png, ... and the last as FILE.
+    int runDemo(const PlayerGame& game, const PlayerOptions& options);
     // Plays options.scenario on the reference stage. With options.screenshot FILE.png, the stage after
     // the start and after each step is written as FILE-00.png, FILE-01.png, ... and the last as FILE.
     int runScenario(const PlayerOptions& options);
 
-    // FILE-NN.png for FILE.png.
-    static std::filesystem::path numbered(const std::filesystem::path& file, int number);
+    // FILE-NN.png for FILE.png; with a step, FILE-NN-step.png (spaces as dashes).
+    static std::filesystem::path numbered(const std::filesystem::path& file, int number, std::string_view step = {});
 
 private:
+    // The log's last lines passed on; 2 when the run threw or the host saw faults or violations.
+    int outcome(PlayerHost& player, HostLogFollower& follower, bool threw);
     void write(const platform::display::Stage& stage, double scale, const std::filesystem::path& file);
 
     const platform::log::Logger& log_;

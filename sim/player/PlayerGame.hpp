@@ -7,9 +7,18 @@
 #include <string>
 
 #include "platform/host/IDeviceGame.hpp"
+#include "sim/host/Storage.hpp"
 #include "sim/host/TableServer.hpp"
 
 namespace sim::player {
+
+// The table a game plays against, and the balance the host starts with: the table's own where it
+// keeps one.
+struct PlayerTable {
+    std::shared_ptr<host::TableServer> server;
+    // Minor units.
+    std::uint32_t balance = 0;
+};
 
 // What the player needs to run one game: the module, the folder its files are served from, the
 // game-set record it is told about, the table server it plays against, and the balance a new player
@@ -19,9 +28,11 @@ struct PlayerGame {
     std::function<std::shared_ptr<platform::host::IDeviceGame>()> module;
     std::filesystem::path files;
     std::string gameSetXml;
-    // Made with the player's seed.
-    std::function<std::shared_ptr<host::TableServer>(std::uint32_t seed)> table;
-    // Minor units.
+    // Made with the player's seed on the player's storage; `startingBalance` is a new player's.
+    std::function<PlayerTable(std::uint32_t seed, std::shared_ptr<host::Storage> storage,
+                              std::uint32_t startingBalance)>
+        table;
+    // Minor units: a new player's balance unless the player is told another.
     std::uint32_t balance = 0;
 };
 

@@ -1,12 +1,17 @@
 #include "sim/player/PlayerGames.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "sim/player/UsageError.hpp"
 #include "sim/scenario/ModuleCatalogue.hpp"
+#include "tablegames/silverdeal/silverdeal.hpp"
 
 namespace sim::player {
 
@@ -22,12 +27,37 @@ PlayerGame minimalGame() {
         .files = folder / "files",
         .gameSetXml = R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)",
         .table =
-            [folder](std::uint32_t) {
+            [folder](std::uint32_t, const std::shared_ptr<host::Storage>&, std::uint32_t startingBalance) {
                 auto table = std::make_shared<host::ScriptedTableServer>();
                 table->addFile("Refresh", folder / "answers/refresh.xml");
-                return table;
+                return PlayerTable{table, startingBalance};
             },
         .balance = 1050,
+    };
+}
+
+// Blackjack from its game folder against the blackjack table, which keeps the balance, the shoe and
+// an unfinished round in the player's storage: the host starts with the balance the table kept.
+PlayerGame blackjackGame() {
+    using Module = brx::corvid::tablegames::silverdeal::silverdeal;
+    return {
+        .name = std::string(Module::NAME),
+        .module = [] { return scenario::ModuleCatalogue::standard().make(Module::NAME); },
+        .files = scenario::ModuleCatalogue::standard().gameFolder(Module::NAME),
+        .gameSetXml =
+            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)",
+        .table =
+            [](std::uint32_t seed, const std::shared_ptr<host::Storage>& storage, std::uint32_t startingBalance) {
+                blackjack::BlackjackTableServer::Settings settings;
+                settings.seed = seed;
+                settings.startingBalance = startingBalance;
+                auto table = std::make_shared<blackjack::BlackjackTableServer>(storage, settings);
+                const std::int64_t kept = table->state().balance;
+                const auto balance = static_cast<std::uint32_t>(
+                    std::clamp<std::int64_t>(kept, 0, std::numeric_limits<std::uint32_t>::max()));
+                return PlayerTable{std::move(table), balance};
+            },
+        .balance = 100000,
     };
 }
 
@@ -35,6 +65,7 @@ PlayerGame minimalGame() {
 
 PlayerGames PlayerGames::standard() {
     PlayerGames games;
+    games.add(blackjackGame());
     games.add(minimalGame());
     return games;
 }

@@ -13,23 +13,25 @@ using brx::corvid::games::framework::ModuleTeardown;
 
 namespace {
 
-host::LocalHostSetup setupFor(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
-                              std::uint32_t seed) {
+host::LocalHostSetup setupFor(const PlayerGame& game, const PlayerTable& table, std::shared_ptr<host::Storage> storage) {
     host::LocalHostSetup setup;
     setup.files = std::make_shared<host::FolderFileSource>(game.files);
-    setup.table = game.table(seed);
+    setup.table = table.server;
     setup.storage = std::move(storage);
     setup.gameSetXml = game.gameSetXml;
-    setup.balance = game.balance;
+    setup.balance = table.balance;
     return setup;
 }
 
 }  // namespace
 
-PlayerHost::PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed) {
+PlayerHost::PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed,
+                       std::optional<std::uint32_t> startingBalance) {
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
-    host_ = host::LocalHost::create(setupFor(game, std::move(storage), seed));
+    PlayerTable table = game.table(seed, storage, startingBalance.value_or(game.balance));
+    table_ = table.server;
+    host_ = host::LocalHost::create(setupFor(game, table, std::move(storage)));
     host_->stage()->setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
     host_->stage()->setFullScreenSize(STAGE_WIDTH, STAGE_HEIGHT);
     router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
@@ -42,6 +44,7 @@ PlayerHost::~PlayerHost() {
     router_.reset();
     module_.reset();
     host_.reset();
+    table_.reset();
     ModuleTeardown::resetTime();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/display/InputRouter.hpp"
 #include "platform/display/Stage.hpp"
@@ -22,7 +23,9 @@ public:
     static constexpr int STAGE_WIDTH = 1280;
     static constexpr int STAGE_HEIGHT = 800;
 
-    PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed);
+    // `startingBalance` is a new player's, the game's own when none is given.
+    PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed,
+               std::optional<std::uint32_t> startingBalance = std::nullopt);
     ~PlayerHost();
     PlayerHost(const PlayerHost&) = delete;
     PlayerHost& operator=(const PlayerHost&) = delete;
@@ -42,11 +45,13 @@ public:
     bool ended() const noexcept { return host_->moduleCleanedUp(); }
 
     host::LocalHost& host() noexcept { return *host_; }
+    host::TableServer& table() noexcept { return *table_; }
     platform::display::Stage& stage() noexcept { return *host_->stage(); }
     platform::display::InputRouter& input() noexcept { return *router_; }
 
 private:
     RenderLayer renderLayer_;
+    std::shared_ptr<host::TableServer> table_;
     std::shared_ptr<host::LocalHost> host_;
     std::shared_ptr<platform::host::IDeviceGame> module_;
     std::unique_ptr<platform::display::InputRouter> router_;

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "platform/log/Logger.hpp"
 #include "sim/host/SqliteStorage.hpp"
@@ -22,6 +23,13 @@ int play(const PlayerOptions& options, const platform::log::Logger& log) {
     }
     const PlayerGames games = PlayerGames::standard();
     const PlayerGame& game = games.find(options.game.empty() ? games.defaultName() : options.game);
+    if (options.headless && options.rounds > 0) {
+        if (game.name != PlayerGames::PREFERRED) {
+            throw UsageError("--rounds plays the blackjack demo, not " + game.name);
+        }
+        log.info("playing {0} demo rounds of {1}", {std::to_string(options.rounds), game.name});
+        return HeadlessPlayer(log).runDemo(game, options);
+    }
     const auto storagePath = PlayerHost::storagePath();
     log.info("playing {0}; storage in {1}", {game.name, storagePath.string()});
     auto storage = std::make_shared<sim::host::SqliteStorage>(storagePath);

@@ -14,11 +14,15 @@ struct PlayerOptions {
     // Empty: the player's default game.
     std::string game;
     std::uint32_t seed = 1;
+    // A new player's balance in minor units; none: the game's own.
+    std::optional<std::uint32_t> balance;
     // The window's first size as a multiple of the stage's; in headless runs, of the screenshots.
     double scale = 1.0;
     bool headless = false;
     // Headless: how many frames to run when no scenario is given.
     int frames = 0;
+    // Headless: how many rounds of the blackjack demo to play.
+    int rounds = 0;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> scenario;
     platform::log::Level log = platform::log::Level::info;

@@ -20,4 +20,9 @@ RenderLayer::~RenderLayer() {
     platform::display::TextEngine::install(std::make_shared<platform::display::FixedTextEngine>());
 }
 
+platform::render::Rasteriser::TextPainter RenderLayer::textPainter() {
+    const auto* pango = dynamic_cast<const platform::render::PangoTextEngine*>(&platform::display::TextEngine::current());
+    return pango ? pango->painter() : platform::render::Rasteriser::TextPainter{};
+}
+
 }  // namespace sim::player

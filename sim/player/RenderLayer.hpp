@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/Rasteriser.hpp"
+
 namespace sim::player {
 
 // While it lives, text fields are laid out by pango and nodes drawn by the rasteriser; after, the
@@ -10,6 +12,9 @@ public:
     ~RenderLayer();
     RenderLayer(const RenderLayer&) = delete;
     RenderLayer& operator=(const RenderLayer&) = delete;
+
+    // The installed pango engine's painter, for a renderer of the player's own; none without one.
+    static platform::render::Rasteriser::TextPainter textPainter();
 };
 
 }  // namespace sim::player

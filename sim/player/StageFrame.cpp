@@ -14,7 +14,7 @@ StageFrame::StageFrame(double scale) : scale_(scale) {
     }
 }
 
-std::vector<platform::display::Rectangle> StageFrame::render(const platform::display::Stage& stage) {
+void StageFrame::render(const platform::display::Stage& stage) {
     const int width = static_cast<int>(std::lround(stage.stageWidth() * scale_));
     const int height = static_cast<int>(std::lround(stage.stageHeight() * scale_));
     if (width <= 0 || height <= 0) {
@@ -28,11 +28,6 @@ std::vector<platform::display::Rectangle> StageFrame::render(const platform::dis
     platform::display::Matrix matrix;
     matrix.scale(scale_, scale_);
     platform::display::NodeDrawer::current().draw(stage, *picture_, matrix, std::nullopt, true);
-    return changedRegions(*picture_);
-}
-
-std::vector<platform::display::Rectangle> StageFrame::changedRegions(const platform::display::BitmapData& picture) {
-    return {picture.rect()};
 }
 
 }  // namespace sim::player

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "sim/player/RenderLayer.hpp"
+#include "sim/player/StageFrame.hpp"
+
 namespace sim::player {
 
 namespace {
@@ -22,9 +25,11 @@ std::unique_ptr<PlayerWindow> openWindow(const PlayerGame& game, double scale) {
 WindowedPlayer::WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
                                const PlayerOptions& options, const platform::log::Logger& log)
     : log_(log),
-      host_(game, std::move(storage), options.seed),
+      host_(game, std::move(storage), options.seed, options.balance),
       window_(openWindow(game, options.scale)),
       input_(host_.input(), window_->width(), window_->height()),
+      renderer_(RenderLayer::textPainter()),
+      browser_(log),
       audio_([&log](const std::string& line) { log.warn("{0}", {line}); }) {
     host_.start();
     follower_.follow(host_.host().log(), log_);
@@ -44,6 +49,7 @@ bool WindowedPlayer::turn(double realMs) {
         stale_ = true;
     }
     audio_.apply(sounds_.poll(host_.host().localSounds()));
+    browser_.follow(host_.host().log());
     follower_.follow(host_.host().log(), log_);
     ended_ = ended_ || host_.ended();
     // Nothing moves between frames but what input or the window changed.
@@ -97,16 +103,22 @@ bool WindowedPlayer::handle(const SDL_Event& event) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         stale_ = true;
+        exposed_ = true;
     }
     return true;
 }
 
 void WindowedPlayer::draw() {
-    const auto changed = frame_.render(host_.stage());
-    window_->upload(frame_.picture(), changed);
+    const auto& changed = renderer_.renderStage(host_.stage(), StageFrame::BACKGROUND);
+    uploaded_ = changed.size();
+    stale_ = false;
+    if (changed.empty() && !exposed_) {
+        return;
+    }
+    window_->upload(renderer_.frame(), changed);
     window_->draw(Viewport::of(host_.stage(), window_->width(), window_->height()));
     window_->present();
-    stale_ = false;
+    exposed_ = false;
 }
 
 }  // namespace sim::player

@@ -11,10 +11,11 @@
 #include "sim/player/PlayerGame.hpp"
 #include "sim/player/PlayerHost.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/render/StageRenderer.hpp"
+#include "sim/player/BrowserOpener.hpp"
 #include "sim/player/PlayerOptions.hpp"
 #include "sim/player/PlayerWindow.hpp"
 #include "sim/player/SoundMonitor.hpp"
-#include "sim/player/StageFrame.hpp"
 
 namespace sim::player {
 
@@ -40,6 +41,8 @@ public:
     PlayerWindow& window() noexcept { return *window_; }
     // The window as last drawn.
     std::unique_ptr<platform::display::BitmapData> screenshot();
+    // The rectangles the last draw uploaded into the window's texture.
+    std::size_t uploadedRectangles() const noexcept { return uploaded_; }
 
 private:
     // False when the event ends the player.
@@ -50,7 +53,9 @@ private:
     PlayerHost host_;
     std::unique_ptr<PlayerWindow> window_;
     InputTranslator input_;
-    StageFrame frame_;
+    // The frame the window shows, brought up to date with what changed.
+    platform::render::StageRenderer renderer_;
+    BrowserOpener browser_;
     FramePacer pacer_;
     SoundMonitor sounds_;
     AudioOutput audio_;
@@ -58,6 +63,10 @@ private:
     bool ended_ = false;
     // The window shows an older picture than the stage's.
     bool stale_ = true;
+    // The window must be drawn again even where the picture did not change (it was resized, shown).
+    bool exposed_ = true;
+    // What the last draw uploaded.
+    std::size_t uploaded_ = 0;
 };
 
 }  // namespace sim::player

@@ -13,7 +13,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     const PlayerOptions options = CommandLine::parse(
         {"--game", "minimal", "--seed=7", "--scale", "0.5", "--headless", "--frames=12", "--screenshot",
-         "out/a.png", "--log", "debug"});
+         "out/a.png", "--log", "debug", "--balance=2500"});
     EXPECT_EQ(options.game, "minimal");
     EXPECT_EQ(options.seed, 7U);
     EXPECT_DOUBLE_EQ(options.scale, 0.5);
@@ -21,13 +21,16 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(options.frames, 12);
     EXPECT_EQ(options.screenshot, std::filesystem::path("out/a.png"));
     EXPECT_EQ(options.log, platform::log::Level::debug);
+    EXPECT_EQ(options.balance, 2500U);
 
     const PlayerOptions plain = CommandLine::parse(std::vector<std::string_view>{});
     EXPECT_EQ(plain.game, "") << "no game named: the player picks its default";
     EXPECT_FALSE(plain.headless);
     EXPECT_DOUBLE_EQ(plain.scale, 1.0);
     EXPECT_EQ(plain.log, platform::log::Level::info);
+    EXPECT_FALSE(plain.balance.has_value()) << "the game's own starting balance";
     EXPECT_TRUE(CommandLine::parse({"--headless", "--scenario", "s.xml"}).scenario.has_value());
+    EXPECT_EQ(CommandLine::parse({"--headless", "--rounds", "3"}).rounds, 3);
 }
 
 TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
@@ -52,7 +55,11 @@ TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "10"}, "--frames needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
-        {{"--headless"}, "--headless needs --frames N or --scenario FILE"},
+        {{"--headless"}, "--headless needs --frames N, --rounds N or --scenario FILE"},
+        {{"--rounds", "2"}, "--rounds needs --headless"},
+        {{"--headless", "--rounds", "0"}, "--rounds takes a count from 1 to 1000, not \"0\""},
+        {{"--headless", "--rounds", "2", "--frames", "5"}, "--headless takes one of --frames, --rounds and --scenario"},
+        {{"--balance", "-5"}, "--balance takes a number, not \"-5\""},
         {{"--headless", "--frames", "0"}, "--frames takes a count from 1 to 1000000, not \"0\""},
         {{"--headless", "--scenario", "s.xml", "--game", "minimal"}, "--scenario names its own game; leave out --game"},
     };

@@ -90,6 +90,8 @@ TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
 TEST_F(HeadlessPlayerTest, NumbersShotsBesideTheFileNamed) {
     EXPECT_EQ(HeadlessPlayer::numbered("out/demo.png", 3), std::filesystem::path("out/demo-03.png"));
     EXPECT_EQ(HeadlessPlayer::numbered("demo.png", 12), std::filesystem::path("demo-12.png"));
+    EXPECT_EQ(HeadlessPlayer::numbered("out/demo.png", 4, "insurance refused"),
+              std::filesystem::path("out/demo-04-insurance-refused.png"));
 }
 
 TEST_F(HeadlessPlayerTest, WhatTheGameStoresSurvivesARestart) {
@@ -113,7 +115,8 @@ TEST(PlayerProgramTest, RefusesBadCommandLinesWithAClearMessage) {
         std::string message;
     };
     for (const Case& each : std::vector<Case>{
-             {"--game poker --headless --frames 1", "no game named \"poker\"; the games are: minimal"},
+             {"--game poker --headless --frames 1", "no game named \"poker\"; the games are: blackjack, minimal"},
+             {"--game minimal --headless --rounds 1", "--rounds plays the blackjack demo, not minimal"},
              {"--frames 3", "--frames needs --headless"},
              {"--volume 3", "unknown option --volume"},
          }) {

@@ -13,17 +13,23 @@ PlayerGame standIn(std::string name) {
     PlayerGame game;
     game.name = std::move(name);
     game.module = [] { return std::shared_ptr<platform::host::IDeviceGame>(); };
-    game.table = [](std::uint32_t) { return std::make_shared<host::ScriptedTableServer>(); };
+    game.table = [](std::uint32_t, const std::shared_ptr<host::Storage>&, std::uint32_t balance) {
+        return PlayerTable{std::make_shared<host::ScriptedTableServer>(), balance};
+    };
     return game;
 }
 
-TEST(PlayerGamesTest, TheMinimalGameIsTheDefaultUntilBlackjackIsRegistered) {
-    PlayerGames games = PlayerGames::standard();
-    EXPECT_EQ(games.defaultName(), "minimal");
-    EXPECT_TRUE(std::filesystem::is_directory(games.find("minimal").files));
-    games.add(standIn("blackjack"));
-    games.add(standIn("roulette"));
-    EXPECT_EQ(games.defaultName(), "blackjack");
+TEST(PlayerGamesTest, BlackjackIsTheDefaultWithItsFilesAndArt) {
+    const PlayerGames standard = PlayerGames::standard();
+    EXPECT_EQ(standard.defaultName(), "blackjack");
+    EXPECT_TRUE(std::filesystem::is_regular_file(standard.find("blackjack").files / "silverdeal_config.xml"));
+    EXPECT_TRUE(std::filesystem::is_directory(standard.find("blackjack").files / "art")) << "drawn by the build";
+    EXPECT_TRUE(std::filesystem::is_directory(standard.find("minimal").files));
+
+    PlayerGames others;
+    others.add(standIn("roulette"));
+    others.add(standIn("dice"));
+    EXPECT_EQ(others.defaultName(), "dice") << "without blackjack, the first by name";
 }
 
 TEST(PlayerGamesTest, AnUnknownNameListsTheKnownOnes) {
@@ -33,13 +39,13 @@ TEST(PlayerGamesTest, AnUnknownNameListsTheKnownOnes) {
         games.find("poker");
         FAIL() << "found poker";
     } catch (const UsageError& error) {
-        EXPECT_STREQ(error.what(), "no game named \"poker\"; the games are: minimal, roulette");
+        EXPECT_STREQ(error.what(), "no game named \"poker\"; the games are: blackjack, minimal, roulette");
     }
     EXPECT_THROW(games.add(standIn("roulette")), std::invalid_argument);
     PlayerGame noTable = standIn("dice");
     noTable.table = nullptr;
     EXPECT_THROW(games.add(std::move(noTable)), std::invalid_argument);
-    EXPECT_EQ(games.names(), (std::vector<std::string>{"minimal", "roulette"}));
+    EXPECT_EQ(games.names(), (std::vector<std::string>{"blackjack", "minimal", "roulette"}));
 }
 
 }  // namespace

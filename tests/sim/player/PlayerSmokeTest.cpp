@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,7 +15,12 @@
 #include "sim/host/MemoryStorage.hpp"
 #include "sim/player/AudioOutput.hpp"
 #include "sim/player/PlayerGames.hpp"
+#include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/player/BlackjackDemo.hpp"
+#include "sim/player/StageFrame.hpp"
+#include "sim/player/Viewport.hpp"
 #include "sim/player/WindowedPlayer.hpp"
+#include "TableShot.hpp"
 
 namespace sim::player {
 namespace {
@@ -26,6 +32,18 @@ using testing::IsEmpty;
 constexpr std::uint32_t kRed = 0xFFCC2020;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 constexpr std::uint32_t kBlack = 0xFF000000;
+
+// The left button pressed or released at a window point, through SDL's queue.
+void pushButton(WindowedPlayer& player, Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.button.type = type;
+    event.button.windowID = SDL_GetWindowID(player.window().sdlWindow());
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.x = x;
+    event.button.y = y;
+    SDL_PushEvent(&event);
+}
 
 // The real window on whatever display there is (Xvfb in CI), at half size: 640 x 400. The minimal
 // game draws nothing of its own, so a red block on the host's frame (stage 100,100 to 300,200) shows
@@ -53,16 +71,7 @@ protected:
         });
     }
 
-    void push(Uint32 type, int x, int y) {
-        SDL_Event event{};
-        event.button.type = type;
-        event.button.windowID = SDL_GetWindowID(player->window().sdlWindow());
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
+    void push(Uint32 type, int x, int y) { pushButton(*player, type, x, y); }
 
     void tap(int x, int y) {
         push(SDL_MOUSEBUTTONDOWN, x, y);
@@ -146,6 +155,116 @@ TEST_F(PlayerSmokeTest, ClosingTheWindowEndsThePlayer) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(player->turn(0));
+}
+
+// A round of blackjack in the real window at the reference size, played by mouse clicks through
+// SDL's event queue where the table shows what is clicked.
+class BlackjackWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        PlayerOptions options;
+        // Its first rounds deal no card twice, which the table cannot show yet.
+        options.seed = 4;
+        try {
+            player = std::make_unique<WindowedPlayer>(games.find("blackjack"),
+                                                      std::make_shared<host::MemoryStorage>(), options, log);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no window to be had: " << error.what();
+        }
+    }
+
+    Viewport viewport() { return Viewport::of(player->host().stage(), player->window().width(), player->window().height()); }
+
+    // A click on what the table shows under `name`, then 2.5 seconds of frames for it to play out.
+    void click(std::string_view name) {
+        const auto at = BlackjackDemo::tapPoint(player->host().stage(), name);
+        ASSERT_TRUE(at.has_value()) << name << " is not shown";
+        const Viewport view = viewport();
+        const int x = static_cast<int>(view.x() + at->x * view.scaleX());
+        const int y = static_cast<int>(view.y() + at->y * view.scaleY());
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            pushButton(*player, type, x, y);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            ASSERT_TRUE(player->turn(1000.0 / 24));
+        }
+    }
+
+    bool shown(std::string_view name) { return BlackjackDemo::tapPoint(player->host().stage(), name).has_value(); }
+
+    // The window read back, also written beside the test to look at.
+    std::unique_ptr<platform::display::BitmapData> shot(const std::string& name) {
+        auto shot = player->screenshot();
+        platform::render::PngWriter::write(*shot, "player_smoke_blackjack_" + name + ".png");
+        return shot;
+    }
+
+    void expectTable(const std::string& name) {
+        const auto window = shot(name);
+        const Viewport view = viewport();
+        table_shot::expectTableDrawn(player->host().stage(), *window, {view.x(), view.y(), view.scaleX()},
+                                     table_shot::cardsOnTable(player->host()), name);
+    }
+
+    const platform::log::Logger log{"player"};
+    PlayerGames games = PlayerGames::standard();
+    std::unique_ptr<WindowedPlayer> player;
+};
+
+TEST_F(BlackjackWindowTest, ARoundPlayedWithTheMouseShowsTheTableTheCardsAndTheBalance) {
+    ASSERT_EQ(player->window().width(), 1280);
+    click(BlackjackDemo::TUTORIAL_CLOSE);
+    click(BlackjackDemo::BET_AREA);
+    const std::uint32_t before = player->host().host().banking().balance();
+    click(BlackjackDemo::DEAL);
+    EXPECT_LT(player->host().host().banking().balance(), before) << "the bet is staked";
+    expectTable("dealt");
+    if (shown(BlackjackDemo::NO_INSURANCE)) {
+        click(BlackjackDemo::NO_INSURANCE);
+    }
+    click(BlackjackDemo::STAND);
+    EXPECT_TRUE(shown(BlackjackDemo::DEAL) || shown(BlackjackDemo::REBET)) << "the round is over";
+    expectTable("finished");
+    EXPECT_EQ(static_cast<std::int64_t>(player->host().host().banking().balance()),
+              dynamic_cast<blackjack::BlackjackTableServer&>(player->host().table()).state().balance)
+        << "the host's balance is the table's";
+    EXPECT_THAT(player->host().host().log().faults(), IsEmpty());
+    EXPECT_THAT(player->host().host().log().violations(), IsEmpty());
+}
+
+// The window gets only the rectangles the renderer redrew, and what it shows is what drawing the
+// whole stage afresh gives; once the table is still, a frame uploads nothing.
+TEST_F(BlackjackWindowTest, UploadsOnlyWhatChangedAndShowsWhatAFullRenderShows) {
+    click(BlackjackDemo::TUTORIAL_CLOSE);
+    click(BlackjackDemo::BET_AREA);
+    click(BlackjackDemo::DEAL);
+    bool still = false;
+    for (int frame = 0; frame < 240 && !still; ++frame) {
+        player->turn(1000.0 / 24);
+        still = player->uploadedRectangles() == 0;
+    }
+    ASSERT_TRUE(still) << "the table never stood still";
+    player->turn(1000.0 / 24);
+    EXPECT_EQ(player->uploadedRectangles(), 0U);
+
+    const auto window = shot("kept");
+    StageFrame fresh;
+    fresh.render(player->host().stage());
+    int differing = 0;
+    for (int y = 0; y < 800; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            const std::uint32_t a = window->getPixel32(x, y);
+            const std::uint32_t b = fresh.picture().getPixel32(x, y);
+            for (int shift : {0, 8, 16}) {
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_LT(differing, 1280 * 800 / 1000) << "pixels the window shows otherwise than a full render";
 }
 
 // SDL's dummy driver pulls from the mixer as a sound card would.

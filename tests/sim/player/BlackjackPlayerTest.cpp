@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/host/MemoryStorage.hpp"
+#include "sim/host/SqliteStorage.hpp"
+#include "sim/player/BlackjackDemo.hpp"
+#include "sim/player/PlayerGames.hpp"
+#include "sim/player/PlayerHost.hpp"
+#include "sim/player/StageFrame.hpp"
+#include "support/TempFolder.hpp"
+#include "TableShot.hpp"
+
+namespace sim::player {
+namespace {
+
+using sim::blackjack::BlackjackTableServer;
+
+using table_shot::cardsOnTable;
+
+void expectNoFaults(PlayerHost& player) {
+    EXPECT_TRUE(player.host().log().faults().empty()) << player.host().log().faults().front();
+    EXPECT_TRUE(player.host().log().violations().empty());
+}
+
+// The headless player's pictures of a dealt table and of a finished round, checked against the
+// nodes of the stage they show, at the reference size and at half of it. (Seed 4's first rounds
+// deal no card twice, which the table cannot show yet.)
+TEST(BlackjackPlayerTest, DemoShotsShowTheTableTheCardsAndTheBalanceWhereTheirNodesAre) {
+    const PlayerGames games = PlayerGames::standard();
+    for (const double scale : {1.0, 0.5}) {
+        PlayerHost player(games.find("blackjack"), std::make_shared<host::MemoryStorage>(), 4);
+        player.start();
+        std::vector<std::string> checked;
+        BlackjackDemo(player, [&](std::string_view step) {
+            if (step != "deal" && step != "stand") {
+                return;
+            }
+            StageFrame frame(scale);
+            frame.render(player.stage());
+            table_shot::expectTableDrawn(player.stage(), frame.picture(), {0, 0, scale}, cardsOnTable(player),
+                                         std::string(step) + " at scale " + std::to_string(scale));
+            checked.emplace_back(step);
+        }).play(2);
+        EXPECT_EQ(checked, (std::vector<std::string>{"deal", "stand", "deal", "stand"}));
+        expectNoFaults(player);
+        player.stop();
+    }
+}
+
+// A new player starts with the balance setting's value; the balance, the tutorial having been seen
+// and a hand left unfinished come back from the player's storage file after a restart, whatever
+// the setting says then.
+TEST(BlackjackPlayerTest, BalanceTutorialAndAnUnfinishedHandSurviveARestart) {
+    const PlayerGames games = PlayerGames::standard();
+    test_support::TempFolder temp;
+    const auto file = temp.path() / "storage.sqlite";
+    std::uint32_t left = 0;
+    {
+        PlayerHost player(games.find("blackjack"), std::make_shared<host::SqliteStorage>(file), 3, 5000);
+        EXPECT_EQ(player.host().banking().balance(), 5000U) << "the setting's value";
+        player.start();
+        BlackjackDemo demo(player, {});
+        ASSERT_TRUE(demo.shown(BlackjackDemo::TUTORIAL_CLOSE)) << "a new player sees the tutorial";
+        demo.tap(BlackjackDemo::TUTORIAL_CLOSE, "tutorial closed");
+        demo.tap(BlackjackDemo::BET_AREA, "bet");
+        demo.tap(BlackjackDemo::DEAL, "deal");
+        ASSERT_TRUE(demo.shown(BlackjackDemo::STAND)) << "seed 3 deals a hand to play";
+        left = player.host().banking().balance();
+        EXPECT_LT(left, 5000U) << "the stake is taken";
+        expectNoFaults(player);
+        player.stop();
+    }
+    PlayerHost again(games.find("blackjack"), std::make_shared<host::SqliteStorage>(file), 99, 123456);
+    EXPECT_EQ(again.host().banking().balance(), left) << "the kept balance, not the setting";
+    again.start();
+    BlackjackDemo demo(again, {});
+    EXPECT_FALSE(demo.shown(BlackjackDemo::TUTORIAL_CLOSE)) << "the tutorial was seen";
+    ASSERT_TRUE(demo.shown(BlackjackDemo::STAND)) << "the unfinished hand is offered again";
+    EXPECT_FALSE(demo.shown(BlackjackDemo::DEAL));
+    demo.tap(BlackjackDemo::STAND, "stand");
+    EXPECT_TRUE(demo.shown(BlackjackDemo::DEAL) || demo.shown(BlackjackDemo::REBET)) << "the round ends";
+    EXPECT_EQ(static_cast<std::int64_t>(again.host().banking().balance()),
+              dynamic_cast<BlackjackTableServer&>(again.table()).state().balance);
+    expectNoFaults(again);
+    again.stop();
+}
+
+}  // namespace
+}  // namespace sim::player
