@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PagesFixture.hpp"
@@ -170,6 +172,61 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTest,
                                            SwipeCase{"PastTheLowestPageSnapsBack", -1, 600, -1},
                                            SwipeCase{"BackToTheGame", 1, 400, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct TapCase {
+    const char* name;
+    int page;
+    double dx;
+    double dy;
+    int request;
+};
+
+class TapTest : public PageServerCoreTest, public ::testing::WithParamInterface<TapCase> {};
+
+// A touch that moved no more than a drag's first step is a tap on the game: nothing slides, so a page
+// asked for right after it (a button's click comes after the touch's end) is not dropped.
+TEST_P(TapTest, ATapStartsNoSlideSoAPageRequestedRightAfterItTurns) {
+    const auto& tap = GetParam();
+    auto pages = startPages(THREE_PAGES);
+    if (tap.page != 0) {
+        pages->setPageNumber(tap.page);
+        settle();
+    }
+    heard.entries.clear();
+    drag(600, 300, 600 + tap.dx, 300 + tap.dy, 1);
+    EXPECT_EQ(heard.entries, (std::vector<std::string>{"SERVICE_TOUCH_END"}));
+    expectLayersAt(-WIDTH * tap.page);
+    EXPECT_TRUE(pages->pageChangeComplete());
+    pages->setPageNumber(tap.request);
+    EXPECT_EQ(pages->pageNumber(), tap.request);
+    settle();
+    expectLayersAt(-WIDTH * tap.request);
+    // Touches are followed again: a swipe to the right goes back one page.
+    swipe(400);
+    EXPECT_EQ(pages->pageNumber(), tap.request - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, TapTest,
+                         ::testing::Values(TapCase{"StillOnTheGame", 0, 0, 0, 1},
+                                           TapCase{"JitterOnTheGame", 0, -5, 4, 1},
+                                           TapCase{"StillOnASidePage", 1, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Just past a tap's few pixels the touch is a drag again, and it slides back.
+TEST_F(PageServerCoreTest, ATouchThatMovedMoreThanATapSnapsBackAndHoldsOffAPageRequest) {
+    auto pages = startPages(THREE_PAGES);
+    for (const auto& [dx, dy] : std::array<std::pair<double, double>, 2>{{{6, 0}, {0, 30}}}) {
+        heard.entries.clear();
+        drag(600, 300, 600 + dx, 300 + dy, 1);
+        EXPECT_NE(std::find(heard.entries.begin(), heard.entries.end(), "SERVICE_CHANGEPAGE 0"),
+                  heard.entries.end())
+            << dx << "," << dy;
+        pages->setPageNumber(1);
+        EXPECT_EQ(pages->pageNumber(), 0);
+        settle();
+        expectLayersAt(0);
+    }
+}
 
 TEST_F(PageServerCoreTest, TheLayersFollowTheFingerAndStopOneStepPastTheLastPage) {
     auto pages = startPages(THREE_PAGES);

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "games/framework/StageReference.hpp"
+#include "games/logicblocks/publishers/PageServerCore.hpp"
+#include "platform/time/Clock.hpp"
 #include "support/PublicationRecorder.hpp"
 #include "tablegames/silverdeal/BlackjackModuleFixture.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
@@ -90,6 +93,23 @@ TEST_F(ConsoleTest, ThePaytableAnswersWhileTheConsoleIsBusy) {
     tapNode(*paytable);
     EXPECT_EQ(
         log, (std::vector<std::string>{"SERVICE_SOUND_PLAY SND_Button busy=true shown=[btn_Hit btn_Stand]"}));
+}
+
+// The tap's touch ends before its click asks for the page, and the page must still turn.
+TEST_F(ConsoleTest, ATapOnThePaytableTurnsToItsPage) {
+    using brx::corvid::games::framework::StageReference;
+    using brx::corvid::games::logicblocks::publishers::PageServerCore;
+    const auto pages = brx::corvid::games::framework::Diplomat::publisherByName<PageServerCore>(
+        PageServerCore::PUBLISHER_NAME);
+    const auto paytable = findNode(*host->stage(), "btn_Paytable");
+    ASSERT_NE(paytable, nullptr);
+    tapNode(*paytable);
+    EXPECT_EQ(pages->pageNumber(), 1);
+    // The slide and its completion.
+    platform::time::Clock::instance().advance(1000);
+    settle();
+    EXPECT_TRUE(pages->pageChangeComplete());
+    EXPECT_DOUBLE_EQ(StageReference::getLevel("Table")->x(), -StageReference::stageWidth());
 }
 
 }  // namespace

@@ -233,6 +233,10 @@ void PageServerCore::endTouch(platform::events::Event& event) {
         exitGame();
         return;
     }
+    if (isTap()) {
+        endTap();
+        return;
+    }
     std::int32_t target = pageNumber();
     if (_distanceDraggedX > _swipeLength) {
         ++target;
@@ -264,6 +268,24 @@ void PageServerCore::exitGame() {
     listenForBegins();
     syndicate(*this, SERVICE_TOUCH_END);
     framework::CorvidReference::corvid().status().exit();
+}
+
+// A touch that barely moved is a tap on something in the game, not a swipe: sliding back over the
+// few pixels it moved would hold off the page change that a tapped button may ask for right after.
+bool PageServerCore::isTap() const {
+    const double most = std::min<double>(TOUCH_UPDATE_STEP, _swipeLength);
+    return pageChangeComplete_ && !_updating && std::abs(_distanceDraggedX) <= most &&
+           std::abs(_distanceDraggedY) <= TOUCH_UPDATE_STEP;
+}
+
+void PageServerCore::endTap() {
+    const double target = -static_cast<double>(stageWidth_) * pageNumber();
+    for (const auto& layer : layersInContainer()) {
+        layer->setX(target);
+    }
+    _currentX.x = target;
+    listenForBegins();
+    syndicate(*this, SERVICE_TOUCH_END);
 }
 
 void PageServerCore::setAtPage(std::int32_t page) {

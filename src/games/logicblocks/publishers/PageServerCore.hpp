@@ -161,6 +161,8 @@ private:
     void endTouch(platform::events::Event& event);
     bool isExitGesture() const;
     void exitGame();
+    bool isTap() const;
+    void endTap();
     void killSlide();
     void showSnapshot();
     void hideSnapshot();

@@ -167,6 +167,9 @@ void ConsoleAgent::buildBalance(const platform::xml::Node& section, DisplayObjec
     balanceText_->setSelectable(false);
     balanceText_->setName(std::string(BALANCE_FIELD));
     balanceText_->setText(std::string(BALANCE_PLACEHOLDER));
+    // The box grows to the left with the amount, its right edge where the fixed box had it, so that
+    // "$1,000.00" is not cut to "1,000.00" by a box made for "$999.00".
+    balanceText_->setAutoSize(platform::display::TextFieldAutoSize::right);
     if (const auto numbers =
             std::dynamic_pointer_cast<DisplayObjectContainer>(balanceArea_->getChildByName(NUM_CLIP))) {
         numbers->addChild(balanceText_);

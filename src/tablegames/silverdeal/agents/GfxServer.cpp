@@ -1,5 +1,7 @@
 #include "tablegames/silverdeal/agents/GfxServer.hpp"
 
+#include <map>
+
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
@@ -198,8 +200,10 @@ void GfxServer::showLastCard(std::int32_t hand) {
 void GfxServer::appendListedCards(std::int32_t hand) {
     const auto& shown =
         hand == C::PLAYER_HAND1 ? table_->showingPlayerCards_H1() : table_->showingPlayerCards_H2();
+    // A shoe deals one id more than once: each listed copy beyond those already shown is appended.
+    std::map<std::int32_t, std::size_t> listed;
     for (const std::int32_t card : cardsOf(*details_, hand)) {
-        if (table_->isShowing(card, hand)) {
+        if (++listed[card] <= table_->timesShowing(card, hand)) {
             continue;
         }
         table_->showCard(card, static_cast<std::int32_t>(shown.size()) + 1, hand, details_->rules_hasSplit());

@@ -153,6 +153,7 @@ std::int32_t ChipGfx::showChips(std::uint32_t value, std::uint32_t place, bool i
         case BlackJackConstants::CHIP_HAND1:
             main->setVisible(true);
             main->setValue(amount);
+            proposed_ = ignoreServerSettings && amount > 0;
             break;
         case BlackJackConstants::CHIP_HAND1_SPLIT:
         case BlackJackConstants::CHIP_HAND2:
@@ -173,6 +174,7 @@ void ChipGfx::removeChips(std::uint32_t place) {
         return;
     }
     if (place == BlackJackConstants::CHIP_HAND1) {
+        proposed_ = false;
         target->pile->setVisible(false);
         target->pile->setValue(0);
     } else if (target->container->numChildren() > 0) {
@@ -205,8 +207,9 @@ void ChipGfx::stopEvents() {
 }
 
 void ChipGfx::onBetTap() {
-    const std::int64_t sum =
-        static_cast<std::int64_t>(places_[BlackJackConstants::CHIP_HAND1].pile->value()) + currentChip_;
+    const std::int64_t placed =
+        proposed_ ? 0 : static_cast<std::int64_t>(places_[BlackJackConstants::CHIP_HAND1].pile->value());
+    const std::int64_t sum = placed + currentChip_;
     const std::int32_t shown =
         showChips(static_cast<std::uint32_t>(std::clamp<std::int64_t>(sum, 0, UINT32_MAX)),
                   BlackJackConstants::CHIP_HAND1);

@@ -55,7 +55,8 @@ public:
 
     // Shows the amount on the place's pile and returns it after the clamp into the limits (never for
     // the win pile or when told to ignore them; insurance is never raised to the minimum bet, being
-    // half a bet). The split piles always take the main pile's amount.
+    // half a bet). The split piles always take the main pile's amount. An amount shown on the main
+    // pile unclamped is a suggestion that the next bet tap replaces.
     std::int32_t showChips(std::uint32_t value, std::uint32_t place, bool ignoreServerSettings = false);
     void removeChips(std::uint32_t place);
     void removeAllChips();
@@ -91,6 +92,9 @@ private:
     std::int32_t maxBet_ = 0;
     std::int32_t minInc_ = 0;
     std::int32_t currentChip_ = 0;
+    // The main pile shows an amount the player did not place (a first-time player's suggested bet):
+    // the next tap starts the bet afresh from the selected chip instead of adding to it.
+    bool proposed_ = false;
     std::shared_ptr<ChipPileSpriteRenderer::ChipSet> chipSet_;
     std::shared_ptr<ChipImages> chipGraphics_;
     platform::display::Rectangle chipRect_;

@@ -129,12 +129,30 @@ void TableGfx::moveToStart(DisplayObject& layer, std::int32_t hand, bool split) 
     layer.setY(SectionValues::number(start, "startY"));
 }
 
+std::shared_ptr<platform::display::MovieClip> TableGfx::pictureFor(std::int32_t cardId, std::int32_t cardNumber,
+                                                                   std::int32_t hand) const {
+    bool deckPictureShown = false;
+    for (const auto& placed : placed_) {
+        if (placed.cardId != cardId) {
+            continue;
+        }
+        if (placed.hand == hand && placed.cardNumber == cardNumber) {
+            return placed.picture;
+        }
+        deckPictureShown = deckPictureShown || placed.picture == deck_[static_cast<std::size_t>(cardId)];
+    }
+    if (!deckPictureShown) {
+        return deck_[static_cast<std::size_t>(cardId)];
+    }
+    return Assets::getClip("Card" + std::to_string(cardId));
+}
+
 void TableGfx::showCard(std::int32_t cardId, std::int32_t cardNumber, std::int32_t hand, bool split) {
     const auto layer = layerOf(hand);
     if (!layer || !isCardId(cardId)) {
         return;
     }
-    const auto& picture = deck_[static_cast<std::size_t>(cardId)];
+    const auto picture = pictureFor(cardId, cardNumber, hand);
     // Leaving its old place first, so that its old layer's width does not count when it returns to it.
     if (const auto parent = picture->parent()) {
         parent->removeChild(picture);
@@ -148,21 +166,25 @@ void TableGfx::showCard(std::int32_t cardId, std::int32_t cardNumber, std::int32
     picture->setY(0);
     layer->addChild(picture);
     shown_[static_cast<std::size_t>(hand)].push_back(picture);
+    placed_.push_back({picture, cardId, hand, cardNumber});
 }
 
-// One picture per card id: a card shown again moves, and is listed only at its new place.
+// A picture shown again is listed only at its new place.
 void TableGfx::forgetShown(const DisplayObject& picture) {
     for (auto& list : shown_) {
         std::erase_if(list, [&](const auto& card) { return card.get() == &picture; });
     }
+    std::erase_if(placed_, [&](const Placed& placed) { return placed.picture.get() == &picture; });
 }
 
 bool TableGfx::isShowing(std::int32_t cardId, std::int32_t hand) const {
-    if (!isCardId(cardId) || hand < 0 || static_cast<std::size_t>(hand) >= shown_.size()) {
-        return false;
-    }
-    const auto& list = shown_[static_cast<std::size_t>(hand)];
-    return std::find(list.begin(), list.end(), deck_[static_cast<std::size_t>(cardId)]) != list.end();
+    return timesShowing(cardId, hand) > 0;
+}
+
+std::size_t TableGfx::timesShowing(std::int32_t cardId, std::int32_t hand) const {
+    return static_cast<std::size_t>(std::count_if(placed_.begin(), placed_.end(), [&](const Placed& placed) {
+        return placed.cardId == cardId && placed.hand == hand;
+    }));
 }
 
 void TableGfx::showCards(const std::vector<std::int32_t>& cardIds, std::int32_t hand, bool split) {
@@ -191,6 +213,7 @@ void TableGfx::removeAllCards() {
         }
         list.clear();
     }
+    placed_.clear();
 }
 
 void TableGfx::showCardBackDaisy(std::int32_t cardNumber, std::int32_t hand, bool firstTimePlayer,
@@ -275,6 +298,7 @@ void TableGfx::dispose() {
     for (auto& list : shown_) {
         DisposeUtility::cleanVector(&list);
     }
+    placed_.clear();
     placeholders_.clear();
     DisposeUtility::cleanContainer(background_);
     DisposeUtility::cleanContainer(playerH1_);

@@ -15,6 +15,8 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 
 // The table: background and felt picture, the limits plaque, the node "Felt" with the three card
 // layers, and the 52 card pictures (one per card id, moved between the layers as the rounds go).
+// A shoe of several decks deals one id more than once in a round: a further showing of an id that
+// is already on the felt at another place gets a picture of its own, dropped when it comes off.
 // Cards of a hand are laid `cardSpace` apart from the hand layer's origin; the layer itself is moved
 // to the hand's configured start by the hand's first card.
 class TableGfx {
@@ -53,14 +55,28 @@ public:
     const Cards& showingPlayerCards_H1() const noexcept { return shown_[0]; }
     const Cards& showingPlayerCards_H2() const noexcept { return shown_[1]; }
     const Cards& showingDealerCards() const noexcept { return shown_[2]; }
-    // Whether the card's picture is shown in that hand.
+    // Whether a picture of the card is shown in that hand.
     bool isShowing(std::int32_t cardId, std::int32_t hand) const;
+    // How many pictures of the card that hand shows.
+    std::size_t timesShowing(std::int32_t cardId, std::int32_t hand) const;
     // The card width, taken from card 0's picture.
     double cardWidth() const noexcept { return cardWidth_; }
 
     void dispose();
 
 private:
+    // Where a shown picture lies: its hand and card number.
+    struct Placed {
+        std::shared_ptr<platform::display::MovieClip> picture;
+        std::int32_t cardId;
+        std::int32_t hand;
+        std::int32_t cardNumber;
+    };
+
+    // The picture for a showing of the id at that place: the one already there, else the deck's
+    // own while it is off the felt, else a new one.
+    std::shared_ptr<platform::display::MovieClip> pictureFor(std::int32_t cardId, std::int32_t cardNumber,
+                                                             std::int32_t hand) const;
     void buildDeck();
     void buildBackground();
     void buildFeltPicture();
@@ -79,6 +95,7 @@ private:
     Cards deck_;
     double cardWidth_ = 0;
     std::array<Cards, 3> shown_;
+    std::vector<Placed> placed_;
     std::vector<std::weak_ptr<platform::display::DisplayObject>> placeholders_;
     std::shared_ptr<platform::display::DisplayObjectContainer> background_;
     std::shared_ptr<platform::display::DisplayObjectContainer> base_;
