@@ -12,6 +12,7 @@
 #include "sim/player/PlayerHost.hpp"
 #include "sim/player/UsageError.hpp"
 #include "sim/player/WindowedPlayer.hpp"
+#include "platform/render/FontconfigLeaks.hpp"
 
 namespace {
 

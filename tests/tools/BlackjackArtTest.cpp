@@ -28,7 +28,7 @@
 #include "platform/display/TextField.hpp"
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/Rasteriser.hpp"
-#include "support/FontconfigLeaks.hpp"
+#include "platform/render/FontconfigLeaks.hpp"
 
 namespace {
 

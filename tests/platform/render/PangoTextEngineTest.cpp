@@ -11,7 +11,7 @@
 
 #include "platform/display/TextField.hpp"
 #include "platform/render/PangoTextEngine.hpp"
-#include "support/FontconfigLeaks.hpp"
+#include "platform/render/FontconfigLeaks.hpp"
 
 namespace platform::render {
 namespace {

@@ -129,15 +129,17 @@ TEST_F(TableSightsTest, ATapOnTheBetCirclePlacesTheSelectedChip) {
 // The balance keeps its currency sign whatever its width: "$1,000.00" is one character wider than
 // "$999.00", and the field keeps its right edge as the amount changes.
 TEST_F(TableSightsTest, TheBalanceFieldHoldsTheWholeAmount) {
+    // The box is placed by its right edge, so its width carries that edge's rounding.
+    constexpr double rounding = 1e-9;
     start();
     const auto field = balanceField();
     ASSERT_TRUE(field);
     ASSERT_EQ(field->text(), credits(100000));
-    EXPECT_LE(field->textWidth(), field->width() - 4) << field->text();
+    EXPECT_LE(field->textWidth(), field->width() - 4 + rounding) << field->text();
     const double rightEdge = field->x() + field->width();
     tap("btn_Deal");
     ASSERT_EQ(field->text(), credits(99900));
-    EXPECT_LE(field->textWidth(), field->width() - 4) << field->text();
+    EXPECT_LE(field->textWidth(), field->width() - 4 + rounding) << field->text();
     EXPECT_DOUBLE_EQ(field->x() + field->width(), rightEdge);
 }
 

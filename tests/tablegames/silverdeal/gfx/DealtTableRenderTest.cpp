@@ -9,7 +9,7 @@
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextEngine.hpp"
 #include "platform/render/PangoTextEngine.hpp"
-#include "support/FontconfigLeaks.hpp"
+#include "platform/render/FontconfigLeaks.hpp"
 #include "support/GoldenImage.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"

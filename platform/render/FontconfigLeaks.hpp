@@ -1,6 +1,7 @@
 #pragma once
 
-// Include in exactly one source file of a test program that lays text out with pango.
+// Include in exactly one source file of a program that lays text out with pango and may run under the
+// leak checker (test programs, the player).
 //
 // fontconfig keeps its configuration for the life of the process, and FcFini cannot free it safely
 // while pango may still hold its caches; the leak checker is told to look past exactly that library.
