@@ -39,8 +39,8 @@ set(PP_LAYER_ROOTS_platform ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_src ${PP_ROOT_src} ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_sim ${PP_ROOT_sim} ${PP_ROOT_src} ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_bench ${PP_LAYER_ROOTS_sim})
-# Asset generators stand apart from the system: they see only their own folder.
-set(PP_LAYER_ROOTS_tools ${PROJECT_SOURCE_DIR}/tools)
+# Asset generators stand apart from the system: they see their own folder and the platform's headers.
+set(PP_LAYER_ROOTS_tools ${PROJECT_SOURCE_DIR}/tools ${PP_ROOT_platform})
 set(PP_LAYER_ROOTS_tests ${PP_ROOT_tests} ${PP_LAYER_ROOTS_sim})
 set(PP_LAYER_ROOTS_fuzz ${PP_LAYER_ROOTS_tests})
 

@@ -5,23 +5,7 @@
 #include <iostream>
 
 #include "blackjackart/Packages.hpp"
-
-// GCC says so by a macro, clang by a feature test.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PP_LEAK_CHECKED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(PP_LEAK_CHECKED)
-// fontconfig keeps its configuration for the life of the process; the leak checker is told to look
-// past exactly that library.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-#endif
+#include "platform/render/FontconfigLeaks.hpp"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
