@@ -110,6 +110,16 @@ bool BitmapData::transparent() const {
     return transparent_;
 }
 
+bool BitmapData::opaque() const {
+    requireUsable();
+    if (opaqueRevision_ != revision_) {
+        opaque_ = !transparent_ || std::all_of(pixels_.begin(), pixels_.end(),
+                                               [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+        opaqueRevision_ = revision_;
+    }
+    return opaque_;
+}
+
 Rectangle BitmapData::rect() const {
     requireUsable();
     return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};

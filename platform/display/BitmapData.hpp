@@ -43,6 +43,8 @@ public:
     int width() const;
     int height() const;
     bool transparent() const;
+    // Whether every pixel has alpha 0xFF; looked at once per revision.
+    bool opaque() const;
     Rectangle rect() const;
 
     // width() premultiplied pixels a row, rows top to bottom.
@@ -121,6 +123,9 @@ private:
     int lockCount_ = 0;
     std::uint64_t revision_ = 0;
     bool changedWhileLocked_ = false;
+    // The revision opaque() last looked at, and what it found.
+    mutable std::uint64_t opaqueRevision_ = ~std::uint64_t{0};
+    mutable bool opaque_ = false;
     std::vector<Bitmap*> shownBy_;
     // Empty once disposed: a live bitmap has at least one pixel.
     std::vector<std::uint32_t> pixels_;

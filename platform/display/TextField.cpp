@@ -47,6 +47,10 @@ double anchorShare(TextFieldAutoSize mode) {
 TextField::TextField() : defaultFormat_(defaultFormat()), format_(defaultFormat_) {}
 
 void TextField::setText(std::string text) {
+    // The same text in the format it would be given again shows nothing new.
+    if (text == text_ && format_ == defaultFormat_) {
+        return;
+    }
     text_ = std::move(text);
     format_ = defaultFormat_;
     fitBox();
@@ -59,20 +63,28 @@ int TextField::length() const noexcept {
 }
 
 void TextField::setTextFormat(const TextFormat& format) {
-    format_ = format_.merged(format);
+    const TextFormat merged = format_.merged(format);
+    if (merged == format_) {
+        return;
+    }
+    format_ = merged;
     fitBox();
     contentChanged();
 }
 
 void TextField::setTextColor(std::uint32_t color) noexcept {
-    format_.color = color;
     defaultFormat_.color = color;
+    if (format_.color == color) {
+        return;
+    }
+    format_.color = color;
     contentChanged();
 }
 
 void TextField::setWidth(double width) {
     const Matrix m = matrix();
-    if (const auto side = boxSide(width, std::abs(m.a), std::abs(m.c) * boxHeight_)) {
+    if (const auto side = boxSide(width, std::abs(m.a), std::abs(m.c) * boxHeight_);
+        side && *side != boxWidth_) {
         boxWidth_ = *side;
         fitBox();
         contentChanged();
@@ -81,7 +93,8 @@ void TextField::setWidth(double width) {
 
 void TextField::setHeight(double height) {
     const Matrix m = matrix();
-    if (const auto side = boxSide(height, std::abs(m.d), std::abs(m.b) * boxWidth_)) {
+    if (const auto side = boxSide(height, std::abs(m.d), std::abs(m.b) * boxWidth_);
+        side && *side != boxHeight_) {
         boxHeight_ = *side;
         fitBox();
         contentChanged();
@@ -89,12 +102,18 @@ void TextField::setHeight(double height) {
 }
 
 void TextField::setAutoSize(TextFieldAutoSize mode) {
+    if (mode == autoSize_) {
+        return;
+    }
     autoSize_ = mode;
     fitBox();
     contentChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
+    if (wrap == wordWrap_) {
+        return;
+    }
     wordWrap_ = wrap;
     fitBox();
     contentChanged();

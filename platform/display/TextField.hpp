@@ -27,6 +27,9 @@ enum class TextFieldAutoSize : std::uint8_t { none, left, center, right };
 // follows every change to the field; a field made before another engine is installed refits at its next
 // change.
 //
+// Setting the text it shows in the format it would be given, or a format, size or mode it already has,
+// changes nothing.
+//
 // Metrics are measured afresh on every query, so they always come from the engine installed now.
 // Texts keep "\r" and "\n" as given; both break lines. Sizes are not rounded to pixels.
 class TextField : public InteractiveObject {

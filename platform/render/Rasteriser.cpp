@@ -414,11 +414,80 @@ void Rasteriser::drawInGroup(const Pass& pass, const display::Rectangle& area,
     cairo_paint_with_alpha(cr, alpha);
 }
 
-void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {
-    if (const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node)) {
-        for (const auto& child : container->children()) {
-            drawNode(pass, *child);
+namespace {
+
+// How far down a child's tree an opaque cover is looked for.
+constexpr int COVER_DEPTH = 4;
+
+bool within(const display::Rectangle& inner, const display::Rectangle& outer) {
+    return inner.left() >= outer.left() && inner.top() >= outer.top() && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+bool covers(const display::DisplayObject& node, const display::Matrix& toDevice,
+            const display::Rectangle& clip, int depth);
+
+// Whether what the node itself shows, or one of its children, paints all of `clip` opaque.
+bool contentCovers(const display::DisplayObject& node, const display::Matrix& toDevice,
+                   const display::Rectangle& clip, int depth) {
+    if (const auto* bitmap = dynamic_cast<const display::Bitmap*>(&node)) {
+        const auto& data = bitmap->bitmapData();
+        if (!data || !usable(*data) || toDevice.b != 0 || toDevice.c != 0 || !data->opaque()) {
+            return false;
         }
+        // Only whole pixels inside the bitmap's box are painted fully.
+        const display::Rectangle box = toDevice.transformRect(data->rect());
+        const double left = std::ceil(box.left()), top = std::ceil(box.top());
+        return within(clip, {left, top, std::floor(box.right()) - left, std::floor(box.bottom()) - top});
+    }
+    const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node);
+    if (container == nullptr || depth == 0) {
+        return false;
+    }
+    const auto& children = container->children();
+    return std::any_of(children.rbegin(), children.rend(), [&](const auto& child) {
+        return covers(*child, child->matrix().concat(toDevice), clip, depth - 1);
+    });
+}
+
+// Whether `node`, placed on the device by `toDevice`, paints every pixel of `clip` opaque for certain:
+// a plain node (shown, alpha 1, normal blend, no mask or filters) that is an opaque bitmap not turned,
+// or holds a child that covers. Nothing below it shows there.
+bool covers(const display::DisplayObject& node, const display::Matrix& toDevice,
+            const display::Rectangle& clip, int depth) {
+    if (!node.visible() || node.isMask() || node.alpha() < 1 || node.blendMode() != BlendMode::normal ||
+        node.mask() || !node.filters().empty() || !within(clip, node.paintedBounds(toDevice))) {
+        return false;
+    }
+    if (node.cacheAsBitmap()) {
+        // Its picture is put down on whole pixels when it can be kept, else drawn where it lies.
+        display::Matrix placed = toDevice;
+        placed.tx = std::round(toDevice.tx);
+        placed.ty = std::round(toDevice.ty);
+        return contentCovers(node, placed, clip, depth) && contentCovers(node, toDevice, clip, depth);
+    }
+    return contentCovers(node, toDevice, clip, depth);
+}
+
+}  // namespace
+
+void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {
+    const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node);
+    if (container == nullptr) {
+        return;
+    }
+    const auto& children = container->children();
+    // The children below the topmost one that covers the whole clip opaquely are not drawn.
+    const display::Matrix toDevice = deviceMatrix(pass.cr);
+    auto first = children.begin();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (covers(**child, (*child)->matrix().concat(toDevice), pass.clip, COVER_DEPTH)) {
+            first = std::prev(child.base());
+            break;
+        }
+    }
+    for (auto child = first; child != children.end(); ++child) {
+        drawNode(pass, **child);
     }
 }
 

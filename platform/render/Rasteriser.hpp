@@ -43,8 +43,10 @@ namespace platform::render {
 //   of its own, kept while the drawing and its place stay, and put down within the clip.
 // Groups (alpha, blend mode, mask, filters) are as large as the node's picture on the target (its
 // device bounds, widened by its filters' reach), never the whole target; filters run in place on them.
-// Nodes whose picture misses the clip are not visited; a node drawing one fill at an alpha is drawn at
-// that alpha without a group.
+// Nodes whose picture misses the clip are not visited, nor the children of a container that lie below
+// a child covering the whole clip with opaque pixels (an opaque bitmap not turned, at alpha 1, blended
+// normally, unmasked and unfiltered, or a plain container holding one); a node drawing one fill at an
+// alpha is drawn at that alpha without a group.
 //
 // Text fields are drawn by the text painter given at construction; without one they are skipped.
 class Rasteriser {

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -110,6 +114,61 @@ TEST_F(KeptPictureTest, NodesOutsideTheClipAreNotVisited) {
     rasteriser.draw(*root, target, {}, display::Rectangle{5, 5, 20, 20});
     EXPECT_EQ(counter.calls, 1);
 }
+
+// A text field under a 64 x 64 bitmap of opaque pixels in a sprite; each case changes one thing
+// and says whether the field still has to be drawn.
+struct CoverCase {
+    std::string name;
+    std::function<void(display::Sprite& holder, display::Bitmap& cover)> change;
+    std::optional<display::Rectangle> clip;
+    bool fieldDrawn;
+};
+
+class CoveredLayerTest : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(CoveredLayerTest, WhatAnOpaqueNodeAboveHidesIsNotDrawn) {
+    CountingPainter counter;
+    const Rasteriser rasteriser(counter.painter());
+    auto root = Sprite::create();
+    auto field = TextField::create();
+    field->setX(20);
+    field->setY(20);
+    root->addChild(field);
+    auto holder = Sprite::create();
+    auto cover = display::Bitmap::create(std::make_shared<BitmapData>(64, 64, true, 0xFF204060));
+    holder->addChild(cover);
+    root->addChild(holder);
+    GetParam().change(*holder, *cover);
+    BitmapData target(64, 64, false, 0xFF000000);
+    rasteriser.draw(*root, target, {}, GetParam().clip);
+    EXPECT_EQ(counter.calls > 0, GetParam().fieldDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CoveredLayerTest,
+    testing::Values(
+        CoverCase{"opaque", [](display::Sprite&, display::Bitmap&) {}, {}, false},
+        CoverCase{"cachedOnWholePixels",
+                  [](display::Sprite& h, display::Bitmap&) { h.setCacheAsBitmap(true); },
+                  {},
+                  false},
+        CoverCase{"oneClearPixel",
+                  [](display::Sprite&, display::Bitmap& c) { c.bitmapData()->setPixel32(40, 3, 0x00000000); },
+                  {},
+                  true},
+        CoverCase{"faded", [](display::Sprite& h, display::Bitmap&) { h.setAlpha(0.99); }, {}, true},
+        CoverCase{"blended",
+                  [](display::Sprite&, display::Bitmap& c) { c.setBlendMode(display::BlendMode::multiply); },
+                  {},
+                  true},
+        CoverCase{"turned", [](display::Sprite&, display::Bitmap& c) { c.setRotation(1); }, {}, true},
+        CoverCase{"hidden", [](display::Sprite&, display::Bitmap& c) { c.setVisible(false); }, {}, true},
+        CoverCase{"halfAPixelShort", [](display::Sprite& h, display::Bitmap&) { h.setX(0.5); }, {}, true},
+        CoverCase{"halfAPixelShortOutsideTheClip", [](display::Sprite& h, display::Bitmap&) { h.setX(0.5); },
+                  display::Rectangle{8, 8, 40, 40}, false},
+        CoverCase{"scaledOverTheClip", [](display::Sprite& h, display::Bitmap&) { h.setScaleX(0.5); },
+                  display::Rectangle{0, 0, 32, 64}, false}),
+    [](const testing::TestParamInfo<CoverCase>& info) { return info.param.name; });
 
 TEST(FadedFill, OneFillAtAnAlphaLooksAsThroughAGroup) {
     const auto drawing = [](display::Graphics& g) {
