@@ -11,10 +11,13 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/utils/ChipArt.hpp"
 #include "tablegames/silverdeal/gfx/ChipPileSpriteRenderer.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::utils::ChipArt;
+using games::utils::ChipImages;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
 // the win) and the invisible tap area on which the player builds the bet one chip at a time. After

@@ -10,10 +10,13 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Sprite.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/utils/ChipArt.hpp"
 #include "tablegames/silverdeal/gfx/IChipPile.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::utils::ChipArt;
+using games::utils::ChipImages;
 
 // One pile: the amount as a stack of chip images drawn into one bitmap 100 px tall, the largest chip
 // at the bottom and each further one a chip spacing higher, with a money plaque under it. The bottom
