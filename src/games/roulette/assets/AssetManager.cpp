@@ -61,7 +61,7 @@ AssetManager& AssetManager::instance() {
     return slot_.exists() ? *slot_.get() : slot_.make();
 }
 
-utils::ChipArt::NameForm AssetManager::chipNames() {
+components::chips::ChipArt::NameForm AssetManager::chipNames() {
     return {"_", [](std::string_view name) { return moduleArt().hasDefinition(name); }};
 }
 
@@ -74,14 +74,14 @@ void AssetManager::init() {
 
 void AssetManager::loadChips() {
     const std::vector<std::int32_t> candidates(CANDIDATE_CHIPS.begin(), CANDIDATE_CHIPS.end());
-    const utils::ChipArt art(candidates, chipNames());
+    const components::chips::ChipArt art(candidates, chipNames());
     const std::vector<std::int32_t> chips = art.chipsOf(candidates);
     if (chips.empty()) {
         const std::string currency = CorvidReference::corvid().banking().display().getCurrencyISO();
         throw std::runtime_error("ERROR: The roulette's art holds no chip for the currency [" + currency +
                                  "] (looked up as " + currency + "_Chip_ and Chip_ with the face values).");
     }
-    utils::ChipImages images;
+    components::chips::ChipImages images;
     for (const std::int32_t value : chips) {
         images.emplace(value, bitmapOf(art.assetId(value)));
     }

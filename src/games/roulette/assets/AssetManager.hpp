@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "games/base/SingletonSlot.hpp"
-#include "games/utils/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Rectangle.hpp"
@@ -41,10 +41,10 @@ public:
     void init();
 
     // How the roulette names its chip art ("EUR_Chip_2500") and finds it among the module's classes.
-    static utils::ChipArt::NameForm chipNames();
+    static components::chips::ChipArt::NameForm chipNames();
 
     // By chip value as staked (the art may show a multiplied face value).
-    const utils::ChipImages& chipGraphics() const noexcept { return chipGraphics_; }
+    const components::chips::ChipImages& chipGraphics() const noexcept { return chipGraphics_; }
     // The size of every chip, at the origin.
     const platform::display::Rectangle& chipRect() const noexcept { return chipRect_; }
     const std::shared_ptr<platform::display::DisplayObject>& feltBackground() const noexcept {
@@ -62,7 +62,7 @@ private:
     void loadWheel();
     static void registerOptionsArt();
 
-    utils::ChipImages chipGraphics_;
+    components::chips::ChipImages chipGraphics_;
     platform::display::Rectangle chipRect_{};
     std::shared_ptr<platform::display::DisplayObject> feltBackground_;
     std::shared_ptr<platform::display::BitmapData> wheelBackground_;

@@ -9,12 +9,12 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "games/utils/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
-using games::utils::ChipArt;
-using games::utils::ChipImages;
+using games::components::chips::ChipArt;
+using games::components::chips::ChipImages;
 
 // The chip carousel on the Felt: the current chip full size between the small images of the previous
 // and the next one, and two arrows that turn the ring (after the largest chip in the limits comes

@@ -2,18 +2,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "games/components/chips/ChipImages.hpp"
 
-namespace brx::corvid::games::utils {
-
-// Chip images by chip value.
-using ChipImages = std::map<std::int32_t, std::shared_ptr<platform::display::BitmapData>>;
+namespace brx::corvid::games::components::chips {
 
 // The names of the chips' art: a prefix, the game's separator and the chip value times the host's
 // currency multiplier. The prefix is the currency code and "_Chip" when the art has such a chip for any
@@ -46,4 +41,4 @@ private:
     std::int64_t multiplier_ = 1;
 };
 
-}  // namespace brx::corvid::games::utils
+}  // namespace brx::corvid::games::components::chips

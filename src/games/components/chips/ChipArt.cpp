@@ -1,4 +1,4 @@
-#include "games/utils/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 #include <algorithm>
 #include <iterator>
@@ -7,10 +7,10 @@
 #include "games/components/Assets.hpp"
 #include "games/framework/CorvidReference.hpp"
 
-namespace brx::corvid::games::utils {
+namespace brx::corvid::games::components::chips {
 
 ChipArt::NameForm ChipArt::registryAssets() {
-    return {"", [](std::string_view id) { return components::Assets::exists(id); }};
+    return {"", [](std::string_view id) { return Assets::exists(id); }};
 }
 
 ChipArt::ChipArt(const std::vector<std::int32_t>& values, NameForm form) : form_(std::move(form)) {
@@ -38,4 +38,4 @@ std::vector<std::int32_t> ChipArt::chipsOf(const std::vector<std::int32_t>& valu
     return chips;
 }
 
-}  // namespace brx::corvid::games::utils
+}  // namespace brx::corvid::games::components::chips
