@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/events/ChipPileEvent.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
@@ -9,7 +10,6 @@
 #include "platform/lang/Conversions.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
-#include "tablegames/silverdeal/events/ChipPileEvent.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -135,14 +135,13 @@ void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"));
     chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"));
     selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"), maxBet, minBet);
-    chipChangedToken_ =
-        selector_->addEventListener(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged);
+    widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
     table_->plaqueMinVal(details_->config_MinBet());
     table_->plaqueMaxVal(details_->config_MaxBet());
-    betToken_ = chips_->addEventListener(events::ChipPileEvent::QUEUE_RENDER_COMPLETE, this,
-                                         &GfxServer::onBetValueChanged);
+    widgets_.add(chips_->connect(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, this,
+                                 &GfxServer::onBetValueChanged));
 }
 
 void GfxServer::onChipChanged(platform::events::Event& event) {
@@ -387,7 +386,7 @@ void GfxServer::cleanTable(const std::uint32_t* bet) {
 }
 
 void GfxServer::onBetValueChanged(platform::events::Event& event) {
-    const std::int32_t value = event.as<events::ChipPileEvent>().chipPileValue;
+    const std::int32_t value = event.as<games::events::ChipPileEvent>().chipPileValue;
     currentChipValue_ = static_cast<std::uint32_t>(value);
     maxBet_ = static_cast<std::uint32_t>(chips_->maxBet());
     if (!tableCleaned_) {
@@ -418,13 +417,7 @@ void GfxServer::onMaxBetReached(TransportLayer&) {
 }
 
 void GfxServer::releaseWidgets() {
-    if (selector_ && chipChangedToken_ != 0) {
-        selector_->removeEventListener(chipChangedToken_);
-    }
-    if (chips_ && betToken_ != 0) {
-        chips_->removeEventListener(betToken_);
-    }
-    chipChangedToken_ = betToken_ = 0;
+    widgets_.clear();
     if (!table_) {
         return;
     }

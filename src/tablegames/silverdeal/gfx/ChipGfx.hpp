@@ -5,16 +5,20 @@
 #include <memory>
 #include <vector>
 
+#include "games/components/chips/ChipPileSpriteRenderer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/SimpleButton.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
-#include "tablegames/silverdeal/gfx/ChipPileSpriteRenderer.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::components::chips::ChipArt;
+using games::components::chips::ChipImages;
+using games::components::chips::ChipPileSpriteRenderer;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
 // the win) and the invisible tap area on which the player builds the bet one chip at a time. After
@@ -36,7 +40,7 @@ public:
     // From the "Chips" section; a chip value of 0 or less in `ValidList` is refused with
     // std::invalid_argument.
     explicit ChipGfx(platform::xml::Node chips);
-    ~ChipGfx() override;
+    ~ChipGfx() override = default;
     ChipGfx(const ChipGfx&) = delete;
     ChipGfx& operator=(const ChipGfx&) = delete;
 
@@ -95,11 +99,12 @@ private:
     // The main pile shows an amount the player did not place (a first-time player's suggested bet):
     // the next tap starts the bet afresh from the selected chip instead of adding to it.
     bool proposed_ = false;
-    std::shared_ptr<ChipPileSpriteRenderer::ChipSet> chipSet_;
+    std::shared_ptr<games::components::chips::ChipSet> chipSet_;
     std::shared_ptr<ChipImages> chipGraphics_;
     platform::display::Rectangle chipRect_;
     std::shared_ptr<platform::display::SimpleButton> tapArea_;
-    ListenerToken tapToken_ = 0;
+    // The bet area's taps, heard between startEvents() and stopEvents().
+    platform::lang::ConnectionList tapEvents_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::gfx
