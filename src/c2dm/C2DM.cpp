@@ -23,12 +23,6 @@ std::shared_ptr<ExtensionContext>& C2DM::sharedContext() {
     return context;
 }
 
-C2DM::~C2DM() {
-    if (const auto& context = sharedContext()) {
-        context->removeEventListeners(this);
-    }
-}
-
 void C2DM::forgetSharedContext() {
     if (auto& context = sharedContext()) {
         context->dispose();
@@ -43,7 +37,7 @@ void C2DM::initialize() {
     }
     context = ExtensionContext::createExtensionContext(EXTENSION_ID, CONTEXT_TYPE);
     if (context) {
-        context->addEventListener(StatusEvent::STATUS, this, &C2DM::onStatus);
+        connections_.add(context->connect(StatusEvent::STATUS, this, &C2DM::onStatus));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "c2dm/IC2DM.hpp"
+#include "platform/lang/Connection.hpp"
 
 namespace platform::events {
 class Event;
@@ -32,7 +33,7 @@ public:
     static constexpr std::string_view CONTEXT_TYPE = "c2dm";
 
     C2DM() = default;
-    ~C2DM() override;
+    ~C2DM() override = default;
 
     std::string getName() const override { return NAME; }
     void initialize() override;
@@ -50,6 +51,9 @@ public:
 private:
     void onStatus(platform::events::Event& event);
     static std::shared_ptr<platform::native::ExtensionContext>& sharedContext();
+
+    // The status listener, when this object created the shared context.
+    platform::lang::ConnectionList connections_;
 };
 
 }  // namespace pocketforge::c2dm

@@ -31,20 +31,20 @@ VelmarPluginHost::VelmarPluginHost(const std::string& first, const std::string& 
     if (!context_) {
         throw Error(std::string(EXTENSION_ID) + " native extension is not supported on this platform.");
     }
-    context_->addEventListener(StatusEvent::STATUS, this, &VelmarPluginHost::onStatus);
+    connections_.add(context_->connect(StatusEvent::STATUS, this, &VelmarPluginHost::onStatus));
     try {
         callChecked("initManager", {first, second}, "initManager failed", false);
     } catch (...) {
         // The object is not made, so its destructor will not release the context.
-        context_->removeEventListeners(this);
+        connections_.clear();
         context_->dispose();
         throw;
     }
 }
 
 VelmarPluginHost::~VelmarPluginHost() {
+    connections_.clear();
     if (context_) {
-        context_->removeEventListeners(this);
         context_->dispose();
     }
 }
@@ -86,8 +86,8 @@ std::optional<platform::native::Bytes> VelmarPluginHost::getBinaryResponse(std::
 }
 
 void VelmarPluginHost::dispose() {
+    connections_.clear();
     if (context_) {
-        context_->removeEventListeners(this);
         context_->dispose();
         context_.reset();
     }

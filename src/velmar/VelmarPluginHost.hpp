@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/lang/Any.hpp"
+#include "platform/lang/Connection.hpp"
 #include "platform/native/NativeValue.hpp"
 #include "velmar/IPluginCallback.hpp"
 
@@ -62,6 +63,8 @@ private:
 
     std::shared_ptr<platform::native::ExtensionContext> context_;
     std::map<std::int32_t, std::shared_ptr<IPluginCallback>> plugins_;
+    // Last, so that the status listener ends before what it uses goes.
+    platform::lang::ConnectionList connections_;
 };
 
 }  // namespace pocketforge::velmar
