@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/components/chips/ChipPileSpriteRenderer.hpp"
+#include "games/dataTypes/TableLimits.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/SimpleButton.hpp"
@@ -19,6 +20,7 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 using games::components::chips::ChipArt;
 using games::components::chips::ChipImages;
 using games::components::chips::ChipPileSpriteRenderer;
+using games::dataTypes::Money;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
 // the win) and the invisible tap area on which the player builds the bet one chip at a time. After
@@ -45,12 +47,15 @@ public:
     ChipGfx& operator=(const ChipGfx&) = delete;
 
     const ChipImages& chipGraphics() const noexcept { return *chipGraphics_; }
-    std::int32_t minBet() const noexcept { return minBet_; }
-    void setMinBet(std::int32_t value) noexcept { minBet_ = value; }
-    std::int32_t maxBet() const noexcept { return maxBet_; }
-    void setMaxBet(std::int32_t value) noexcept { maxBet_ = value; }
-    std::int32_t minInc() const noexcept { return minInc_; }
-    void setMinInc(std::int32_t value) noexcept { minInc_ = value; }
+    const games::dataTypes::TableLimits& limits() const noexcept { return limits_; }
+    void setLimits(const games::dataTypes::TableLimits& limits) noexcept { limits_ = limits; }
+    // The limits one at a time, as integers.
+    std::int32_t minBet() const noexcept { return limits_.minBet.clampedSigned(); }
+    void setMinBet(std::int32_t value) noexcept { limits_.minBet = Money::fromSigned(value); }
+    std::int32_t maxBet() const noexcept { return limits_.maxBet.clampedSigned(); }
+    void setMaxBet(std::int32_t value) noexcept { limits_.maxBet = Money::fromSigned(value); }
+    std::int32_t minInc() const noexcept { return limits_.minInc.clampedSigned(); }
+    void setMinInc(std::int32_t value) noexcept { limits_.minInc = Money::fromSigned(value); }
     std::int32_t currentChip() const noexcept { return currentChip_; }
     void setCurrentChip(std::int32_t value) noexcept { currentChip_ = value; }
 
@@ -92,9 +97,7 @@ private:
     platform::xml::Node section_;
     // By place code: CHIP_HAND1, CHIP_HAND2, CHIP_INS, CHIP_WIN, CHIP_HAND1_SPLIT.
     std::array<Place, 5> places_;
-    std::int32_t minBet_ = 0;
-    std::int32_t maxBet_ = 0;
-    std::int32_t minInc_ = 0;
+    games::dataTypes::TableLimits limits_;
     std::int32_t currentChip_ = 0;
     // The main pile shows an amount the player did not place (a first-time player's suggested bet):
     // the next tap starts the bet afresh from the selected chip instead of adding to it.

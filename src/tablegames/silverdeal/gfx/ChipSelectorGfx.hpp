@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/dataTypes/TableLimits.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -15,6 +16,7 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using games::components::chips::ChipArt;
 using games::components::chips::ChipImages;
+using games::dataTypes::Money;
 
 // The chip carousel on the Felt: the current chip full size between the small images of the previous
 // and the next one, and two arrows that turn the ring (after the largest chip in the limits comes
@@ -41,12 +43,14 @@ public:
     const ChipImages& smallChipGfx() const noexcept { return smallChipGfx_; }
     // The piles' images, which the side slots show; they stay the piles' own.
     void setSmallChipGfx(const ChipImages& images) { smallChipGfx_ = images; }
-    std::int32_t minBet() const noexcept { return minBet_; }
-    void setMinBet(std::int32_t value) noexcept { minBet_ = value; }
-    std::int32_t maxBet() const noexcept { return maxBet_; }
-    void setMaxBet(std::int32_t value) noexcept { maxBet_ = value; }
-    std::int32_t minInc() const noexcept { return minInc_; }
-    void setMinInc(std::int32_t value) noexcept { minInc_ = value; }
+    // The table's limits snapped to the offered chips.
+    const games::dataTypes::TableLimits& limits() const noexcept { return limits_; }
+    std::int32_t minBet() const noexcept { return limits_.minBet.clampedSigned(); }
+    void setMinBet(std::int32_t value) noexcept { limits_.minBet = Money::fromSigned(value); }
+    std::int32_t maxBet() const noexcept { return limits_.maxBet.clampedSigned(); }
+    void setMaxBet(std::int32_t value) noexcept { limits_.maxBet = Money::fromSigned(value); }
+    std::int32_t minInc() const noexcept { return limits_.minInc.clampedSigned(); }
+    void setMinInc(std::int32_t value) noexcept { limits_.minInc = Money::fromSigned(value); }
 
     // -1 chooses the current chip; a chip outside the limits is taken to the nearer limit.
     void moveTo(std::int32_t chip = -1);
@@ -80,9 +84,7 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> current_;
     std::shared_ptr<platform::display::DisplayObjectContainer> next_;
     std::shared_ptr<platform::display::DisplayObjectContainer> previous_;
-    std::int32_t minBet_;
-    std::int32_t maxBet_;
-    std::int32_t minInc_ = 0;
+    games::dataTypes::TableLimits limits_;
     std::int32_t currentChip_ = 0;
     std::map<std::int32_t, Entry> ring_;
     std::vector<std::int32_t> order_;
