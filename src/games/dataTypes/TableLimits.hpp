@@ -28,4 +28,24 @@ struct TableLimits {
     constexpr bool operator==(const TableLimits&) const = default;
 };
 
+// The limits of a widget that also hands them out one at a time as integers, as the chip widgets do.
+class TableLimitsHolder {
+public:
+    const TableLimits& limits() const noexcept { return limits_; }
+    void setLimits(const TableLimits& limits) noexcept { limits_ = limits; }
+    std::int32_t minBet() const noexcept { return limits_.minBet.clampedSigned(); }
+    void setMinBet(std::int32_t value) noexcept { limits_.minBet = Money::fromSigned(value); }
+    std::int32_t maxBet() const noexcept { return limits_.maxBet.clampedSigned(); }
+    void setMaxBet(std::int32_t value) noexcept { limits_.maxBet = Money::fromSigned(value); }
+    std::int32_t minInc() const noexcept { return limits_.minInc.clampedSigned(); }
+    void setMinInc(std::int32_t value) noexcept { limits_.minInc = Money::fromSigned(value); }
+
+protected:
+    TableLimitsHolder() = default;
+    explicit TableLimitsHolder(const TableLimits& limits) noexcept : limits_(limits) {}
+    ~TableLimitsHolder() = default;
+
+    TableLimits limits_;
+};
+
 }  // namespace brx::corvid::games::dataTypes

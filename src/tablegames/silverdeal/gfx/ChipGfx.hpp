@@ -28,7 +28,7 @@ using games::dataTypes::Money;
 //
 // The table limits are the server's, 0 until set. Chip images are scaled to 0.8 once here and shared
 // by the piles and the chip selector's side slots; this widget owns them.
-class ChipGfx : public platform::events::EventDispatcher {
+class ChipGfx : public platform::events::EventDispatcher, public games::dataTypes::TableLimitsHolder {
 public:
     static constexpr std::string_view HAND1_CONTAINER = "ChipPileHand1";
     static constexpr std::string_view HAND1_SPLIT_CONTAINER = "ChipPileHand1Split";
@@ -47,15 +47,6 @@ public:
     ChipGfx& operator=(const ChipGfx&) = delete;
 
     const ChipImages& chipGraphics() const noexcept { return *chipGraphics_; }
-    const games::dataTypes::TableLimits& limits() const noexcept { return limits_; }
-    void setLimits(const games::dataTypes::TableLimits& limits) noexcept { limits_ = limits; }
-    // The limits one at a time, as integers.
-    std::int32_t minBet() const noexcept { return limits_.minBet.clampedSigned(); }
-    void setMinBet(std::int32_t value) noexcept { limits_.minBet = Money::fromSigned(value); }
-    std::int32_t maxBet() const noexcept { return limits_.maxBet.clampedSigned(); }
-    void setMaxBet(std::int32_t value) noexcept { limits_.maxBet = Money::fromSigned(value); }
-    std::int32_t minInc() const noexcept { return limits_.minInc.clampedSigned(); }
-    void setMinInc(std::int32_t value) noexcept { limits_.minInc = Money::fromSigned(value); }
     std::int32_t currentChip() const noexcept { return currentChip_; }
     void setCurrentChip(std::int32_t value) noexcept { currentChip_ = value; }
 
@@ -97,7 +88,6 @@ private:
     platform::xml::Node section_;
     // By place code: CHIP_HAND1, CHIP_HAND2, CHIP_INS, CHIP_WIN, CHIP_HAND1_SPLIT.
     std::array<Place, 5> places_;
-    games::dataTypes::TableLimits limits_;
     std::int32_t currentChip_ = 0;
     // The main pile shows an amount the player did not place (a first-time player's suggested bet):
     // the next tap starts the bet afresh from the selected chip instead of adding to it.

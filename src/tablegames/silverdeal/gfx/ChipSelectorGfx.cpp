@@ -19,8 +19,8 @@ using platform::display::DisplayObjectContainer;
 using utils::SectionValues;
 
 ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet)
-    : section_(std::move(chipSelector)),
-      limits_{Money::fromSigned(minBet), Money::fromSigned(maxBet), Money()} {
+    : TableLimitsHolder({Money::fromSigned(minBet), Money::fromSigned(maxBet), Money()}),
+      section_(std::move(chipSelector)) {
     art_ = games::components::Assets::getClip(ART);
     art_->setName(std::string(ART));
     art_->setX(SectionValues::number(section_, "x"));

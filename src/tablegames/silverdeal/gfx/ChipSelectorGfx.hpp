@@ -24,7 +24,7 @@ using games::dataTypes::Money;
 //
 // Its limits are the table's snapped to the offered chips: the maximum down and the minimum up to an
 // offered chip, and to the largest and smallest chip when beyond them.
-class ChipSelectorGfx : public platform::events::EventDispatcher {
+class ChipSelectorGfx : public platform::events::EventDispatcher, public games::dataTypes::TableLimitsHolder {
 public:
     static constexpr std::string_view ART = "ChipSelector";
 
@@ -43,14 +43,6 @@ public:
     const ChipImages& smallChipGfx() const noexcept { return smallChipGfx_; }
     // The piles' images, which the side slots show; they stay the piles' own.
     void setSmallChipGfx(const ChipImages& images) { smallChipGfx_ = images; }
-    // The table's limits snapped to the offered chips.
-    const games::dataTypes::TableLimits& limits() const noexcept { return limits_; }
-    std::int32_t minBet() const noexcept { return limits_.minBet.clampedSigned(); }
-    void setMinBet(std::int32_t value) noexcept { limits_.minBet = Money::fromSigned(value); }
-    std::int32_t maxBet() const noexcept { return limits_.maxBet.clampedSigned(); }
-    void setMaxBet(std::int32_t value) noexcept { limits_.maxBet = Money::fromSigned(value); }
-    std::int32_t minInc() const noexcept { return limits_.minInc.clampedSigned(); }
-    void setMinInc(std::int32_t value) noexcept { limits_.minInc = Money::fromSigned(value); }
 
     // -1 chooses the current chip; a chip outside the limits is taken to the nearer limit.
     void moveTo(std::int32_t chip = -1);
@@ -84,7 +76,6 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> current_;
     std::shared_ptr<platform::display::DisplayObjectContainer> next_;
     std::shared_ptr<platform::display::DisplayObjectContainer> previous_;
-    games::dataTypes::TableLimits limits_;
     std::int32_t currentChip_ = 0;
     std::map<std::int32_t, Entry> ring_;
     std::vector<std::int32_t> order_;
