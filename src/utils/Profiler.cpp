@@ -386,8 +386,9 @@ void Profiler::walk(ProfileInfo& entry, int depth, std::string* out) {
     for (const auto& [name, child] : entry.children()) {
         children.push_back(child.get());
     }
-    std::ranges::stable_sort(children, [](const ProfileInfo* a, const ProfileInfo* b) {
-        return a->totalTime() > b->totalTime();
+    // Equal totals keep the order of their names.
+    std::ranges::sort(children, [](const ProfileInfo* a, const ProfileInfo* b) {
+        return a->totalTime() != b->totalTime() ? a->totalTime() > b->totalTime() : a->name() < b->name();
     });
     for (ProfileInfo* child : children) {
         walk(*child, depth + 1, out);
