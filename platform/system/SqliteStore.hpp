@@ -28,6 +28,10 @@ public:
 
     std::string loadData(std::string_view bucket, std::string_view key) const;
     void saveData(std::string_view bucket, std::string_view key, std::string_view text);
+    // Saves `text` only while the stored value is still `expected` (empty: nothing stored) and says
+    // whether it did, in one transaction that holds the write lock.
+    bool replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                     std::string_view text);
 
 private:
     struct CloseDatabase {

@@ -20,6 +20,10 @@ public:
     // std::invalid_argument.
     static Shoe restore(const std::vector<std::int32_t>& remaining, const std::string& engineState);
 
+    // The cards given, shuffled by a fresh engine of that seed.
+    static Shoe reshuffle(std::vector<std::int32_t> cards, std::uint64_t seed);
+
+    // Six full decks, shuffled.
     void shuffle();
     // Reshuffles first when fewer than `atLeast` cards are left.
     void ensure(std::size_t atLeast);
@@ -32,6 +36,7 @@ private:
     Shoe() = default;
 
     std::uint64_t below(std::uint64_t bound);
+    void mix();
 
     std::mt19937_64 engine_;
     // The next card is the last one.

@@ -21,6 +21,10 @@ public:
     void saveData(std::string_view bucket, std::string_view key, std::string_view text) override {
         store_.saveData(bucket, key, text);
     }
+    bool replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                     std::string_view text) override {
+        return store_.replaceData(bucket, key, expected, text);
+    }
 
 private:
     platform::system::SqliteStore store_;

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "games/components/chips/ChipPileSpriteRenderer.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "platform/display/TextField.hpp"
 #include "tablegames/silverdeal/BlackjackModuleFixture.hpp"
 #include "tablegames/silverdeal/agents/GfxServer.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
-#include "tablegames/silverdeal/gfx/ChipPileSpriteRenderer.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
@@ -25,9 +25,12 @@ using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
 class TableSightsTest : public BlackjackModuleTest {
 protected:
     GfxServer& gfx() const {
-        return *brx::corvid::games::framework::Diplomat::publisherByName<GfxServer>(GfxServer::PUBLISHER_NAME);
+        return *brx::corvid::games::framework::Diplomat::publisherByName<GfxServer>(
+            GfxServer::PUBLISHER_NAME);
     }
-    std::int32_t betOnCircle() const { return gfx().chips()->pile(BlackJackConstants::CHIP_HAND1)->value(); }
+    std::int32_t betOnCircle() const {
+        return gfx().chips()->pile(BlackJackConstants::CHIP_HAND1)->chipValue();
+    }
 
     // The bet circle is a button with only a hit area, so its bounds are empty: tap its centre.
     void tapCircle() {
@@ -106,7 +109,8 @@ TEST_F(TableSightsTest, ATapOnTheBetCirclePlacesTheSelectedChip) {
     ASSERT_EQ(betOnCircle(), 100) << "the table's chip size, suggested";
     tapCircle();
     EXPECT_EQ(betOnCircle(), chip);
-    EXPECT_EQ(gfx().chips()->pile(BlackJackConstants::CHIP_HAND1)->chipValues(), std::vector<std::int32_t>{500});
+    EXPECT_EQ(gfx().chips()->pile(BlackJackConstants::CHIP_HAND1)->chipValues(),
+              std::vector<std::int32_t>{500});
     tapCircle();
     EXPECT_EQ(betOnCircle(), 2 * chip);
     tap("btn_Clear");

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "games/events/ChipPileEvent.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
@@ -9,7 +10,6 @@
 #include "platform/lang/Conversions.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
-#include "tablegames/silverdeal/events/ChipPileEvent.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -141,7 +141,7 @@ void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     selector_->moveTo();
     table_->plaqueMinVal(details_->config_MinBet());
     table_->plaqueMaxVal(details_->config_MaxBet());
-    betToken_ = chips_->addEventListener(events::ChipPileEvent::QUEUE_RENDER_COMPLETE, this,
+    betToken_ = chips_->addEventListener(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, this,
                                          &GfxServer::onBetValueChanged);
 }
 
@@ -387,7 +387,7 @@ void GfxServer::cleanTable(const std::uint32_t* bet) {
 }
 
 void GfxServer::onBetValueChanged(platform::events::Event& event) {
-    const std::int32_t value = event.as<events::ChipPileEvent>().chipPileValue;
+    const std::int32_t value = event.as<games::events::ChipPileEvent>().chipPileValue;
     currentChipValue_ = static_cast<std::uint32_t>(value);
     maxBet_ = static_cast<std::uint32_t>(chips_->maxBet());
     if (!tableCleaned_) {

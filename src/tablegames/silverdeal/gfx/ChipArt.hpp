@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/BitmapData.hpp"
+#include "games/components/chips/ChipImages.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
-// Chip images by chip value.
-using ChipImages = std::map<std::int32_t, std::shared_ptr<platform::display::BitmapData>>;
+using games::components::chips::ChipImages;
 
 // The asset ids of a list of chips: a prefix and the chip value times the host's currency
 // multiplier. The prefix is the currency code and "_Chip" when the art has such a chip for any value

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "games/components/Assets.hpp"
+#include "games/events/ChipPileEvent.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/display/NodeDrawer.hpp"
-#include "tablegames/silverdeal/events/ChipPileEvent.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/utils/DirectorRelay.hpp"
@@ -44,7 +44,7 @@ std::shared_ptr<BitmapData> scaled(const std::shared_ptr<BitmapData>& source, do
 
 ChipGfx::ChipGfx(platform::xml::Node chips)
     : section_(std::move(chips)),
-      chipSet_(std::make_shared<ChipPileSpriteRenderer::ChipSet>()),
+      chipSet_(std::make_shared<games::components::chips::ChipSet>()),
       chipGraphics_(std::make_shared<ChipImages>()) {
     const auto felt = Felt::find();
     buildContainers(*felt);
@@ -105,7 +105,7 @@ std::shared_ptr<ChipPileSpriteRenderer> ChipGfx::newPile(std::initializer_list<s
     auto made = std::make_shared<ChipPileSpriteRenderer>(
         static_cast<std::int32_t>(SectionValues::number(pileSection, "maxHeight")),
         static_cast<std::int32_t>(SectionValues::number(pileSection, "yOffset")), chipRect_, chipSet_,
-        chipGraphics_);
+        chipGraphics_, games::components::Assets::getClip("ChipPlaque"));
     const auto at = SectionValues::at(SectionValues::at(section_, {"Positions"}), position);
     const double x = SectionValues::number(at, "x");
     const double y = SectionValues::number(at, "y");
@@ -152,16 +152,16 @@ std::int32_t ChipGfx::showChips(std::uint32_t value, std::uint32_t place, bool i
     switch (place) {
         case BlackJackConstants::CHIP_HAND1:
             main->setVisible(true);
-            main->setValue(amount);
+            main->setChipValue(amount);
             proposed_ = ignoreServerSettings && amount > 0;
             break;
         case BlackJackConstants::CHIP_HAND1_SPLIT:
         case BlackJackConstants::CHIP_HAND2:
-            target->pile->setValue(main->value());
+            target->pile->setChipValue(main->chipValue());
             target->container->addChild(target->pile);
             break;
         default:
-            target->pile->setValue(amount);
+            target->pile->setChipValue(amount);
             target->container->addChild(target->pile);
             break;
     }
@@ -176,7 +176,7 @@ void ChipGfx::removeChips(std::uint32_t place) {
     if (place == BlackJackConstants::CHIP_HAND1) {
         proposed_ = false;
         target->pile->setVisible(false);
-        target->pile->setValue(0);
+        target->pile->setChipValue(0);
     } else if (target->container->numChildren() > 0) {
         target->container->removeChildAt(0);
     }
@@ -188,7 +188,7 @@ void ChipGfx::removeAllChips() {
           BlackJackConstants::CHIP_INS, BlackJackConstants::CHIP_HAND1}) {
         removeChips(static_cast<std::uint32_t>(place));
     }
-    places_[BlackJackConstants::CHIP_HAND1].pile->setValue(0);
+    places_[BlackJackConstants::CHIP_HAND1].pile->setChipValue(0);
 }
 
 void ChipGfx::startEvents() {
@@ -208,7 +208,7 @@ void ChipGfx::stopEvents() {
 
 void ChipGfx::onBetTap() {
     const std::int64_t placed =
-        proposed_ ? 0 : static_cast<std::int64_t>(places_[BlackJackConstants::CHIP_HAND1].pile->value());
+        proposed_ ? 0 : static_cast<std::int64_t>(places_[BlackJackConstants::CHIP_HAND1].pile->chipValue());
     const std::int64_t sum = placed + currentChip_;
     const std::int32_t shown =
         showChips(static_cast<std::uint32_t>(std::clamp<std::int64_t>(sum, 0, UINT32_MAX)),
@@ -219,7 +219,8 @@ void ChipGfx::onBetTap() {
     if (shown == maxBet_) {
         utils::DirectorRelay::publish(utils::DirectorRelay::SERVICE_MAX_BET_REACHED);
     }
-    events::ChipPileEvent changed(events::ChipPileEvent::QUEUE_RENDER_COMPLETE, false, false, shown);
+    games::events::ChipPileEvent changed(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, false, false,
+                                         shown);
     dispatchEvent(changed);
 }
 
@@ -227,6 +228,7 @@ void ChipGfx::dispose() {
     stopEvents();
     for (Place& place : places_) {
         if (place.pile) {
+            DisposeUtility::cleanContainer(place.pile->plaque());
             place.pile->dispose();
         }
         DisposeUtility::cleanContainer(place.container);

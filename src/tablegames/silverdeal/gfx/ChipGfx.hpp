@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/components/chips/ChipPileSpriteRenderer.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/SimpleButton.hpp"
@@ -12,9 +13,10 @@
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
 #include "tablegames/silverdeal/gfx/ChipArt.hpp"
-#include "tablegames/silverdeal/gfx/ChipPileSpriteRenderer.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::components::chips::ChipPileSpriteRenderer;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
 // the win) and the invisible tap area on which the player builds the bet one chip at a time. After
@@ -95,7 +97,7 @@ private:
     // The main pile shows an amount the player did not place (a first-time player's suggested bet):
     // the next tap starts the bet afresh from the selected chip instead of adding to it.
     bool proposed_ = false;
-    std::shared_ptr<ChipPileSpriteRenderer::ChipSet> chipSet_;
+    std::shared_ptr<games::components::chips::ChipSet> chipSet_;
     std::shared_ptr<ChipImages> chipGraphics_;
     platform::display::Rectangle chipRect_;
     std::shared_ptr<platform::display::SimpleButton> tapArea_;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "TableFixture.hpp"
+#include "games/events/ChipPileEvent.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/xml/Document.hpp"
 #include "support/ErrorText.hpp"
-#include "tablegames/silverdeal/events/ChipPileEvent.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -21,10 +21,10 @@
 namespace silverdeal_gfx_test {
 namespace {
 
-using brx::corvid::tablegames::silverdeal::events::ChipPileEvent;
+using brx::corvid::games::components::chips::ChipPileSpriteRenderer;
+using brx::corvid::games::events::ChipPileEvent;
 using brx::corvid::tablegames::silverdeal::events::ChipSelectorEvent;
 using brx::corvid::tablegames::silverdeal::gfx::ChipGfx;
-using brx::corvid::tablegames::silverdeal::gfx::ChipPileSpriteRenderer;
 using brx::corvid::tablegames::silverdeal::gfx::ChipSelectorGfx;
 using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
 
@@ -116,7 +116,7 @@ TEST_F(ChipTest, PilesDrawTheLargestChipsFirstAndShowTheWholeAmount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.amount);
-        pile->setValue(c.amount);
+        pile->setChipValue(c.amount);
         EXPECT_EQ(pile->chipValues(), c.drawn);
         EXPECT_EQ(pile->numChips(), static_cast<std::int32_t>(c.drawn.size()));
         EXPECT_EQ(pile->chipPileHeight(), 4.0 * static_cast<double>(c.drawn.size()));
@@ -124,15 +124,15 @@ TEST_F(ChipTest, PilesDrawTheLargestChipsFirstAndShowTheWholeAmount) {
         EXPECT_EQ(plaqueText(*pile), c.plaque);
     }
     // The bottom chip lies at the foot of the 100 px drawing and each further one 4 px higher.
-    pile->setValue(3625);
+    pile->setChipValue(3625);
     const auto& drawing = *pile->buffer();
-    EXPECT_EQ(drawing.width(), 34);
+    EXPECT_EQ(drawing.width(), 32);
     EXPECT_EQ(drawing.height(), 100);
     EXPECT_EQ(drawing.getPixel32(16, 99 - 12) >> 24, 0xFFu);
     EXPECT_EQ(drawing.getPixel32(16, 68 - 3 * 4 - 2) >> 24, 0u) << "nothing above the fourth chip";
     EXPECT_EQ(pile->buffer() == nullptr, false);
 
-    pile->setValue(0);
+    pile->setChipValue(0);
     EXPECT_TRUE(pile->chipValues().empty());
     EXPECT_FALSE(pile->plaque()->visible());
     for (int y = 0; y < 100; ++y) {
@@ -144,11 +144,11 @@ TEST_F(ChipTest, APileTallerThanItsDrawingIsCutOffAndAnyAmountEndsQuickly) {
     buildChips();
     const auto pile = chips->pile(WIN);
     // 40 chips of 5000: only the 25 that reach into 100 px at 4 px apart are drawn.
-    pile->setValue(200000);
+    pile->setChipValue(200000);
     EXPECT_EQ(pile->numChips(), 25);
     EXPECT_EQ(plaqueText(*pile), "$2,000.00");
     // The largest amount of 25s: the drawing stops at what fits instead of walking 85 million chips.
-    pile->setValue(std::numeric_limits<std::int32_t>::max());
+    pile->setChipValue(std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(pile->numChips(), 25);
     EXPECT_EQ(plaqueText(*pile), "$21,474,836.47");
 }
@@ -174,7 +174,7 @@ TEST_F(ChipTest, ShownAmountsAreClampedIntoTheLimitsExceptTheWinAndInsurancesMin
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + " at " + std::to_string(c.place));
         EXPECT_EQ(chips->showChips(c.value, c.place, c.ignore), c.shown);
-        EXPECT_EQ(chips->pile(c.place)->value(), c.shown);
+        EXPECT_EQ(chips->pile(c.place)->chipValue(), c.shown);
     }
     // The limits crossed: the minimum wins.
     chips->setMinBet(700);
@@ -189,8 +189,8 @@ TEST_F(ChipTest, SplitPilesTakeTheMainPilesAmountAtWholePixels) {
     chips->showChips(1, HAND2);
     const auto first = chips->pile(HAND1_SPLIT);
     const auto second = chips->pile(HAND2);
-    EXPECT_EQ(first->value(), 300);
-    EXPECT_EQ(second->value(), 300);
+    EXPECT_EQ(first->chipValue(), 300);
+    EXPECT_EQ(second->chipValue(), 300);
     EXPECT_EQ(first->parent()->name(), "ChipPileHand1Split");
     EXPECT_EQ(second->parent()->name(), "ChipPileHand2Split");
     EXPECT_EQ(first->x(), 420);
@@ -198,21 +198,21 @@ TEST_F(ChipTest, SplitPilesTakeTheMainPilesAmountAtWholePixels) {
     EXPECT_EQ(second->x(), 820);
     chips->removeChips(HAND1);
     EXPECT_FALSE(chips->pile(HAND1)->visible());
-    EXPECT_EQ(chips->pile(HAND1)->value(), 0);
+    EXPECT_EQ(chips->pile(HAND1)->chipValue(), 0);
     EXPECT_FALSE(chips->pile(HAND1)->plaque()->visible());
 
     chips->showChips(500, WIN);
     chips->showChips(50, INS);
     chips->removeChips(WIN);
     EXPECT_EQ(chips->pile(WIN)->parent(), nullptr);
-    EXPECT_EQ(chips->pile(WIN)->value(), 500) << "a removed pile keeps its amount";
+    EXPECT_EQ(chips->pile(WIN)->chipValue(), 500) << "a removed pile keeps its amount";
     chips->removeChips(WIN);  // an empty container is left alone
     chips->showChips(200, HAND1);
     chips->removeAllChips();
     for (const auto place : {HAND2, INS, WIN, HAND1_SPLIT}) {
         EXPECT_EQ(chips->pile(place)->parent(), nullptr) << place;
     }
-    EXPECT_EQ(chips->pile(HAND1)->value(), 0);
+    EXPECT_EQ(chips->pile(HAND1)->chipValue(), 0);
     EXPECT_EQ(chips->showChips(100, 9), 100);
     chips->removeChips(9);
 }
@@ -232,7 +232,7 @@ TEST_F(ChipTest, BetTapsAddTheCurrentChipUpToTheMaximum) {
                                   "SERVICE_SOUND_PLAY SND_Chip_Chip_1", "SERVICE_SOUND_PLAY SND_Chip_Chip_1",
                                   "SERVICE_SOUND_PLAY SND_Chip_Chip_1", "SERVICE_SOUND_PLAY SND_Chip_Chip_1",
                                   "SERVICE_MAX_BET_REACHED", "SERVICE_MAX_BET_REACHED"}));
-    EXPECT_EQ(chips->pile(HAND1)->value(), 500);
+    EXPECT_EQ(chips->pile(HAND1)->chipValue(), 500);
 
     chips->stopEvents();
     tap(*chips->tapArea(), {60, 40});
@@ -256,7 +256,7 @@ TEST_F(ChipTest, AChipValueOfZeroOrLessIsRefusedAtSetUp) {
 TEST_F(ChipTest, AQueueAddsItsAmountsAndAnnouncesTheLast) {
     buildChips();
     const auto pile = chips->pile(WIN);
-    pile->setValue(500);
+    pile->setChipValue(500);
     std::vector<std::int32_t> done;
     pile->addEventListener(ChipPileEvent::QUEUE_RENDER_COMPLETE, [&](platform::events::Event& event) {
         done.push_back(event.as<ChipPileEvent>().chipPileValue);
@@ -264,15 +264,15 @@ TEST_F(ChipTest, AQueueAddsItsAmountsAndAnnouncesTheLast) {
     EXPECT_EQ(pile->enqueueChip(100), 4);  // 500 + 100: two chips
     EXPECT_EQ(pile->enqueueChip(25), 8);   // 625: three chips
     pile->dequeueChip();
-    EXPECT_EQ(pile->value(), 600);
+    EXPECT_EQ(pile->chipValue(), 600);
     EXPECT_TRUE(done.empty());
     pile->dequeueChip();
-    EXPECT_EQ(pile->value(), 625);
+    EXPECT_EQ(pile->chipValue(), 625);
     EXPECT_EQ(done, std::vector<std::int32_t>{625});
     pile->dequeueChip();
     EXPECT_EQ(done.size(), 1u);
     pile->clearChips();
-    EXPECT_EQ(pile->value(), 0);
+    EXPECT_EQ(pile->chipValue(), 0);
     EXPECT_EQ(pile->chipValues(), (std::vector<std::int32_t>{500, 100, 25}))
         << "the last drawing's chips stay";
 }

@@ -1,48 +1,47 @@
-#include "tablegames/silverdeal/gfx/ChipPileSpriteRenderer.hpp"
+#include "games/components/chips/ChipPileSpriteRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include "games/components/Assets.hpp"
+#include "games/components/chips/ChipDecomposition.hpp"
+#include "games/events/ChipPileEvent.hpp"
 #include "games/utils/StringFormatting.hpp"
 #include "platform/display/TextField.hpp"
-#include "tablegames/silverdeal/events/ChipPileEvent.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::gfx {
+namespace brx::corvid::games::components::chips {
 
 using platform::display::BitmapData;
-using platform::display::DisplayObject;
 using platform::display::Point;
 using platform::display::Rectangle;
 using platform::display::TextField;
 
 ChipPileSpriteRenderer::ChipPileSpriteRenderer(std::int32_t maxHeight, std::int32_t yOffset,
                                                Rectangle chipRect, std::shared_ptr<const ChipSet> chipSet,
-                                               std::shared_ptr<const ChipImages> chipImages)
+                                               std::shared_ptr<const ChipImages> chipImages,
+                                               std::shared_ptr<platform::display::MovieClip> plaque)
     : maxHeight_(maxHeight),
       spacing_(yOffset),
       chipRect_(chipRect),
       chipSet_(chipSet ? std::move(chipSet) : std::make_shared<const ChipSet>()),
       chipImages_(chipImages ? std::move(chipImages) : std::make_shared<const ChipImages>()),
-      plaque_(games::components::Assets::getClip("ChipPlaque")) {
+      plaque_(std::move(plaque)) {
     setName(std::string(NAME));
     setMouseEnabled(false);
     setMouseChildren(false);
 }
 
-void ChipPileSpriteRenderer::setValue(std::int32_t value) {
+void ChipPileSpriteRenderer::setChipValue(std::int32_t value) {
     value_ = value;
     render();
 }
 
 double ChipPileSpriteRenderer::chipPileHeight() const {
-    return static_cast<double>(chipCount_) * spacing_;
+    return static_cast<double>(chipValues_.size()) * spacing_;
 }
 
 std::size_t ChipPileSpriteRenderer::visibleChips() const noexcept {
-    // Chip k lies at 100 - chip height - spacing * k; it is seen while any of it is inside the drawing.
+    // Chip k lies at 100 - chip height - step * k; it is seen while any of it is inside the drawing.
     if (spacing_ > 0) {
         return static_cast<std::size_t>((DRAWING_HEIGHT + spacing_ - 1) / spacing_);
     }
@@ -52,52 +51,37 @@ std::size_t ChipPileSpriteRenderer::visibleChips() const noexcept {
     return DRAWING_HEIGHT;
 }
 
-std::int64_t ChipPileSpriteRenderer::decompositionCount(std::int64_t amount) const noexcept {
-    std::int64_t count = 0;
-    for (auto chip = chipSet_->rbegin(); chip != chipSet_->rend(); ++chip) {
-        if (*chip > 0 && amount >= *chip) {
-            count += amount / *chip;
-            amount %= *chip;
-        }
-    }
-    return count;
-}
-
 void ChipPileSpriteRenderer::placeImage() {
-    image_->setX(-chipRect_.width / 2);
-    image_->setY(-DRAWING_HEIGHT + chipRect_.height / 2);
+    image_->setX(-chipRect_.width * 0.5);
+    image_->setY(-DRAWING_HEIGHT + chipRect_.height * 0.5);
 }
 
 void ChipPileSpriteRenderer::render() {
-    std::int64_t remaining = value_;
-    chipValues_.clear();
     if (!drawing_) {
-        setDrawBuffer(std::make_shared<BitmapData>(static_cast<int>(chipRect_.width) + 2, DRAWING_HEIGHT,
-                                                   true, 0x00000000));
+        setBuffer(std::make_shared<BitmapData>(std::max(1, static_cast<int>(chipRect_.width)), DRAWING_HEIGHT,
+                                               true, 0x00000000));
     }
+    ChipDecomposition::decompose(value_, *chipSet_, chipValues_, visibleChips());
     drawing_->lock();
     drawing_->fillRect({0, 0, chipRect_.width, DRAWING_HEIGHT}, 0x00000000);
-    chipCount_ = 0;
-    const std::size_t room = visibleChips();
-    for (auto chip = chipSet_->rbegin(); chip != chipSet_->rend() && chipValues_.size() < room; ++chip) {
-        const auto image = chipImages_->find(*chip);
-        if (*chip <= 0 || image == chipImages_->end() || !image->second) {
+    for (std::size_t k = 0; k < chipValues_.size(); ++k) {
+        const auto image = chipImages_->find(chipValues_[k]);
+        if (image == chipImages_->end() || !image->second) {
             continue;
         }
-        while (remaining >= *chip && chipValues_.size() < room) {
-            chipValues_.push_back(*chip);
-            const double y = DRAWING_HEIGHT - chipRect_.height -
-                             static_cast<double>(spacing_) * static_cast<double>(chipValues_.size() - 1);
-            drawing_->copyPixels(*image->second, chipRect_, Point{0, y}, true);
-            remaining -= *chip;
-            ++chipCount_;
-        }
+        const double y =
+            DRAWING_HEIGHT - chipRect_.height - static_cast<double>(spacing_) * static_cast<double>(k);
+        drawing_->copyPixels(*image->second, chipRect_, Point{0, y}, true);
     }
+    image_->setSmoothing(true);
     drawing_->unlock();
     showPlaque();
 }
 
 void ChipPileSpriteRenderer::showPlaque() {
+    if (!plaque_) {
+        return;
+    }
     const auto field = std::dynamic_pointer_cast<TextField>(plaque_->getChildByName("value"));
     const auto back = plaque_->getChildByName("back");
     if (!plaqueAdded_) {
@@ -126,12 +110,13 @@ void ChipPileSpriteRenderer::showPlaque() {
     plaque_->setX(chipRect_.width / 2 - plaque_->width() / 2);
 }
 
-void ChipPileSpriteRenderer::setDrawBuffer(std::shared_ptr<BitmapData> drawing) {
+void ChipPileSpriteRenderer::setBuffer(std::shared_ptr<BitmapData> drawing) {
     if (image_) {
         removeChild(image_);
     }
     drawing_ = std::move(drawing);
     image_ = platform::display::Bitmap::create(drawing_, platform::display::PixelSnapping::automatic, true);
+    image_->setName(std::string(CONTAINER_NAME));
     placeImage();
     addChildAt(image_, 0);
 }
@@ -144,7 +129,7 @@ std::int32_t ChipPileSpriteRenderer::enqueueChip(std::int32_t amount) {
     queue_.push_back(amount);
     const std::int64_t total =
         std::accumulate(queue_.begin(), queue_.end(), static_cast<std::int64_t>(value_));
-    const std::int64_t height = (decompositionCount(total) - 1) * spacing_;
+    const std::int64_t height = (ChipDecomposition::count(total, *chipSet_) - 1) * spacing_;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(height, INT32_MIN, INT32_MAX));
 }
 
@@ -154,7 +139,7 @@ void ChipPileSpriteRenderer::dequeueChip() {
     }
     const std::int64_t sum = static_cast<std::int64_t>(value_) + queue_.front();
     queue_.pop_front();
-    setValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)));
+    setChipValue(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)));
     if (queue_.empty()) {
         events::ChipPileEvent done(events::ChipPileEvent::QUEUE_RENDER_COMPLETE, false, false, value_);
         dispatchEvent(done);
@@ -171,8 +156,12 @@ void ChipPileSpriteRenderer::clearChips() {
 
 void ChipPileSpriteRenderer::dispose() {
     queue_.clear();
-    utils::DisposeUtility::cleanBmpData(drawing_);
-    utils::DisposeUtility::cleanContainer(plaque_);
+    if (drawing_) {
+        drawing_->dispose();
+    }
+    if (plaque_ && plaque_->parent().get() == this) {
+        removeChild(plaque_);
+    }
     if (image_) {
         removeChild(image_);
     }
@@ -180,4 +169,4 @@ void ChipPileSpriteRenderer::dispose() {
     image_.reset();
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::gfx
+}  // namespace brx::corvid::games::components::chips

@@ -7,9 +7,9 @@
 
 #include "platform/events/Event.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::events {
+namespace brx::corvid::games::events {
 
-// A pile's new amount: after a bet tap (from the chip piles) or when a pile's queue is drained.
+// A pile's new amount: when its queue of chips in flight has drained, or after a bet tap (blackjack).
 class ChipPileEvent : public platform::events::Event {
 public:
     static constexpr std::string_view CLASS_NAME = "ChipPileEvent";
@@ -24,4 +24,4 @@ public:
     std::string toString() const override;
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::events
+}  // namespace brx::corvid::games::events

@@ -1,6 +1,6 @@
-#include "tablegames/silverdeal/events/ChipPileEvent.hpp"
+#include "games/events/ChipPileEvent.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::events {
+namespace brx::corvid::games::events {
 
 ChipPileEvent::ChipPileEvent(std::string_view type, bool bubbles, bool cancelable, std::int32_t value)
     : Event(type, bubbles, cancelable), chipPileValue(value) {}
@@ -13,4 +13,4 @@ std::string ChipPileEvent::toString() const {
     return formatToString(CLASS_NAME, " chipPileValue=" + std::to_string(chipPileValue));
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::events
+}  // namespace brx::corvid::games::events
