@@ -21,6 +21,9 @@ public:
     double radiusY() const noexcept { return radiusY_; }
     void setCentredOnOrigin(bool centred) { centred_ = centred; }
 
+    double originInsetX(double width) const override { return centred_ ? width / 2 : 0; }
+    double originInsetY(double height) const override { return centred_ ? height / 2 : 0; }
+
 protected:
     void updateDisplayList(double width, double height) override;
 

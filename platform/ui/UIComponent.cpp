@@ -68,10 +68,12 @@ void UIComponent::updateDisplayList(double width, double height) {
         const double childWidth = component->widthIn(width);
         const double childHeight = component->heightIn(height);
         if (component->horizontalCenter()) {
-            component->setX((width - childWidth) / 2 + *component->horizontalCenter());
+            component->setX((width - childWidth) / 2 + *component->horizontalCenter() +
+                            component->originInsetX(childWidth));
         }
         if (component->verticalCenter()) {
-            component->setY((height - childHeight) / 2 + *component->verticalCenter());
+            component->setY((height - childHeight) / 2 + *component->verticalCenter() +
+                            component->originInsetY(childHeight));
         }
         component->layout(childWidth, childHeight);
     }

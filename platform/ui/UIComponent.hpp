@@ -47,6 +47,11 @@ public:
     // Lays it out again at its last size.
     void invalidateLayout();
 
+    // How far the component's own origin lies inside its box: a component that draws around its
+    // origin is centred by that point.
+    virtual double originInsetX(double /*width*/) const { return 0; }
+    virtual double originInsetY(double /*height*/) const { return 0; }
+
 protected:
     virtual void createChildren() {}
     virtual void updateDisplayList(double width, double height);
