@@ -128,38 +128,26 @@ std::vector<std::shared_ptr<platform::display::DisplayObject>> PageServerCore::l
 }
 
 void PageServerCore::listenForBegins() {
-    if (beginToken_ != 0) {
+    if (!begins_.empty()) {
         return;
     }
-    auto container = StageReference::stagePointer();
-    touchSource_ = container;
-    beginToken_ = container->addEventListener(TouchEvent::TOUCH_BEGIN, this, &PageServerCore::onTouchBegin);
+    begins_.add(StageReference::stagePointer()->connect(TouchEvent::TOUCH_BEGIN, this,
+                                                        &PageServerCore::onTouchBegin));
 }
 
 void PageServerCore::stopListeningForBegins() {
-    if (const auto source = touchSource_.lock(); source && beginToken_ != 0) {
-        source->removeEventListener(beginToken_);
-    }
-    beginToken_ = 0;
+    begins_.clear();
 }
 
 void PageServerCore::listenForDrag() {
     auto container = StageReference::stagePointer();
-    touchSource_ = container;
-    moveToken_ = container->addEventListener(TouchEvent::TOUCH_MOVE, this, &PageServerCore::onTouchUpdate);
-    endToken_ = container->addEventListener(TouchEvent::TOUCH_END, this, &PageServerCore::onTouchEnd);
-    outToken_ = container->addEventListener(TouchEvent::TOUCH_ROLL_OUT, this, &PageServerCore::onTouchOut);
+    drag_.add(container->connect(TouchEvent::TOUCH_MOVE, this, &PageServerCore::onTouchUpdate));
+    drag_.add(container->connect(TouchEvent::TOUCH_END, this, &PageServerCore::onTouchEnd));
+    drag_.add(container->connect(TouchEvent::TOUCH_ROLL_OUT, this, &PageServerCore::onTouchOut));
 }
 
 void PageServerCore::stopListeningForDrag() {
-    if (const auto source = touchSource_.lock()) {
-        for (const Token token : {moveToken_, endToken_, outToken_}) {
-            if (token != 0) {
-                source->removeEventListener(token);
-            }
-        }
-    }
-    moveToken_ = endToken_ = outToken_ = 0;
+    drag_.clear();
 }
 
 bool PageServerCore::followsTouchPoint(const platform::events::Event& event) const {
@@ -294,6 +282,7 @@ void PageServerCore::setAtPage(std::int32_t page) {
     killSlide();
     _swipetimeLine = platform::tween::TweenEngine::instance().timeline(
         {.paused = true, .onComplete = [this] { onPageChangeComplete(); }});
+    slide_.add(platform::tween::connectionOf(_swipetimeLine));
     const double target = -static_cast<double>(stageWidth_) * page;
     const double width = stageWidth_;
     // A drag longer than the stage width would give a negative time.
@@ -312,21 +301,13 @@ void PageServerCore::setAtPage(std::int32_t page) {
 }
 
 void PageServerCore::killSlide() {
-    if (_swipetimeLine) {
-        _swipetimeLine->kill();
-        _swipetimeLine.reset();
-    }
-    if (completion_) {
-        completion_->kill();
-        completion_.reset();
-    }
+    slide_.clear();
+    _swipetimeLine.reset();
 }
 
 void PageServerCore::onPageChangeComplete() {
-    completion_ = platform::tween::TweenEngine::instance().delayedCall(COMPLETE_DELAY, [this] {
-        completion_.reset();
-        doPageComplete();
-    });
+    slide_.add(platform::tween::connectionOf(
+        platform::tween::TweenEngine::instance().delayedCall(COMPLETE_DELAY, [this] { doPageComplete(); })));
 }
 
 void PageServerCore::doPageComplete() {

@@ -148,8 +148,6 @@ protected:
     platform::display::Point _currentX;
 
 private:
-    using Token = platform::events::EventDispatcher::ListenerToken;
-
     void takeMovableLayers();
     void listenForBegins();
     void stopListeningForBegins();
@@ -176,13 +174,11 @@ private:
     std::int32_t stageWidth_ = 0;
     bool pageChangeComplete_ = true;
     std::shared_ptr<platform::display::Bitmap> snapshot_;
-    std::shared_ptr<platform::tween::Tween> completion_;
-    // The container the touch listeners were added to, so that they come off the same one.
-    std::weak_ptr<platform::events::EventDispatcher> touchSource_;
-    Token beginToken_ = 0;
-    Token moveToken_ = 0;
-    Token endToken_ = 0;
-    Token outToken_ = 0;
+    // The game container's touch begins while the pages wait for one; its moves, end and roll-out
+    // while a drag runs; the slide and the completion call after it.
+    platform::lang::ConnectionList begins_;
+    platform::lang::ConnectionList drag_;
+    platform::lang::ConnectionList slide_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::publishers

@@ -38,7 +38,7 @@ public:
     // From the "Chips" section; a chip value of 0 or less in `ValidList` is refused with
     // std::invalid_argument.
     explicit ChipGfx(platform::xml::Node chips);
-    ~ChipGfx() override;
+    ~ChipGfx() override = default;
     ChipGfx(const ChipGfx&) = delete;
     ChipGfx& operator=(const ChipGfx&) = delete;
 
@@ -101,7 +101,8 @@ private:
     std::shared_ptr<ChipImages> chipGraphics_;
     platform::display::Rectangle chipRect_;
     std::shared_ptr<platform::display::SimpleButton> tapArea_;
-    ListenerToken tapToken_ = 0;
+    // The bet area's taps, heard between startEvents() and stopEvents().
+    platform::lang::ConnectionList tapEvents_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::gfx
