@@ -66,7 +66,7 @@ void ChipGfx::buildContainers(platform::display::DisplayObjectContainer& felt) {
 void ChipGfx::buildChips() {
     const auto listed = SectionValues::chipList(
         SectionValues::at(section_, {"ValidList"}).attributeOr("chips", ""), "Chips/ValidList");
-    const ChipArt art(listed);
+    const ChipArt art(listed, ChipArt::registryAssets());
     for (const std::int32_t value : art.chipsOf(listed)) {
         auto image = scaled(games::components::Assets::getBitmapData(art.assetId(value)), CHIP_SCALE);
         if (chipGraphics_->empty()) {

@@ -12,10 +12,12 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
+using games::components::chips::ChipArt;
+using games::components::chips::ChipImages;
 using games::components::chips::ChipPileSpriteRenderer;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and

@@ -29,7 +29,7 @@ ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t 
     next_ = slot("chippos3");
     previous_ = slot("chippos1");
     const auto listed = SectionValues::chipList(section_.attributeOr("chips", ""), "ChipSelector/chips");
-    const ChipArt chipArt(listed);
+    const ChipArt chipArt(listed, ChipArt::registryAssets());
     const auto offered = chipArt.chipsOf(listed);
     snapLimits(offered);
     currentChip_ = static_cast<std::int32_t>(SectionValues::number(section_, "defaultChip"));

@@ -9,9 +9,12 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::components::chips::ChipArt;
+using games::components::chips::ChipImages;
 
 // The chip carousel on the Felt: the current chip full size between the small images of the previous
 // and the next one, and two arrows that turn the ring (after the largest chip in the limits comes
