@@ -170,6 +170,9 @@ void OptionDisplayServer::linkResponsibleGaming(const std::shared_ptr<DisplayObj
 }
 
 void OptionDisplayServer::onResponsibleGamingTap(platform::events::Event&) {
+    if (!linkLive_) {
+        return;
+    }
     CorvidReference::corvid().openInBrowser(responsibleGamingAddress_);
 }
 
@@ -263,6 +266,7 @@ void OptionDisplayServer::onTouchUpdate(TransportLayer&) {
     cancelEnabling();
     disableButtons();
     disableCheckboxes();
+    linkLive_ = false;
 }
 
 void OptionDisplayServer::onTouchEnd(TransportLayer&) {
@@ -276,6 +280,7 @@ void OptionDisplayServer::enableControls() {
     for (const auto& [name, button] : buttons_) {
         button->enable();
     }
+    linkLive_ = true;
     if (canDo()) {
         for (const auto& box : checkBoxes_) {
             box->enable();

@@ -121,6 +121,8 @@ private:
     std::vector<std::pair<std::string, std::shared_ptr<components::ui::ArtButton>>> buttons_;
     // The checked address the responsible-gaming art opens.
     std::string responsibleGamingAddress_;
+    // False while the pages are dragged: the link is as dead as the other controls.
+    bool linkLive_ = true;
     // The check boxes' updates and the responsible-gaming art's tap, ended with the parts.
     platform::lang::ConnectionList parts_;
     // The controls' return after a drag, pending.

@@ -52,8 +52,10 @@ std::int32_t PageServerCore::pageNumber() const noexcept {
 }
 
 void PageServerCore::setPageNumber(std::int32_t page) {
-    // Before set-up there are no pages to go to; the keyboard or the console may ask that early.
-    if (!isReady() || !_controller || !pageChangeComplete_) {
+    // Before set-up there are no pages to go to; the keyboard or the console may ask that early. A
+    // snap-back changes no page, so a page asked for during it (a button's click comes after the end
+    // of the touch that tapped it) is taken rather than dropped.
+    if (!isReady() || !_controller || (!pageChangeComplete_ && !snappingBack_)) {
         return;
     }
     // What the latest touch left in the drag distance is no part of this change.
@@ -221,11 +223,8 @@ void PageServerCore::endTouch(platform::events::Event& event) {
         exitGame();
         return;
     }
-    if (isTap()) {
-        endTap();
-        return;
-    }
-    std::int32_t target = pageNumber();
+    const std::int32_t from = pageNumber();
+    std::int32_t target = from;
     if (_distanceDraggedX > _swipeLength) {
         ++target;
     } else if (_distanceDraggedX < -_swipeLength) {
@@ -233,6 +232,8 @@ void PageServerCore::endTouch(platform::events::Event& event) {
     }
     try {
         setAtPage(target);
+        // Past the first or the last page a swipe slides back too.
+        snappingBack_ = pageNumber() == from;
     } catch (...) {
         // Whoever disabled its controls for the drag gets them back, and the error still goes on.
         syndicate(*this, SERVICE_TOUCH_END);
@@ -258,26 +259,9 @@ void PageServerCore::exitGame() {
     framework::CorvidReference::corvid().status().exit();
 }
 
-// A touch that barely moved is a tap on something in the game, not a swipe: sliding back over the
-// few pixels it moved would hold off the page change that a tapped button may ask for right after.
-bool PageServerCore::isTap() const {
-    const double most = std::min<double>(TOUCH_UPDATE_STEP, _swipeLength);
-    return pageChangeComplete_ && !_updating && std::abs(_distanceDraggedX) <= most &&
-           std::abs(_distanceDraggedY) <= TOUCH_UPDATE_STEP;
-}
-
-void PageServerCore::endTap() {
-    const double target = -static_cast<double>(stageWidth_) * pageNumber();
-    for (const auto& layer : layersInContainer()) {
-        layer->setX(target);
-    }
-    _currentX.x = target;
-    listenForBegins();
-    syndicate(*this, SERVICE_TOUCH_END);
-}
-
 void PageServerCore::setAtPage(std::int32_t page) {
     pageChangeComplete_ = false;
+    snappingBack_ = false;
     page = std::clamp(page, _minPages, _maxPages);
     killSlide();
     _swipetimeLine = platform::tween::TweenEngine::instance().timeline(
@@ -320,6 +304,7 @@ void PageServerCore::doPageComplete() {
             hideSnapshot();
         }
     }
+    snappingBack_ = false;
     pageChangeComplete_ = true;
 }
 
