@@ -1,5 +1,8 @@
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
@@ -193,28 +196,44 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
     } else if (verb == ERROR_VERB) {
         onRefused();
     }
+    stakeInFlight_ = 0;
 }
 
 void DirectorAgent::onRefresh(const PacketRecord& answer) {
+    const bool again = setUp_;
     refresh_ = answer;
     setUpWhenReady();
     currentBet_ = details_->financial_chipSize();
     CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(details_->financial_balance()));
     listenToHostBalance();
+    if (again) {
+        // Asked for after a refused answer: the table is shown afresh as the table holds it.
+        publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{});
+        publish(SERVICE_REMOVE_ALL_CHIPS);
+        updateBalance(details_->financial_formatted_balance());
+        publish(SERVICE_DEAL_CARDS_ON_REFRESH, answer);
+    }
 }
 
 // The table refused the request and took no stake: the host's balance, debited before the request
-// went, is set back to the table's, and the console offers what the hand allowed before.
+// went, is set back to the table's, or without one to what it was before the request, and the
+// console offers what the hand allowed before. The reader has refused a balance that is no amount.
 void DirectorAgent::onRefused() {
     const platform::xml::Node financial = lastAnswer_.child("Response").child("Financial");
-    if (const auto balance = financial.attribute("balance")) {
-        const double amount = platform::lang::toNumber(*balance);
-        if (amount == amount && amount >= 0) {
-            details_->setFinancial_balance(amount);
-            CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(amount));
-            updateBalance(asCredits(amount));
-        }
+    auto& banking = CorvidReference::corvid().banking();
+    std::uint32_t balance = banking.balance();
+    if (const auto told = financial.attribute("balance"); told && !told->empty()) {
+        balance = platform::lang::toUint32(platform::lang::toNumber(*told));
+    } else if (stakeInFlight_ > 0) {
+        balance = static_cast<std::uint32_t>(std::min<std::uint64_t>(
+            std::uint64_t{balance} + stakeInFlight_, std::numeric_limits<std::uint32_t>::max()));
+    } else {
+        enableConsole();
+        return;
     }
+    details_->setFinancial_balance(balance);
+    banking.setBalance(balance);
+    updateBalance(asCredits(balance));
     enableConsole();
 }
 
@@ -266,6 +285,7 @@ bool DirectorAgent::removeFromBalance(std::uint32_t amount) {
     details_->setFinancial_balance(static_cast<double>(banking.balance() - amount));
     banking.setBalance(banking.balance() - amount);
     updateBalance(asCredits(banking.balance()));
+    stakeInFlight_ = amount;
     return true;
 }
 

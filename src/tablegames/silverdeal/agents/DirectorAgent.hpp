@@ -156,6 +156,9 @@ private:
     platform::xml::Node configuration_;
     platform::xml::Node lastAnswer_;
     std::uint32_t currentBet_ = FIRST_BET;
+    // What was debited for the request in flight, given back when the table refuses it without
+    // saying the balance.
+    std::uint32_t stakeInFlight_ = 0;
     platform::events::EventDispatcher::ListenerToken balanceToken_ = 0;
 };
 
