@@ -1,5 +1,6 @@
 #include "sim/blackjack/BlackjackTableServer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <random>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "platform/xml/ElementBuilder.hpp"
 #include "sim/blackjack/HandTotals.hpp"
+#include "sim/blackjack/TableRules.hpp"
 
 namespace sim::blackjack {
 
@@ -31,11 +33,14 @@ std::string joined(const std::vector<std::int32_t>& values) {
     return text;
 }
 
-// A hand element holding the listed cards and their codes; `cards` counts what it lists.
+// A hand element holding the listed cards and their codes; `cards` counts the cards, so that the
+// placeholder of a hand that holds none (id -1) counts none, and the client shows no result for it.
 void handElement(ElementBuilder parent, std::string_view name, int ins, const std::vector<std::int32_t>& ids,
                  const std::vector<std::int32_t>& codes) {
+    const auto cards = std::count_if(ids.begin(), ids.end(),
+                                     [](std::int32_t id) { return id != protocol::NO_CARD; });
     ElementBuilder hand = parent.appendChild(name);
-    hand.setAttribute("ins", std::to_string(ins)).setAttribute("cards", std::to_string(ids.size()));
+    hand.setAttribute("ins", std::to_string(ins)).setAttribute("cards", std::to_string(cards));
     hand.appendChild("Card").setAttribute("ids", joined(ids)).setAttribute("handTotals", joined(codes));
 }
 
@@ -393,8 +398,11 @@ BlackjackTableServer::Outcome BlackjackTableServer::stay(TableState& next) {
 BlackjackTableServer::Outcome BlackjackTableServer::doubleDown(TableState& next) {
     TableState::Hand& hand = next.hands[0];
     const std::int32_t code = HandTotals::code(hand.cards, true);
-    if (next.split() || hand.cards.size() != 2 || code < protocol::TOTAL_HARD9 ||
-        code > protocol::TOTAL_HARD11) {
+    // Total codes 1 to 20 are the hard totals 2 to 21 (TOTAL_HARD9 is 8); soft totals have codes of their own.
+    const auto hardCode = [](int total) { return protocol::TOTAL_HARD9 + total - 9; };
+    static_assert(!TableRules::DOUBLE_AFTER_SPLIT, "a double is played on hand 1 alone");
+    if (next.split() || hand.cards.size() != 2 || code < hardCode(TableRules::DOUBLE_FROM) ||
+        code > hardCode(TableRules::DOUBLE_TO)) {
         return refuse(protocol::ACTION_NOT_ALLOWED, "a double needs two cards of hard 9, 10 or 11 and no split");
     }
     if (hand.stake > next.balance) {
@@ -410,6 +418,7 @@ BlackjackTableServer::Outcome BlackjackTableServer::doubleDown(TableState& next)
 
 BlackjackTableServer::Outcome BlackjackTableServer::split(TableState& next) {
     TableState::Hand& hand = next.hands[0];
+    static_assert(TableRules::SPLITS == 1, "the table plays at most two hands");
     if (next.split() || hand.cards.size() != 2 ||
         hand.cards[0] % protocol::CARDS_PER_SUIT !=
             hand.cards[1] % protocol::CARDS_PER_SUIT) {
@@ -464,23 +473,25 @@ BlackjackTableServer::Outcome BlackjackTableServer::finishRound(TableState& next
     }
     // No hole card: the dealer's second card comes now; it plays on only for a hand still standing.
     next.dealer.push_back(draw());
-    while (dealerPlays && HandTotals::best(next.dealer) < 17) {
+    while (dealerPlays && HandTotals::best(next.dealer) < TableRules::DEALER_STANDS_ON) {
         next.dealer.push_back(draw());
     }
     const bool dealerBlackjack = HandTotals::isBlackjack(next.dealer, true);
     const std::int32_t dealerTotal = HandTotals::best(next.dealer);
-    std::int64_t winnings = next.insured && dealerBlackjack ? 3 * static_cast<std::int64_t>(next.insBet) : 0;
+    std::int64_t winnings = next.insured && dealerBlackjack
+                                ? TableRules::paidBack(next.insBet, TableRules::INSURANCE_PAYS)
+                                : 0;
     for (const TableState::Hand& hand : next.hands) {
         const std::int32_t total = HandTotals::best(hand.cards);
         if (total > 21) {
             continue;
         }
         if (HandTotals::isBlackjack(hand.cards, !split)) {
-            winnings += dealerBlackjack ? hand.stake : hand.stake + hand.stake * 3 / 2;
+            winnings += dealerBlackjack ? hand.stake : TableRules::paidBack(hand.stake, TableRules::BLACKJACK_PAYS);
         } else if (dealerBlackjack || (dealerTotal <= 21 && dealerTotal > total)) {
             continue;
         } else if (dealerTotal > 21 || total > dealerTotal) {
-            winnings += 2 * hand.stake;
+            winnings += TableRules::paidBack(hand.stake, TableRules::WIN_PAYS);
         } else {
             winnings += hand.stake;
         }

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "sim/blackjack/TableRules.hpp"
+
 namespace sim::blackjack {
 
 // Six decks shuffled from a seeded engine. The engine is a standard one and the shuffle our own, so
 // one seed deals the same cards with every compiler and library.
 class Shoe {
 public:
-    static constexpr int DECKS = 6;
+    static constexpr int DECKS = TableRules::DECKS;
     static constexpr std::size_t CARDS = DECKS * 52;
 
     explicit Shoe(std::uint64_t seed);

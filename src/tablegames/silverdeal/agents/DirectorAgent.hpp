@@ -101,7 +101,7 @@ public:
     };
 
     DirectorAgent();
-    ~DirectorAgent() override;
+    ~DirectorAgent() override = default;
 
     void defineServices() override;
 
@@ -159,7 +159,8 @@ private:
     // What was debited for the request in flight, given back when the table refuses it without
     // saying the balance.
     std::uint32_t stakeInFlight_ = 0;
-    platform::events::EventDispatcher::ListenerToken balanceToken_ = 0;
+    // The host's balance notices; the host may outlive the module, its listener must not.
+    platform::lang::ConnectionList host_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents
