@@ -13,12 +13,12 @@
 namespace silverdeal_test {
 namespace {
 
-// Keeps every request and answers each with an empty answer of an unknown verb.
+// Keeps every request and answers each with a refusal that says nothing more.
 class RecordingTable : public sim::host::TableServer {
 public:
     platform::xml::Node answer(const platform::host::PacketRequest& request) override {
         requests.push_back(request);
-        return platform::xml::Document::parse(R"(<Packet><Id verb="Nothing"/><Response/></Packet>)").root();
+        return platform::xml::Document::parse(R"(<Packet><Id verb="Error"/><Response/></Packet>)").root();
     }
     std::vector<platform::host::PacketRequest> requests;
 };
@@ -43,7 +43,7 @@ TEST_F(SendPacketAgentTest, EachSendServiceBecomesItsRequest) {
         std::string body;
     };
     const Case cases[] = {
-        {DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{500}, "Start",
+        {DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet::fromUnsigned(500), "Start",
          R"(<Request><Financial chipSize="500"/></Request>)"},
         {DirectorAgent::SERVICE_SEND_PACKET_HIT, {}, "Hit", "<Request/>"},
         {DirectorAgent::SERVICE_SEND_PACKET_STAND, {}, "Stay", "<Request/>"},

@@ -1,5 +1,7 @@
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
@@ -31,8 +33,13 @@ using utility::ArtConstants;
 
 namespace {
 
-std::string asCredits(double amount) {
-    return games::utils::StringFormatting::formatAsCredits(amount);
+std::string asCredits(games::dataTypes::Money amount) {
+    return games::utils::StringFormatting::formatAsCredits(amount.toReal());
+}
+
+// The model holds the balance as a real number, always a whole one written from an unsigned amount.
+games::dataTypes::Money modelBalance(const packets::PacketDetails& model) {
+    return games::dataTypes::Money::fromReal(model.financial_balance()).value_or(games::dataTypes::Money());
 }
 
 }  // namespace
@@ -67,7 +74,7 @@ void DirectorAgent::defineServices() {
     registerService<ButtonRecord>(SERVICE_DISABLE_BUTTON);
     registerService<BalanceRecord>(SERVICE_BALANCE_UPDATE);
     registerService(SERVICE_PRINT);
-    registerService<std::uint32_t>(SERVICE_SEND_PACKET_DEAL);
+    registerService<Money>(SERVICE_SEND_PACKET_DEAL);
     registerService(SERVICE_SEND_PACKET_HIT);
     registerService(SERVICE_SEND_PACKET_STAND);
     registerService(SERVICE_SEND_PACKET_DOUBLE);
@@ -166,7 +173,7 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
     using C = BlackJackConstants;
     if (verb == C::BLACKJACK_START_VERB) {
         // Kept as the chip size, so that a rebet places this bet again.
-        details_->setFinancial_chipSize(currentBet_);
+        details_->setFinancial_chipSize(currentBet_.toUnsigned("The bet"));
         publish(SERVICE_DEAL_INITIAL_CARDS, answer);
     } else if (verb == C::BLACKJACK_STAY_VERB) {
         publish(SERVICE_DEAL_CARDS_TO_FINISH, FinishRecord{details_, false});
@@ -186,27 +193,40 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
     } else if (verb == ERROR_VERB) {
         onRefused();
     }
+    stakeInFlight_ = Money();
 }
 
 void DirectorAgent::onRefresh(const PacketRecord& answer) {
+    const bool again = setUp_;
     refresh_ = answer;
     setUpWhenReady();
-    currentBet_ = details_->financial_chipSize();
-    CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(details_->financial_balance()));
+    currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
+    CorvidReference::corvid().banking().setBalance(modelBalance(*details_).toUnsigned("The balance"));
     listenToHostBalance();
+    if (again) {
+        // Asked for after a refused answer: the table is shown afresh as the table holds it.
+        publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{});
+        publish(SERVICE_REMOVE_ALL_CHIPS);
+        updateBalance(details_->financial_formatted_balance());
+        publish(SERVICE_DEAL_CARDS_ON_REFRESH, answer);
+    }
 }
 
 // The table refused the request and took no stake: the host's balance, debited before the request
-// went, is set back to the table's, and the console offers what the hand allowed before.
+// went, is set back to the table's, or without one to what it was before the request, and the
+// console offers what the hand allowed before. The reader has refused a balance that is no amount.
 void DirectorAgent::onRefused() {
     const platform::xml::Node financial = lastAnswer_.child("Response").child("Financial");
-    if (const auto balance = financial.attribute("balance")) {
-        const double amount = platform::lang::toNumber(*balance);
-        if (amount == amount && amount >= 0) {
-            details_->setFinancial_balance(amount);
-            CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(amount));
-            updateBalance(asCredits(amount));
-        }
+    std::optional<Money> balance;
+    if (const auto told = financial.attribute("balance"); told && !told->empty()) {
+        // A balance the host cannot carry is no balance: the host keeps its own.
+        balance = Money::fromReal(std::trunc(platform::lang::toNumber(*told)));
+    } else if (!stakeInFlight_.isZero()) {
+        balance = Money::fromUnsigned(CorvidReference::corvid().banking().balance()) + stakeInFlight_;
+    }
+    if (balance && balance->fitsUnsigned()) {
+        setBalance(*balance);
+        updateBalance(asCredits(*balance));
     }
     enableConsole();
 }
@@ -219,8 +239,8 @@ void DirectorAgent::listenToHostBalance() {
 }
 
 void DirectorAgent::onHostBalanceChanged(platform::events::Event&) {
-    const double balance = CorvidReference::corvid().banking().balance();
-    details_->setFinancial_balance(balance);
+    const Money balance = Money::fromUnsigned(CorvidReference::corvid().banking().balance());
+    details_->setFinancial_balance(balance.toReal());
     updateBalance(asCredits(balance));
 }
 
@@ -237,29 +257,35 @@ void DirectorAgent::onArtAnimationCompleted(TransportLayer&) {
 void DirectorAgent::doWinAnimations() {
     const double winnings = platform::lang::toNumber(
         lastAnswer_.child("Response").child("Financial").attributeOr("winnings", ""));
-    const std::uint32_t won = winnings > 0 ? platform::lang::toUint32(winnings) : 0;
-    if (won > 0) {
+    const Money won = Money::fromUnsigned(winnings > 0 ? platform::lang::toUint32(winnings) : 0);
+    if (won > Money()) {
         showChips(won, BlackJackConstants::CHIP_WIN);
         updateBalance(details_->financial_formatted_balance());
-        CorvidReference::corvid().banking().setBalance(
-            platform::lang::toUint32(details_->financial_balance()));
+        CorvidReference::corvid().banking().setBalance(modelBalance(*details_).toUnsigned("The balance"));
     }
     enableConsole();
 }
 
-bool DirectorAgent::removeFromBalance(std::uint32_t amount) {
+bool DirectorAgent::removeFromBalance(Money amount) {
     auto& banking = CorvidReference::corvid().banking();
-    if (amount > banking.balance()) {
+    const Money balance = Money::fromUnsigned(banking.balance());
+    if (amount > balance) {
         publish(SERVICE_CLEAR_MESSAGES);
         banking.insufficientFunds();
         platform::display::TouchEvent touchEnd(platform::display::TouchEvent::TOUCH_END);
         games::framework::StageReference::stage().dispatchEvent(touchEnd);
         return false;
     }
-    details_->setFinancial_balance(static_cast<double>(banking.balance() - amount));
-    banking.setBalance(banking.balance() - amount);
-    updateBalance(asCredits(banking.balance()));
+    setBalance(balance - amount);
+    updateBalance(asCredits(balance - amount));
+    stakeInFlight_ = amount;
     return true;
+}
+
+void DirectorAgent::setBalance(Money balance) {
+    const std::uint32_t carried = balance.toUnsigned("The balance");
+    details_->setFinancial_balance(balance.toReal());
+    CorvidReference::corvid().banking().setBalance(carried);
 }
 
 void DirectorAgent::onButtonClicked(TransportLayer& record) {
@@ -286,10 +312,10 @@ void DirectorAgent::onButtonClicked(TransportLayer& record) {
     } else if (id == A::BTN_CLEAR) {
         publish(SERVICE_REMOVE_ALL_CHIPS);
         publish(SERVICE_CLEAR_MESSAGES);
-        showChips(0, BlackJackConstants::CHIP_HAND1, true);
+        showChips(Money(), BlackJackConstants::CHIP_HAND1, true);
     } else if (id == A::BTN_REBET) {
         publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{});
-        currentBet_ = details_->financial_chipSize();
+        currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
         showChips(currentBet_, BlackJackConstants::CHIP_HAND1);
     }
 }
@@ -321,7 +347,7 @@ void DirectorAgent::doubleOrSplit(std::string_view button, std::string_view send
 }
 
 void DirectorAgent::placeInsuranceChips() {
-    const std::uint32_t stake = currentBet_ / 2;
+    const Money stake = currentBet_ / 2;
     if (details_->rules_currentHandNumber() != BlackJackConstants::PLAYER_HAND1 ||
         !removeFromBalance(stake)) {
         enableConsole();
@@ -347,10 +373,10 @@ void DirectorAgent::prepareForCard(std::string_view button) {
 }
 
 void DirectorAgent::onBetValueChanged(TransportLayer& record) {
-    const std::uint32_t value = record.dataAs<BetValueRecord>().value;
+    const Money value = record.dataAs<BetValueRecord>().value;
     currentBet_ = value;
-    details_->setFinancial_insBet(value / 2);
-    if (value > 0) {
+    details_->setFinancial_insBet((value / 2).toUnsigned("The insurance stake"));
+    if (value > Money()) {
         publish(SERVICE_ENABLE_BUTTON, ButtonRecord{std::string(ArtConstants::BTN_DEAL)});
         publish(SERVICE_ENABLE_BUTTON, ButtonRecord{std::string(ArtConstants::BTN_CLEAR)});
         publish(SERVICE_DISABLE_BUTTON, ButtonRecord{std::string(ArtConstants::BTN_REBET)});
@@ -358,14 +384,14 @@ void DirectorAgent::onBetValueChanged(TransportLayer& record) {
 }
 
 void DirectorAgent::onBetChanged(TransportLayer&) {
-    currentBet_ = details_->financial_chipSize();
+    currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
 }
 
 void DirectorAgent::enableConsole() {
     publish(SERVICE_ENABLE_CONSOLE, details_);
 }
 
-void DirectorAgent::showChips(std::uint32_t value, std::int32_t place, bool ignoreServerSettings) {
+void DirectorAgent::showChips(Money value, std::int32_t place, bool ignoreServerSettings) {
     publish(SERVICE_SHOW_CHIPS, ChipsRecord{value, place, ignoreServerSettings});
 }
 

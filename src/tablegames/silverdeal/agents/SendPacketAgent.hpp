@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "games/dataTypes/Money.hpp"
 #include "games/framework/server/Publisher.hpp"
 #include "platform/xml/Node.hpp"
 
@@ -17,7 +18,7 @@ public:
 
     // The deal's payload on the round director's send service: the bet in minor units; the other send
     // services carry none.
-    using DealBet = std::uint32_t;
+    using DealBet = games::dataTypes::Money;
 
     SendPacketAgent();
 
@@ -33,10 +34,6 @@ private:
     void onDouble(TransportLayer& record);
     void onSplit(TransportLayer& record);
     void onInsurance(TransportLayer& record);
-
-    // Hands the request to the host with the game's ids from its game-set record.
-    static void send(std::string_view verb, const platform::xml::Node& body);
-    static platform::xml::Node emptyRequest();
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents
