@@ -35,8 +35,11 @@ namespace platform::render {
 // What it keeps between draws, so that a frame costs what changed:
 // - a node with cacheAsBitmap is drawn once into a picture of its own at device resolution (content,
 //   mask and filters; its alpha and blend mode apply when the picture is put down), placed on whole
-//   pixels, and drawn again only when something in it changes or its scale, rotation or skew does;
-//   moving it reuses the picture. Pictures larger than a bitmap may be are not kept.
+//   pixels. Only the part of it that lies on the target is kept; a change inside its subtree redraws
+//   the parts of the picture it touched (see DirtyTracker::collectPicture), and moving it reuses what
+//   stays in view and draws only what comes into view. A new scale, rotation or skew draws it afresh.
+//   A node with filters, which read around what they write, is kept whole and drawn again whole on
+//   any change. Pictures larger than a bitmap may be are not kept.
 // - a bitmap drawn scaled or turned twice the same way keeps the scaled copy while its pixels, the
 //   scale and its position within a pixel stay.
 // - a node's own drawing (shape, bitmap turned, text) that the clip cuts is drawn whole into a picture
@@ -98,6 +101,19 @@ private:
     // False when the picture cannot be kept; the node is then drawn as if it had no cache.
     bool drawCached(const Pass& pass, const display::DisplayObject& node,
                     const display::Matrix& toDevice) const;
+    // A cached node's picture as drawn in one pass.
+    struct Picture {
+        const Pass& pass;
+        const display::DisplayObject& node;
+        display::Matrix toDevice;
+        // The whole picture, in the pixels of the node's space under the device matrix less its
+        // translation.
+        display::Rectangle full;
+    };
+    // Moves what is kept to the part `visible` of the picture, drawing only what came into view.
+    void follow(const Picture& picture, PictureCache::Entry& kept, const display::Rectangle& visible) const;
+    // Draws `part` (the picture's pixels) of the kept surface again.
+    void redrawPart(const Picture& picture, PictureCache::Entry& kept, const display::Rectangle& part) const;
     // A leaf drawing one fill at its alpha without a group; false when it is not one.
     bool drawFaded(const Pass& pass, const display::DisplayObject& node) const;
     void drawContent(const Pass& pass, const display::DisplayObject& node) const;
