@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ protected:
         setup.balance = HOST_BALANCE;
         setup.gameSetXml =
             R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        if (customiseHost) {
+            customiseHost(setup);
+        }
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(1280, 800);
         router = std::make_unique<platform::display::InputRouter>(*host->stage());
@@ -224,6 +228,8 @@ protected:
         return brx::corvid::games::utils::StringFormatting::formatAsCredits(amount);
     }
 
+    // A test's own changes to every host it makes (what the host offers the player, say).
+    std::function<void(sim::host::LocalHostSetup&)> customiseHost;
     std::shared_ptr<sim::host::MemoryStorage> storage;
     // The table's own, out of the module's reach.
     std::shared_ptr<sim::host::MemoryStorage> tableStore;
