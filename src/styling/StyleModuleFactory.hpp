@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "platform/ui/styles/IStyleModule.hpp"
 #include "styling/StyleModule.hpp"
@@ -23,5 +25,19 @@ public:
 private:
     bool classInitialised_ = false;
 };
+
+// What a style module's package entry answers: its one factory, when asked for the style-module
+// factory interface of this version.
+template <class Module>
+bool answerPackageEntry(const char* interfaceName, std::uint32_t version, std::shared_ptr<void>* object) {
+    using platform::ui::styles::IStyleModuleFactory;
+    if (!interfaceName || !object || std::string_view(interfaceName) != IStyleModuleFactory::INTERFACE_NAME ||
+        version != IStyleModuleFactory::VERSION) {
+        return false;
+    }
+    static const std::shared_ptr<IStyleModuleFactory> factory = std::make_shared<StyleModuleFactory<Module>>();
+    *object = factory;
+    return true;
+}
 
 }  // namespace pocketforge::styling
