@@ -50,13 +50,13 @@ public:
         sim::blackjack::BlackjackTableServer::Settings settings;
         settings.seed = 5;
         sim::host::LocalHostSetup setup;
-        const auto& game = sim::catalogue::GameCatalogue::standard().find(
+        const auto& entry = sim::catalogue::GameCatalogue::standard().find(
             brx::corvid::tablegames::silverdeal::silverdeal::NAME);
-        setup.files = std::make_shared<sim::host::FolderFileSource>(game.gameFolder);
+        setup.files = std::make_shared<sim::host::FolderFileSource>(entry.gameFolder);
         setup.table = std::make_shared<sim::blackjack::BlackjackTableServer>(
             std::make_shared<sim::host::MemoryStorage>(), settings);
         setup.storage = storage;
-        setup.gameSetXml = game.gameSetXml;
+        setup.gameSetXml = entry.gameSetXml;
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(WIDTH, HEIGHT);
         router = std::make_unique<platform::display::InputRouter>(*host->stage());
