@@ -19,6 +19,7 @@
 #include "platform/display/NodeDrawer.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -42,7 +43,10 @@ protected:
     static constexpr std::uint64_t SEED = 7;
     static constexpr std::uint32_t HOST_BALANCE = 100000;
 
-    static std::filesystem::path gameFolder() { return PP_BLACKJACK_ASSETS; }
+    static const sim::catalogue::GameEntry& entry() {
+        return sim::catalogue::GameCatalogue::standard().find(Module::NAME);
+    }
+    static std::filesystem::path gameFolder() { return entry().gameFolder; }
 
     void SetUp() override {
         brx::corvid::games::framework::ModuleTeardown::startAfresh();
@@ -72,8 +76,7 @@ protected:
         setup.table = std::move(server);
         setup.storage = storage;
         setup.balance = HOST_BALANCE;
-        setup.gameSetXml =
-            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        setup.gameSetXml = entry().gameSetXml;
         if (customiseHost) {
             customiseHost(setup);
         }
