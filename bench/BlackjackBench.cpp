@@ -50,7 +50,8 @@ public:
         settings.seed = 5;
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<sim::host::FolderFileSource>(PP_BLACKJACK_ASSETS);
-        setup.table = std::make_shared<sim::blackjack::BlackjackTableServer>(storage, settings);
+        setup.table = std::make_shared<sim::blackjack::BlackjackTableServer>(
+            std::make_shared<sim::host::MemoryStorage>(), settings);
         setup.storage = storage;
         setup.gameSetXml =
             R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";

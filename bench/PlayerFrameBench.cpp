@@ -14,7 +14,6 @@
 #include "MedianRun.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/render/StageRenderer.hpp"
-#include "sim/host/MemoryStorage.hpp"
 #include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -44,7 +43,7 @@ void copyFrame(benchmark::State& state) {
 // The player's parts, as the windowed player has them, on a seeded table with the first bet placed.
 struct Table {
     const sim::player::PlayerGames games = sim::player::PlayerGames::standard();
-    PlayerHost player{games.find("blackjack"), std::make_shared<sim::host::MemoryStorage>(), 4};
+    PlayerHost player{games.find("blackjack"), sim::player::PlayerStores::inMemory(), 4};
     sim::player::PlayerWindow window{"bench", WIDTH, HEIGHT, WIDTH, HEIGHT};
     platform::render::StageRenderer renderer{sim::player::RenderLayer::textPainter()};
     BlackjackDemo demo{player, {}};

@@ -45,6 +45,17 @@ EventDispatcher::ListenerToken EventDispatcher::addEventListener(std::string_vie
     return add(type, std::move(listener), useCapture, priority, nullptr);
 }
 
+lang::Connection EventDispatcher::connection(ListenerToken token) {
+    if (!lifeline_) {
+        lifeline_ = std::make_shared<EventDispatcher*>(this);
+    }
+    return lang::Connection([life = std::weak_ptr<EventDispatcher*>(lifeline_), token] {
+        if (const auto alive = life.lock()) {
+            (*alive)->removeEventListener(token);
+        }
+    });
+}
+
 EventDispatcher::ListenerToken EventDispatcher::add(std::string_view type, Listener listener, bool useCapture,
                                                     int priority, const void* owner) {
     requireCallable(type, listener);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/events/Event.hpp"
+#include "platform/lang/Connection.hpp"
 #include "platform/lang/Delegate.hpp"
 
 namespace platform::events {
@@ -64,6 +65,20 @@ public:
     ListenerToken addEventListener(std::string_view type, T* object, void (Base::*handler)(Event&),
                                    bool useCapture = false, int priority = 0) {
         return add(type, pairListener(object, handler), useCapture, priority, ownerKey(object));
+    }
+
+    // As addEventListener, the listener ending when the connection does; an owner keeps it in its
+    // lang::ConnectionList (see there). A connection that outlives this dispatcher ends nothing.
+    lang::Connection connect(std::string_view type, Listener listener, bool useCapture = false,
+                             int priority = 0) {
+        return connection(addEventListener(type, std::move(listener), useCapture, priority));
+    }
+
+    // A pair added before is one listener: ending any connection to it removes it.
+    template <class T, class Base>
+    lang::Connection connect(std::string_view type, T* object, void (Base::*handler)(Event&),
+                             bool useCapture = false, int priority = 0) {
+        return connection(addEventListener(type, object, handler, useCapture, priority));
     }
 
     // False when no listener has that token (any more).
@@ -151,6 +166,7 @@ private:
 
     ListenerToken add(std::string_view type, Listener listener, bool useCapture, int priority,
                       const void* owner);
+    lang::Connection connection(ListenerToken token);
     bool removeOwned(const void* owner);
     bool hasOwned(const void* owner) const;
     Snapshot snapshot(std::string_view type) const;
@@ -164,6 +180,8 @@ private:
     static void notify(const Snapshot& listeners, Event& event, EventDispatcher* node, Event::Phase phase);
 
     ListenerMap listeners_;
+    // Made on the first connect; connections hold it weakly, so they know when this is gone.
+    std::shared_ptr<EventDispatcher*> lifeline_;
 };
 
 }  // namespace platform::events

@@ -141,6 +141,40 @@ bool Clock::cancel(CallId id) {
     return state_.calls.erase(id) + state_.deferred.erase(id) != 0;
 }
 
+bool Clock::pending(CallId id) const {
+    return state_.calls.contains(id) || state_.deferred.contains(id);
+}
+
+std::weak_ptr<Clock*> Clock::lifeline() {
+    if (!lifeline_) {
+        lifeline_ = std::make_shared<Clock*>(this);
+    }
+    return lifeline_;
+}
+
+lang::Connection Clock::connectFrame(Callback listener) {
+    return lang::Connection([life = lifeline(), token = addFrameListener(std::move(listener))] {
+        if (const auto alive = life.lock()) {
+            (*alive)->removeFrameListener(token);
+        }
+    });
+}
+
+lang::Connection Clock::connectLater(double delayMs, Callback callback) {
+    const CallId id = callLater(delayMs, std::move(callback));
+    auto life = lifeline();
+    return lang::Connection(
+        [life, id] {
+            if (const auto alive = life.lock()) {
+                (*alive)->cancel(id);
+            }
+        },
+        [life, id] {
+            const auto alive = life.lock();
+            return !alive || !(*alive)->pending(id);
+        });
+}
+
 void Clock::requireIdle(const char* operation) const {
     if (advancing_) {
         throw std::logic_error(std::string("Clock::") + operation +

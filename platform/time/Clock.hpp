@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/lang/Connection.hpp"
+
 namespace platform::time {
 
 class Timer;
@@ -88,6 +90,13 @@ public:
     CallId callLater(double delayMs, Callback callback);
     // False when the call already ran, was cancelled or never existed.
     bool cancel(CallId id);
+    // Whether the call is still to run.
+    bool pending(CallId id) const;
+
+    // As addFrameListener and callLater, ending when the connection does; an owner keeps it in its
+    // lang::ConnectionList. A connection that outlives this clock ends nothing.
+    lang::Connection connectFrame(Callback listener);
+    lang::Connection connectLater(double delayMs, Callback callback);
 
 private:
     friend class Timer;
@@ -125,6 +134,9 @@ private:
     bool advancing_ = false;
     bool dispatchingFrame_ = false;
     std::unordered_set<Timer*> timers_;
+    // Made on the first connection; connections hold it weakly, so they know when this is gone.
+    std::shared_ptr<Clock*> lifeline_;
+    std::weak_ptr<Clock*> lifeline();
 };
 
 }  // namespace platform::time

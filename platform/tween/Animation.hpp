@@ -1,6 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "platform/lang/Connection.hpp"
 
 namespace platform::tween {
 
@@ -81,5 +84,21 @@ private:
     bool complete_ = false;
     bool killed_ = false;
 };
+
+// Kills the animation (a tween, delayed call or timeline) when the connection ends, unless it has
+// finished by then; an owner keeps it in its lang::ConnectionList.
+inline lang::Connection connectionOf(const std::shared_ptr<Animation>& animation) {
+    std::weak_ptr<Animation> weak = animation;
+    return lang::Connection(
+        [weak] {
+            if (const auto alive = weak.lock()) {
+                alive->kill();
+            }
+        },
+        [weak] {
+            const auto alive = weak.lock();
+            return !alive || !alive->alive();
+        });
+}
 
 }  // namespace platform::tween

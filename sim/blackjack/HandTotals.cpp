@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "sim/blackjack/Protocol.hpp"
 
 namespace sim::blackjack {
-
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
 
 namespace {
 
@@ -28,7 +26,7 @@ Sum sum(const std::vector<std::int32_t>& cards) {
 }  // namespace
 
 std::int32_t HandTotals::pointsOf(std::int32_t cardId) {
-    const std::int32_t face = cardId % BlackJackConstants::CARDS_PER_SUIT;
+    const std::int32_t face = cardId % protocol::CARDS_PER_SUIT;
     return face == 0 ? 1 : std::min(face + 1, 10);
 }
 
@@ -43,18 +41,18 @@ bool HandTotals::isBlackjack(const std::vector<std::int32_t>& cards, bool natura
 
 std::int32_t HandTotals::code(const std::vector<std::int32_t>& cards, bool naturalCounts) {
     if (cards.empty()) {
-        return BlackJackConstants::BJ_VALUE_UNPLAYED;
+        return protocol::TOTAL_UNPLAYED;
     }
     const Sum total = sum(cards);
     if (total.hard > 21) {
-        return BlackJackConstants::BJ_VALUE_BUST;
+        return protocol::TOTAL_BUST;
     }
     if (isBlackjack(cards, naturalCounts)) {
-        return BlackJackConstants::BJ_VALUE_BLACKJACK;
+        return protocol::TOTAL_BLACKJACK;
     }
     const std::int32_t soft = total.hard + 10;
     if (total.hasAce && soft <= 21 && soft >= 12) {
-        return BlackJackConstants::BJ_VALUE_SOFT12 + (soft - 12);
+        return protocol::TOTAL_SOFT12 + (soft - 12);
     }
     const std::int32_t value = total.hasAce && soft == 11 ? soft : total.hard;
     return value - 1;

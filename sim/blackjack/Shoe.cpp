@@ -48,8 +48,21 @@ void Shoe::shuffle() {
             cards_.push_back(id);
         }
     }
-    for (std::size_t i = cards_.size() - 1; i > 0; --i) {
-        std::swap(cards_[i], cards_[below(i + 1)]);
+    mix();
+}
+
+Shoe Shoe::reshuffle(std::vector<std::int32_t> cards, std::uint64_t seed) {
+    Shoe shoe;
+    shoe.engine_.seed(seed);
+    shoe.cards_ = std::move(cards);
+    shoe.mix();
+    return shoe;
+}
+
+// Fisher-Yates over the cards as they lie.
+void Shoe::mix() {
+    for (std::size_t i = cards_.size(); i > 1; --i) {
+        std::swap(cards_[i - 1], cards_[below(i)]);
     }
 }
 

@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "sim/blackjack/TableRules.hpp"
+
 namespace sim::blackjack {
 
 // Six decks shuffled from a seeded engine. The engine is a standard one and the shuffle our own, so
 // one seed deals the same cards with every compiler and library.
 class Shoe {
 public:
-    static constexpr int DECKS = 6;
+    static constexpr int DECKS = TableRules::DECKS;
     static constexpr std::size_t CARDS = DECKS * 52;
 
     explicit Shoe(std::uint64_t seed);
@@ -20,6 +22,10 @@ public:
     // std::invalid_argument.
     static Shoe restore(const std::vector<std::int32_t>& remaining, const std::string& engineState);
 
+    // The cards given, shuffled by a fresh engine of that seed.
+    static Shoe reshuffle(std::vector<std::int32_t> cards, std::uint64_t seed);
+
+    // Six full decks, shuffled.
     void shuffle();
     // Reshuffles first when fewer than `atLeast` cards are left.
     void ensure(std::size_t atLeast);
@@ -32,6 +38,7 @@ private:
     Shoe() = default;
 
     std::uint64_t below(std::uint64_t bound);
+    void mix();
 
     std::mt19937_64 engine_;
     // The next card is the last one.

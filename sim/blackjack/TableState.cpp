@@ -1,5 +1,6 @@
 #include "sim/blackjack/TableState.hpp"
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 #include <string_view>
@@ -7,6 +8,9 @@
 #include "platform/xml/Document.hpp"
 #include "platform/xml/ElementBuilder.hpp"
 #include "platform/xml/XmlError.hpp"
+#include "sim/blackjack/HandTotals.hpp"
+#include "sim/blackjack/Protocol.hpp"
+#include "sim/blackjack/Shoe.hpp"
 
 namespace sim::blackjack {
 
@@ -52,7 +56,7 @@ std::vector<std::int32_t> cardList(const Node& node) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         std::int32_t card = -1;
         const auto [end, error] = std::from_chars(text.data() + start, text.data() + comma, card);
-        if (error != std::errc{} || end != text.data() + comma || card < 0 || card >= 52) {
+        if (error != std::errc{} || end != text.data() + comma || card < 0 || card >= protocol::CARD_IDS) {
             throw std::invalid_argument("<" + std::string(node.name()) + "> cards=\"" + std::string(text) +
                                         "\" holds something that is not a card");
         }
@@ -62,7 +66,92 @@ std::vector<std::int32_t> cardList(const Node& node) {
     return cards;
 }
 
+[[noreturn]] void broken(const std::string& why) {
+    throw std::invalid_argument("the saved table does not hold together: " + why);
+}
+
+void checkAmount(std::int64_t value, std::string_view name) {
+    if (value < 0 || value > protocol::MAX_AMOUNT) {
+        broken(std::string(name) + " " + std::to_string(value) + " is outside 0 to " +
+               std::to_string(protocol::MAX_AMOUNT));
+    }
+}
+
+// No card more often than the six decks hold it, counting the shoe and every card on the table.
+void checkDecks(const TableState& state) {
+    std::array<std::size_t, protocol::CARD_IDS> seen{};
+    auto count = [&](const std::vector<std::int32_t>& cards) {
+        for (const std::int32_t card : cards) {
+            if (++seen[static_cast<std::size_t>(card)] > static_cast<std::size_t>(Shoe::DECKS)) {
+                broken("card " + std::to_string(card) + " is there more than " + std::to_string(Shoe::DECKS) +
+                       " times");
+            }
+        }
+    };
+    count(state.shoe);
+    count(state.dealer);
+    for (const TableState::Hand& hand : state.hands) {
+        count(hand.cards);
+    }
+}
+
+void checkHands(const TableState& state) {
+    if (state.hands.size() > 2) {
+        broken(std::to_string(state.hands.size()) + " hands");
+    }
+    if (!state.everPlayed) {
+        if (state.playing || !state.hands.empty() || !state.dealer.empty()) {
+            broken("cards on a table where no round was dealt");
+        }
+        return;
+    }
+    if (state.hands.empty()) {
+        broken("a round without a hand");
+    }
+    const auto inPlay = static_cast<std::size_t>(state.currentHand);
+    if (state.currentHand < 0 || inPlay >= state.hands.size()) {
+        broken("hand " + std::to_string(state.currentHand) + " in play of " + std::to_string(state.hands.size()));
+    }
+    for (std::size_t index = 0; index < state.hands.size(); ++index) {
+        const TableState::Hand& hand = state.hands[index];
+        // Hand 2 of a split holds its one card until hand 1 is over.
+        const std::size_t least = state.playing && index > inPlay ? 1 : 2;
+        if (hand.cards.size() < least) {
+            broken("hand " + std::to_string(index + 1) + " holds " + std::to_string(hand.cards.size()) + " cards");
+        }
+        if (hand.stake != static_cast<std::int64_t>(state.chipSize) * (hand.doubled ? 2 : 1)) {
+            broken("hand " + std::to_string(index + 1) + " stakes " + std::to_string(hand.stake) + " on a bet of " +
+                   std::to_string(state.chipSize));
+        }
+        if (hand.doubled && (state.split() || hand.cards.size() != 3)) {
+            broken("a double other than one card on two without a split");
+        }
+    }
+    if (state.playing && HandTotals::best(state.hands[inPlay].cards) > 21) {
+        broken("the hand in play is bust");
+    }
+    if (state.playing ? state.dealer.size() != 1 : state.dealer.size() < 2) {
+        broken("the dealer holds " + std::to_string(state.dealer.size()) + " cards");
+    }
+}
+
 }  // namespace
+
+void TableState::check() const {
+    checkAmount(balance, "the balance");
+    checkAmount(winnings, "the winnings");
+    if (playing && winnings != 0) {
+        broken("winnings in a round still in play");
+    }
+    if (insBet != (insured ? chipSize / 2 : 0)) {
+        broken("an insurance stake of " + std::to_string(insBet) + " on a bet of " + std::to_string(chipSize));
+    }
+    if (shoe.size() > Shoe::CARDS) {
+        broken("the shoe holds " + std::to_string(shoe.size()) + " cards");
+    }
+    checkHands(*this);
+    checkDecks(*this);
+}
 
 std::string TableState::toText() const {
     ElementBuilder table("table");
@@ -112,11 +201,7 @@ TableState TableState::fromText(const std::string& text) {
     const Node shoe = table.child("shoe");
     state.shoe = cardList(shoe);
     state.engine = shoe.text();
-    if (state.balance < 0 || state.hands.size() > 2 || (state.playing && state.hands.empty()) ||
-        state.currentHand < 0 ||
-        state.currentHand >= static_cast<std::int32_t>(std::max<std::size_t>(state.hands.size(), 1))) {
-        throw std::invalid_argument("the saved table does not hold together");
-    }
+    state.check();
     return state;
 }
 

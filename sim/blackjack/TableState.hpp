@@ -36,8 +36,15 @@ struct TableState {
 
     bool split() const noexcept { return hands.size() == 2; }
 
+    // Throws std::invalid_argument saying what is wrong when the state does not hold together: a
+    // stake other than the bet (twice it when doubled), an insurance stake other than half the bet,
+    // more of one card than six decks hold, a hand in play that is bust or lacks its cards, an amount
+    // outside what an answer carries.
+    void check() const;
+
     std::string toText() const;
-    // Text written by toText; anything else is a std::invalid_argument saying what is wrong.
+    // Text written by toText that holds together; anything else is a std::invalid_argument saying
+    // what is wrong.
     static TableState fromText(const std::string& text);
 };
 

@@ -15,4 +15,13 @@ void MemoryStorage::saveData(std::string_view bucket, std::string_view key, std:
     buckets_[std::string(bucket)].insert_or_assign(std::string(key), std::string(text));
 }
 
+bool MemoryStorage::replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                                std::string_view text) {
+    if (loadData(bucket, key) != expected) {
+        return false;
+    }
+    saveData(bucket, key, text);
+    return true;
+}
+
 }  // namespace sim::host

@@ -13,6 +13,8 @@ class MemoryStorage : public Storage {
 public:
     std::string loadData(std::string_view bucket, std::string_view key) const override;
     void saveData(std::string_view bucket, std::string_view key, std::string_view text) override;
+    bool replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                     std::string_view text) override;
 
 private:
     using Bucket = std::map<std::string, std::string, std::less<>>;

@@ -231,4 +231,21 @@ void SqliteStorage::saveData(std::string_view bucket, std::string_view key, std:
     }
 }
 
+// The write lock is taken first, so no other process saves between the comparison and the save.
+bool SqliteStorage::replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                                std::string_view text) {
+    execute("BEGIN IMMEDIATE");
+    try {
+        const bool same = loadData(bucket, key) == expected;
+        if (same) {
+            saveData(bucket, key, text);
+        }
+        execute(same ? "COMMIT" : "ROLLBACK");
+        return same;
+    } catch (...) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
 }  // namespace sim::host

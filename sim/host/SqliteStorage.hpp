@@ -29,6 +29,8 @@ public:
 
     std::string loadData(std::string_view bucket, std::string_view key) const override;
     void saveData(std::string_view bucket, std::string_view key, std::string_view text) override;
+    bool replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                     std::string_view text) override;
 
 private:
     struct CloseDatabase {

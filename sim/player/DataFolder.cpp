@@ -29,9 +29,4 @@ std::filesystem::path DataFolder::folder() {
     return folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-std::filesystem::path DataFolder::storageFile(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    return folder / STORAGE_FILE;
-}
-
 }  // namespace sim::player

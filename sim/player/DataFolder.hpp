@@ -10,16 +10,12 @@ namespace sim::player {
 class DataFolder {
 public:
     static constexpr std::string_view FOLDER = "pocket-parlour";
-    static constexpr std::string_view STORAGE_FILE = "storage.sqlite";
 
     // From the values of XDG_DATA_HOME and HOME (null when unset). std::runtime_error when neither
     // gives an absolute folder.
     static std::filesystem::path folder(const char* xdgDataHome, const char* home);
     // From the process's environment.
     static std::filesystem::path folder();
-
-    // The storage file in folder(), its folder made when missing.
-    static std::filesystem::path storageFile(const std::filesystem::path& folder);
 };
 
 }  // namespace sim::player

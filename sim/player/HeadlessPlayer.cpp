@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "platform/render/PngWriter.hpp"
-#include "sim/host/MemoryStorage.hpp"
 #include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/HostLogFollower.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -17,9 +16,8 @@
 
 namespace sim::player {
 
-int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
-                              const PlayerOptions& options) {
-    PlayerHost player(game, std::move(storage), options.seed, options.balance);
+int HeadlessPlayer::runFrames(const PlayerGame& game, PlayerStores stores, const PlayerOptions& options) {
+    PlayerHost player(game, std::move(stores), options.seed, options.balance);
     HostLogFollower follower;
     bool threw = false;
     try {
@@ -40,7 +38,7 @@ int HeadlessPlayer::runFrames(const PlayerGame& game, std::shared_ptr<host::Stor
 }
 
 int HeadlessPlayer::runDemo(const PlayerGame& game, const PlayerOptions& options) {
-    PlayerHost player(game, std::make_shared<host::MemoryStorage>(), options.seed, options.balance);
+    PlayerHost player(game, PlayerStores::inMemory(), options.seed, options.balance);
     HostLogFollower follower;
     int shot = 0;
     std::filesystem::path last;

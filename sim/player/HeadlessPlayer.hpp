@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "sim/host/Storage.hpp"
+#include "sim/player/PlayerStores.hpp"
 #include "sim/player/HostLogFollower.hpp"
 #include "sim/player/PlayerGame.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -21,7 +21,7 @@ public:
     explicit HeadlessPlayer(const platform::log::Logger& log) : log_(log) {}
 
     // Starts the game, runs options.frames frames, writes options.screenshot when given, stops.
-    int runFrames(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options);
+    int runFrames(const PlayerGame& game, PlayerStores stores, const PlayerOptions& options);
     // Plays options.rounds rounds of the blackjack demo on a fresh table in memory (the player's own
     // balance is not touched). With options.screenshot FILE.png, the stage after the start and after
     // each step is written as FILE-00-start.png, FILE-01-bet.png, ... and the last as FILE.

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/host/IDeviceGame.hpp"
-#include "sim/host/Storage.hpp"
 #include "sim/host/TableServer.hpp"
+#include "sim/player/PlayerStores.hpp"
 
 namespace sim::player {
 
@@ -28,9 +28,8 @@ struct PlayerGame {
     std::function<std::shared_ptr<platform::host::IDeviceGame>()> module;
     std::filesystem::path files;
     std::string gameSetXml;
-    // Made with the player's seed on the player's storage; `startingBalance` is a new player's.
-    std::function<PlayerTable(std::uint32_t seed, std::shared_ptr<host::Storage> storage,
-                              std::uint32_t startingBalance)>
+    // Made with the player's seed on the player's stores; `startingBalance` is a new player's.
+    std::function<PlayerTable(std::uint32_t seed, const PlayerStores& stores, std::uint32_t startingBalance)>
         table;
     // Minor units: a new player's balance unless the player is told another.
     std::uint32_t balance = 0;

@@ -27,7 +27,7 @@ PlayerGame minimalGame() {
         .files = folder / "files",
         .gameSetXml = R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)",
         .table =
-            [folder](std::uint32_t, const std::shared_ptr<host::Storage>&, std::uint32_t startingBalance) {
+            [folder](std::uint32_t, const PlayerStores&, std::uint32_t startingBalance) {
                 auto table = std::make_shared<host::ScriptedTableServer>();
                 table->addFile("Refresh", folder / "answers/refresh.xml");
                 return PlayerTable{table, startingBalance};
@@ -37,7 +37,8 @@ PlayerGame minimalGame() {
 }
 
 // Blackjack from its game folder against the blackjack table, which keeps the balance, the shoe and
-// an unfinished round in the player's storage: the host starts with the balance the table kept.
+// an unfinished round in its own store (taking over a table the host's storage kept before): the
+// host starts with the balance the table kept.
 PlayerGame blackjackGame() {
     using Module = brx::corvid::tablegames::silverdeal::silverdeal;
     return {
@@ -47,11 +48,11 @@ PlayerGame blackjackGame() {
         .gameSetXml =
             R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)",
         .table =
-            [](std::uint32_t seed, const std::shared_ptr<host::Storage>& storage, std::uint32_t startingBalance) {
+            [](std::uint32_t seed, const PlayerStores& stores, std::uint32_t startingBalance) {
                 blackjack::BlackjackTableServer::Settings settings;
                 settings.seed = seed;
                 settings.startingBalance = startingBalance;
-                auto table = std::make_shared<blackjack::BlackjackTableServer>(storage, settings);
+                auto table = std::make_shared<blackjack::BlackjackTableServer>(stores.table, settings, stores.host);
                 const std::int64_t kept = table->state().balance;
                 const auto balance = static_cast<std::uint32_t>(
                     std::clamp<std::int64_t>(kept, 0, std::numeric_limits<std::uint32_t>::max()));

@@ -5,7 +5,6 @@
 #include "games/framework/ModuleTeardown.hpp"
 #include "platform/time/Clock.hpp"
 #include "sim/host/FolderFileSource.hpp"
-#include "sim/player/DataFolder.hpp"
 
 namespace sim::player {
 
@@ -25,13 +24,14 @@ host::LocalHostSetup setupFor(const PlayerGame& game, const PlayerTable& table, 
 
 }  // namespace
 
-PlayerHost::PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed,
-                       std::optional<std::uint32_t> startingBalance) {
+PlayerHost::PlayerHost(const PlayerGame& game, PlayerStores stores, std::uint32_t seed,
+                       std::optional<std::uint32_t> startingBalance)
+    : stores_(std::move(stores)) {
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
-    PlayerTable table = game.table(seed, storage, startingBalance.value_or(game.balance));
+    PlayerTable table = game.table(seed, stores_, startingBalance.value_or(game.balance));
     table_ = table.server;
-    host_ = host::LocalHost::create(setupFor(game, table, std::move(storage)));
+    host_ = host::LocalHost::create(setupFor(game, table, stores_.host));
     host_->stage()->setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
     host_->stage()->setFullScreenSize(STAGE_WIDTH, STAGE_HEIGHT);
     router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
@@ -46,10 +46,6 @@ PlayerHost::~PlayerHost() {
     host_.reset();
     table_.reset();
     ModuleTeardown::resetTime();
-}
-
-std::filesystem::path PlayerHost::storagePath() {
-    return DataFolder::storageFile(DataFolder::folder());
 }
 
 void PlayerHost::start() {

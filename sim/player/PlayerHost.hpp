@@ -9,8 +9,8 @@
 #include "platform/display/Stage.hpp"
 #include "platform/host/IDeviceGame.hpp"
 #include "sim/host/LocalHost.hpp"
-#include "sim/host/Storage.hpp"
 #include "sim/player/PlayerGame.hpp"
+#include "sim/player/PlayerStores.hpp"
 #include "sim/player/RenderLayer.hpp"
 
 namespace sim::player {
@@ -24,14 +24,11 @@ public:
     static constexpr int STAGE_HEIGHT = 800;
 
     // `startingBalance` is a new player's, the game's own when none is given.
-    PlayerHost(const PlayerGame& game, std::shared_ptr<host::Storage> storage, std::uint32_t seed,
+    PlayerHost(const PlayerGame& game, PlayerStores stores, std::uint32_t seed,
                std::optional<std::uint32_t> startingBalance = std::nullopt);
     ~PlayerHost();
     PlayerHost(const PlayerHost&) = delete;
     PlayerHost& operator=(const PlayerHost&) = delete;
-
-    // The player's storage file in the user's data folder (made when missing).
-    static std::filesystem::path storagePath();
 
     // Starts the module and lets the loop settle.
     void start();
@@ -51,6 +48,7 @@ public:
 
 private:
     RenderLayer renderLayer_;
+    PlayerStores stores_;
     std::shared_ptr<host::TableServer> table_;
     std::shared_ptr<host::LocalHost> host_;
     std::shared_ptr<platform::host::IDeviceGame> module_;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/log/Logger.hpp"
-#include "sim/host/SqliteStorage.hpp"
 #include "sim/player/CommandLine.hpp"
+#include "sim/player/DataFolder.hpp"
 #include "sim/player/HeadlessPlayer.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -31,13 +31,13 @@ int play(const PlayerOptions& options, const platform::log::Logger& log) {
         log.info("playing {0} demo rounds of {1}", {std::to_string(options.rounds), game.name});
         return HeadlessPlayer(log).runDemo(game, options);
     }
-    const auto storagePath = PlayerHost::storagePath();
-    log.info("playing {0}; storage in {1}", {game.name, storagePath.string()});
-    auto storage = std::make_shared<sim::host::SqliteStorage>(storagePath);
+    const auto folder = DataFolder::folder();
+    log.info("playing {0}; stores in {1}", {game.name, folder.string()});
+    PlayerStores stores = PlayerStores::inFolder(folder);
     if (options.headless) {
-        return HeadlessPlayer(log).runFrames(game, storage, options);
+        return HeadlessPlayer(log).runFrames(game, std::move(stores), options);
     }
-    WindowedPlayer player(game, storage, options, log);
+    WindowedPlayer player(game, std::move(stores), options, log);
     player.run();
     return 0;
 }

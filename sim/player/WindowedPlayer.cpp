@@ -22,10 +22,10 @@ std::unique_ptr<PlayerWindow> openWindow(const PlayerGame& game, double scale) {
 
 }  // namespace
 
-WindowedPlayer::WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage,
+WindowedPlayer::WindowedPlayer(const PlayerGame& game, PlayerStores stores,
                                const PlayerOptions& options, const platform::log::Logger& log)
     : log_(log),
-      host_(game, std::move(storage), options.seed, options.balance),
+      host_(game, std::move(stores), options.seed, options.balance),
       window_(openWindow(game, options.scale)),
       input_(host_.input(), window_->width(), window_->height()),
       renderer_(RenderLayer::textPainter()),

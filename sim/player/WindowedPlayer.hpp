@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "sim/host/Storage.hpp"
+#include "sim/player/PlayerStores.hpp"
 #include "sim/player/AudioOutput.hpp"
 #include "sim/player/FramePacer.hpp"
 #include "sim/player/HostLogFollower.hpp"
@@ -25,7 +25,7 @@ namespace sim::player {
 class WindowedPlayer {
 public:
     // std::runtime_error when there is no window to be had. Starts the module.
-    WindowedPlayer(const PlayerGame& game, std::shared_ptr<host::Storage> storage, const PlayerOptions& options,
+    WindowedPlayer(const PlayerGame& game, PlayerStores stores, const PlayerOptions& options,
                    const platform::log::Logger& log);
     ~WindowedPlayer();
     WindowedPlayer(const WindowedPlayer&) = delete;

@@ -108,7 +108,7 @@ private:
         if (scenario_.table) {
             blackjack::BlackjackTableServer::Settings settings;
             settings.seed = scenario_.table->seed;
-            setup.table = std::make_shared<blackjack::BlackjackTableServer>(storage_, settings);
+            setup.table = std::make_shared<blackjack::BlackjackTableServer>(tableStore_, settings, storage_);
         } else {
             if (!scripted_) {
                 scripted_ = std::make_shared<host::ScriptedTableServer>();
@@ -236,6 +236,8 @@ private:
     const ScenarioRunner::Watch& watch_;
     ModuleCatalogue::StateProbe state_;
     std::shared_ptr<host::Storage> storage_ = std::make_shared<host::MemoryStorage>();
+    // The table's own, beside the host's.
+    std::shared_ptr<host::Storage> tableStore_ = std::make_shared<host::MemoryStorage>();
     std::shared_ptr<host::ScriptedTableServer> scripted_;
     std::shared_ptr<host::LocalHost> host_;
     std::shared_ptr<platform::host::IDeviceGame> module_;

@@ -29,6 +29,7 @@
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/Rasteriser.hpp"
 #include "platform/render/FontconfigLeaks.hpp"
+#include "sim/blackjack/TableRules.hpp"
 
 namespace {
 
@@ -52,7 +53,11 @@ protected:
         folder_ =
             new fs::path(fs::temp_directory_path() / ("pp_blackjack_art_" + std::to_string(::getpid())));
         fs::remove_all(*folder_);
-        const std::string command = std::string(PP_BLACKJACK_ART_TOOL) + " '" + folder_->string() + "'";
+        fs::create_directories(*folder_);
+        const fs::path paytable = *folder_ / "paytable.xml";
+        std::ofstream(paytable) << sim::blackjack::TableRules::paytableXml();
+        const std::string command = std::string(PP_BLACKJACK_ART_TOOL) + " '" + folder_->string() + "' '" +
+                                    paytable.string() + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
         classes_ = new platform::art::ClassRegistry;
         brx::corvid::artpackages::registerArtPackageClasses(*classes_);
@@ -349,19 +354,29 @@ int runGenerator(const std::string& arguments, const fs::path& errorFile, std::s
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(BlackjackArtGeneratorTest, AFolderItCannotWriteIsReportedAndFailsTheRun) {
+TEST(BlackjackArtGeneratorTest, AFolderItCannotWriteOrABadPaytableIsReportedAndFailsTheRun) {
     const fs::path scratch =
         fs::temp_directory_path() / ("pp_blackjack_art_errors_" + std::to_string(::getpid()));
     fs::create_directories(scratch);
     std::ofstream(scratch / "plain_file") << "not a folder";
+    const fs::path paytable = scratch / "paytable.xml";
+    std::ofstream(paytable) << sim::blackjack::TableRules::paytableXml();
+    std::ofstream(scratch / "empty.xml") << "<paytable/>";
+    std::ofstream(scratch / "nameless.xml") << "<paytable><line pays=\"1 to 1\"/></paytable>";
+    const auto quoted = [](const fs::path& path) { return "'" + path.string() + "'"; };
+    const std::string out = quoted(scratch / "out");
     const struct {
         std::string arguments;
         int status;
         std::string says;
     } cases[] = {
-        {"", 2, "usage: blackjack_art OUTPUT_FOLDER"},
-        {"one two", 2, "usage: blackjack_art OUTPUT_FOLDER"},
-        {"'" + (scratch / "plain_file" / "art").string() + "'", 1, "blackjack_art: "},
+        {"", 2, "usage: blackjack_art OUTPUT_FOLDER PAYTABLE.xml"},
+        {"one", 2, "usage: blackjack_art OUTPUT_FOLDER PAYTABLE.xml"},
+        {"one two three", 2, "usage: blackjack_art OUTPUT_FOLDER PAYTABLE.xml"},
+        {quoted(scratch / "plain_file" / "art") + " " + quoted(paytable), 1, "blackjack_art: "},
+        {out + " " + quoted(scratch / "missing.xml"), 1, "missing.xml cannot be read"},
+        {out + " " + quoted(scratch / "empty.xml"), 1, "empty.xml lists no line"},
+        {out + " " + quoted(scratch / "nameless.xml"), 1, "nameless.xml has a line without `what`"},
     };
     for (const auto& c : cases) {
         std::string errors;
@@ -517,6 +532,75 @@ TEST_F(BlackjackArtTest, TableSheetShowsARoundAtTheSuggestedPlaces) {
     }
     const auto picture = sheet.render(*engine_, "blackjack_table_sheet.png");
     EXPECT_GT(channel(picture->getPixel32(600, 470), 0), 200);  // the first player card's white
+}
+
+// Every node a side page draws, leaves only, with its bounds in the page's space.
+void leavesOf(const DisplayObject& node, const DisplayObject& page,
+              std::vector<std::pair<const DisplayObject*, platform::display::Rectangle>>& out) {
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node)) {
+        for (int i = 0; i < container->numChildren(); ++i) {
+            leavesOf(*container->getChildAt(i), page, out);
+        }
+        return;
+    }
+    if (node.visible()) {
+        out.emplace_back(&node, node.getBounds(&page));
+    }
+}
+
+// What the smallest screen a game shows of a side page: 800 x 480 about the page's centre. The pages
+// draw everything but their backdrop's fill inside it, clear of its edges, each text within its field.
+TEST_F(BlackjackArtTest, SidePagesDrawWithinTheSmallestScreen) {
+    constexpr double MARGIN = 6;
+    for (const char* symbol : {"Paytable", "OptionsPage"}) {
+        SCOPED_TRACE(symbol);
+        const auto page = make(symbol);
+        ASSERT_NE(page, nullptr);
+        std::vector<std::pair<const DisplayObject*, platform::display::Rectangle>> leaves;
+        leavesOf(*page, *page, leaves);
+        int checked = 0;
+        for (const auto& [leaf, bounds] : leaves) {
+            if (leaf->name() == "backdrop") {
+                continue;
+            }
+            ++checked;
+            EXPECT_GE(bounds.x, -400 + MARGIN) << leaf->name();
+            EXPECT_LE(bounds.x + bounds.width, 400 - MARGIN) << leaf->name();
+            EXPECT_GE(bounds.y, -240 + MARGIN) << leaf->name();
+            EXPECT_LE(bounds.y + bounds.height, 240 - MARGIN) << leaf->name();
+            if (const auto* field = dynamic_cast<const TextField*>(leaf)) {
+                EXPECT_LE(field->textWidth(), field->width()) << leaf->name() << " \"" << field->text() << "\"";
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
+
+// The pay table's page says what the table plays: its lines are the table's own, in order, each
+// payout beside its line and on no other line's row.
+TEST_F(BlackjackArtTest, ThePaytableStatesTheTablesRules) {
+    const auto page = std::dynamic_pointer_cast<DisplayObjectContainer>(make("Paytable"));
+    ASSERT_NE(page, nullptr);
+    const auto rules = std::dynamic_pointer_cast<DisplayObjectContainer>(page->getChildByName("rules"));
+    ASSERT_NE(rules, nullptr);
+    const auto lines = sim::blackjack::TableRules::paytable();
+    double lastBottom = -1e9;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].what);
+        const auto what = std::dynamic_pointer_cast<TextField>(rules->getChildByName("what" + std::to_string(i)));
+        ASSERT_NE(what, nullptr);
+        EXPECT_EQ(what->text(), lines[i].what);
+        const auto pays = std::dynamic_pointer_cast<TextField>(rules->getChildByName("pays" + std::to_string(i)));
+        EXPECT_EQ(pays != nullptr, !lines[i].pays.empty());
+        if (pays) {
+            EXPECT_EQ(pays->text(), lines[i].pays);
+            EXPECT_DOUBLE_EQ(pays->y(), what->y());
+            EXPECT_GT(pays->x(), what->x() + what->textWidth());
+        }
+        EXPECT_GE(what->y(), lastBottom);
+        lastBottom = what->y() + what->height();
+    }
+    EXPECT_EQ(rules->getChildByName("what" + std::to_string(lines.size())), nullptr);
 }
 
 // The side pages, each at half size: pay table, options with its controls, tutorial, splash.

@@ -1,5 +1,7 @@
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "blackjackart/Buttons.hpp"
 #include "blackjackart/PackageWriter.hpp"
@@ -13,29 +15,47 @@ namespace {
 
 using palette::GOLD;
 
-// A side page's backdrop, 1280 x 800 centred on its origin, with a title.
+// What a side page shows lies within the smallest screen a game shows, 800 x 480 about the page's
+// centre (a wider screen shows more of the backdrop, never less of the page): the panel, the title
+// and its rule stay clear of that window's edges, so that no line runs along them.
+constexpr double VISIBLE_WIDTH = 800;
+constexpr double VISIBLE_HEIGHT = 480;
+constexpr double PANEL_WIDTH = VISIBLE_WIDTH - 32;
+constexpr double PANEL_HEIGHT = VISIBLE_HEIGHT - 24;
+constexpr double PANEL_TOP = -PANEL_HEIGHT / 2;
+// The panel's inner margin, left and right.
+constexpr double INSET = 44;
+constexpr double TITLE_HEIGHT = 44;
+constexpr double RULE_Y = PANEL_TOP + 12 + TITLE_HEIGHT + 8;
+
+// A side page's backdrop, 1280 x 800 centred on its origin so that it fills any screen, its panel
+// and, when it has a title, the title with a rule under it.
 void pageBackdrop(PackageWriter& package, const char* id, const char* title) {
     pugi::xml_node clip = package.clip(id, 1);
     pugi::xml_node s = xml::shape(clip, "backdrop");
     xml::gradient(s, "radial", {0x1C4A30, 0x08170F}, {1, 1}, {0, 255}, -900, -700, 1800, 1300);
     xml::rect(s, -640, -400, 1280, 800);
     xml::endFill(s);
-    xml::fill(s, 0x000000, 0.35);
-    xml::roundRect(s, -560, -330, 1120, 640, 40);
-    xml::endFill(s);
-    xml::line(s, 2, GOLD, 0.8);
-    xml::moveTo(s, -480, -250);
-    xml::lineTo(s, 480, -250);
+    pugi::xml_node panel = xml::shape(clip, "panel");
+    xml::fill(panel, 0x000000, 0.35);
+    xml::roundRect(panel, -PANEL_WIDTH / 2, PANEL_TOP, PANEL_WIDTH, PANEL_HEIGHT, 28);
+    xml::endFill(panel);
     pugi::xml_node f = xml::frame(clip, 1);
     xml::place(f, "backdrop");
+    xml::place(f, "panel");
     if (title[0] != '\0') {
+        pugi::xml_node rule = xml::shape(clip, "rule");
+        xml::line(rule, 2, GOLD, 0.8);
+        xml::moveTo(rule, -PANEL_WIDTH / 2 + INSET, RULE_Y);
+        xml::lineTo(rule, PANEL_WIDTH / 2 - INSET, RULE_Y);
+        xml::place(f, "rule");
         xml::TextStyle style;
-        style.size = 34;
+        style.size = 30;
         style.color = GOLD;
         style.font = "_serif";
-        style.width = 960;
-        style.height = 50;
-        xml::text(clip, "title", title, style, -480, -310);
+        style.width = PANEL_WIDTH - 2 * INSET;
+        style.height = TITLE_HEIGHT;
+        xml::text(clip, "title", title, style, -style.width / 2, PANEL_TOP + 12);
         xml::place(f, "title");
     }
 }
@@ -110,8 +130,8 @@ void responsibleGaming(PackageWriter& package) {
     xml::place(f, "txt_ResponsibleGaming");
 }
 
-// A heading whose text field "label" sits directly in the art (the options page's "underline"
-// attribute underlines exactly that field).
+// The page's heading, "Settings", in the text field "label" directly in the art (the options page's
+// "underline" attribute underlines exactly that field).
 void heading(PackageWriter& package) {
     pugi::xml_node clip = package.clip("OptionsHeading", 1);
     xml::TextStyle style;
@@ -120,7 +140,7 @@ void heading(PackageWriter& package) {
     style.align = "left";
     style.width = 400;
     style.height = 38;
-    xml::text(clip, "label", "", style, 0, -19);
+    xml::text(clip, "label", "Settings", style, 0, -19);
     xml::place(xml::frame(clip, 1), "label");
 }
 
@@ -140,7 +160,8 @@ void writeOptions(const std::filesystem::path& folder) {
     for (const auto& button : buttons) {
         ButtonLook look;
         look.shape = ButtonLook::Shape::pill;
-        look.width = 260;
+        // Three side by side, 260 apart, within the page's 800 px with room between them.
+        look.width = 230;
         look.height = 56;
         look.colour = button.colour;
         look.labelY = 0;
@@ -149,51 +170,74 @@ void writeOptions(const std::filesystem::path& folder) {
     package.save();
 }
 
-void writePaytable(const std::filesystem::path& folder) {
+std::vector<PaytableLine> readPaytable(const std::filesystem::path& file) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    if (!parsed) {
+        throw std::runtime_error("the pay table " + file.string() + " cannot be read: " + parsed.description());
+    }
+    std::vector<PaytableLine> lines;
+    for (const pugi::xml_node line : document.child("paytable").children("line")) {
+        PaytableLine read{line.attribute("what").value(), line.attribute("pays").value()};
+        if (read.what.empty()) {
+            throw std::runtime_error("the pay table " + file.string() + " has a line without `what`");
+        }
+        lines.push_back(std::move(read));
+    }
+    if (lines.empty()) {
+        throw std::runtime_error("the pay table " + file.string() + " lists no line");
+    }
+    return lines;
+}
+
+void writePaytable(const std::filesystem::path& folder, const std::vector<PaytableLine>& lines) {
     PackageWriter package(folder, "silverdeal_paytable", "38.0.0.2-en");
     pageBackdrop(package, "PaytablePage", "Pay Table");
+    // The payouts in two columns, then the rules of play one to a line, all from the table's rules.
+    constexpr double WIDTH = PANEL_WIDTH - 2 * INSET;
+    constexpr double PAYS_WIDTH = 240;
+    constexpr double PAYOUT_STEP = 34;
+    constexpr double RULE_STEP = 30;
+    constexpr double GAP = 14;
     pugi::xml_node clip = package.clip("PaytableRules", 1);
-    struct Row {
-        const char* what;
-        const char* pays;
-    };
-    const Row rows[] = {
-        {"Blackjack", "3 to 2"},          {"Winning hand", "1 to 1"},
-        {"Insurance", "2 to 1"},          {"Push", "Bet returned"},
-        {"Dealer stands on all 17s", ""}, {"Double on any first two cards", ""},
-        {"Split a pair once", ""},        {"Insurance offered when the dealer shows an ace", ""}};
     pugi::xml_node f = xml::frame(clip, 1);
     double y = 0;
+    bool payouts = true;
     int i = 0;
-    for (const Row& row : rows) {
+    for (const PaytableLine& line : lines) {
+        const bool pays = !line.pays.empty();
+        if (payouts && !pays && i > 0) {
+            y += GAP;
+        }
+        payouts = pays;
         xml::TextStyle left;
-        left.size = 22;
-        left.bold = row.pays[0] != '\0';
+        left.size = pays ? 20 : 18;
+        left.bold = pays;
         left.align = "left";
-        left.width = row.pays[0] != '\0' ? 520 : 900;
-        left.height = 34;
+        left.width = pays ? WIDTH - PAYS_WIDTH - 20 : WIDTH;
+        left.height = left.size + 10;
         const std::string what = "what" + std::to_string(i);
-        xml::text(clip, what, row.what, left, 0, y);
+        xml::text(clip, what, line.what, left, 0, y);
         xml::place(f, what);
-        if (row.pays[0] != '\0') {
+        if (pays) {
             xml::TextStyle right = left;
             right.align = "right";
             right.color = GOLD;
-            right.width = 360;
-            const std::string pays = "pays" + std::to_string(i);
-            xml::text(clip, pays, row.pays, right, 540, y);
-            xml::place(f, pays);
+            right.width = PAYS_WIDTH;
+            const std::string paysName = "pays" + std::to_string(i);
+            xml::text(clip, paysName, line.pays, right, WIDTH - PAYS_WIDTH, y);
+            xml::place(f, paysName);
         }
-        y += row.pays[0] != '\0' ? 46 : 38;
-        if (i == 3) {
-            y += 24;
-        }
+        y += pays ? PAYOUT_STEP : RULE_STEP;
         ++i;
     }
-    // The page shows the rules inside its frame; the paytable page's art is the whole, centred.
+    if (RULE_Y + 12 + y > PANEL_TOP + PANEL_HEIGHT - 12) {
+        throw std::runtime_error("the pay table's " + std::to_string(lines.size()) + " lines do not fit its page");
+    }
+    // The page shows the rules inside its panel, under the title's rule; the page's art is the whole, centred.
     pugi::xml_node page = package.clip("Paytable", 1);
     xml::instance(page, "backdrop", "PaytablePage");
-    xml::instance(page, "rules", "PaytableRules", -450, -210);
+    xml::instance(page, "rules", "PaytableRules", -WIDTH / 2, RULE_Y + 12);
     pugi::xml_node pf = xml::frame(page, 1);
     xml::place(pf, "backdrop");
     xml::place(pf, "rules");

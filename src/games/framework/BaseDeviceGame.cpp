@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "games/framework/HostListeners.hpp"
 #include "games/framework/KickStart.hpp"
 #include "games/utils/DisplayObjectUtils.hpp"
 #include "platform/display/Stage.hpp"
@@ -40,9 +39,9 @@ void BaseDeviceGame::start(std::shared_ptr<platform::host::IGamePlatform> platfo
     }
     _api = std::move(platform);
     auto& status = _api->status();
-    status.addEventListener(ModuleStatusEvent::INITIALIZED_UPDATED, this,
-                            &BaseDeviceGame::onInitializeUpdated);
-    _api->preloader().addEventListener(PreloaderEvent::VISIBILE, this, &BaseDeviceGame::onShowPreloader);
+    initializedNotice_.add(status.connect(ModuleStatusEvent::INITIALIZED_UPDATED, this,
+                                          &BaseDeviceGame::onInitializeUpdated));
+    untilStop_.add(_api->preloader().connect(PreloaderEvent::VISIBILE, this, &BaseDeviceGame::onShowPreloader));
     _api->banking().setBalanceChangedHandler(
         [this](std::uint32_t balance) { onGameUpdatedBalance(balance); });
     _dOC = _api->gameStage();
@@ -52,16 +51,18 @@ void BaseDeviceGame::start(std::shared_ptr<platform::host::IGamePlatform> platfo
         // Touches arrive as touch points rather than gestures.
         screen->setInputMode(platform::display::InputMode::touchPoint);
     }
-    status.addEventListener(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit);
-    _api->session().addEventListener(PlayerEvent::PRACTICE_TO_REAL, this, &BaseDeviceGame::onPracticeToReal);
+    untilStop_.add(status.connect(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit));
+    untilCleanUp_.add(
+        _api->session().connect(PlayerEvent::PRACTICE_TO_REAL, this, &BaseDeviceGame::onPracticeToReal));
     auto& banking = _api->banking();
-    banking.addEventListener(BankingEvent::LAUNCH, this, &BaseDeviceGame::onBanking);
-    banking.addEventListener(BankingEvent::INSUFFICIENT_FUNDS, this, &BaseDeviceGame::onInsufficientCredits);
+    untilStop_.add(banking.connect(BankingEvent::LAUNCH, this, &BaseDeviceGame::onBanking));
+    untilStop_.add(
+        banking.connect(BankingEvent::INSUFFICIENT_FUNDS, this, &BaseDeviceGame::onInsufficientCredits));
     auto& notifications = _api->hostNotifications();
-    notifications.addEventListener(ApiHostNotificationsEvent::BACKGROUND, this,
-                                   &BaseDeviceGame::onBackground);
-    notifications.addEventListener(ApiHostNotificationsEvent::FOREGROUND, this,
-                                   &BaseDeviceGame::onForeground);
+    untilStop_.add(
+        notifications.connect(ApiHostNotificationsEvent::BACKGROUND, this, &BaseDeviceGame::onBackground));
+    untilStop_.add(
+        notifications.connect(ApiHostNotificationsEvent::FOREGROUND, this, &BaseDeviceGame::onForeground));
     kickstart();
     ApiStatusEvent init(ApiStatusEvent::MODULE_INIT);
     status.dispatchEvent(init);
@@ -79,13 +80,11 @@ void BaseDeviceGame::stop() {
     auto& status = api().status();
     // First, because the whole exit chain runs inside the MODULE_EXIT below and ends by setting
     // cleanedUp, on which the host answers at once.
-    status.addEventListener(ModuleStatusEvent::CLEANEDUP_UPDATED, this, &BaseDeviceGame::onGameDisposed);
+    untilCleanUp_.add(
+        status.connect(ModuleStatusEvent::CLEANEDUP_UPDATED, this, &BaseDeviceGame::onGameDisposed));
     // The exit ends the relays of the exit, bank, preloader and background notices; the status's
     // initialised and clean-up notices and the session's stay until the clean-up.
-    status.removeEventListener(ModuleStatusEvent::EXIT, this, &BaseDeviceGame::onExit);
-    api().banking().removeEventListeners(this);
-    api().preloader().removeEventListeners(this);
-    api().hostNotifications().removeEventListeners(this);
+    untilStop_.clear();
     ApiStatusEvent exit(ApiStatusEvent::MODULE_EXIT);
     status.dispatchEvent(exit);
 }
@@ -112,10 +111,8 @@ void BaseDeviceGame::raise(std::string_view type) {
 }
 
 void BaseDeviceGame::onInitializeUpdated(Event&) {
-    auto& status = api().status();
-    status.removeEventListener(ModuleStatusEvent::INITIALIZED_UPDATED, this,
-                               &BaseDeviceGame::onInitializeUpdated);
-    onInitialize(status.initialized());
+    initializedNotice_.clear();
+    onInitialize(api().status().initialized());
 }
 
 void BaseDeviceGame::onInitialize(bool initialized) {
@@ -169,7 +166,9 @@ void BaseDeviceGame::onGameDisposed(Event&) {
     auto& host = api();
     // Nothing of the host may reach the module after its clean-up: the initialised notice never came
     // when the module never got that far, and the balance callback would outlive the module.
-    HostListeners::removeAll(host, this);
+    initializedNotice_.clear();
+    untilStop_.clear();
+    untilCleanUp_.clear();
     host.banking().setBalanceChangedHandler({});
     if (_dOC) {
         utils::DisplayObjectUtils::emptyContainer(*_dOC);

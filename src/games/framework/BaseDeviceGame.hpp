@@ -62,6 +62,11 @@ private:
     platform::host::ICorvidApi& api() const;
 
     bool inBackground_ = false;
+    // The host's notices, by how long they are relayed: the first initialised notice; until stop();
+    // until the clean-up.
+    platform::lang::ConnectionList initializedNotice_;
+    platform::lang::ConnectionList untilStop_;
+    platform::lang::ConnectionList untilCleanUp_;
 };
 
 }  // namespace brx::corvid::games::framework

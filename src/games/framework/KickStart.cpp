@@ -9,7 +9,6 @@
 #include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
-#include "games/framework/HostListeners.hpp"
 #include "games/framework/ModuleReference.hpp"
 #include "games/framework/ModuleTeardown.hpp"
 #include "games/framework/StageReference.hpp"
@@ -73,17 +72,17 @@ void KickStart::setup(std::shared_ptr<platform::host::ICorvidApi> api,
     ModuleReference::setModuleInfo(moduleInfo_);
 }
 
-// Taken back at disposal in one call, with whatever a subclass added to the host.
 void KickStart::listenToHost() {
     auto& status = api_->status();
     auto& server = api_->server();
-    status.addEventListener(ApiStatusEvent::MODULE_INIT, this, &KickStart::onInit);
-    status.addEventListener(ApiStatusEvent::SYSTEM_READY, this, &KickStart::onSystemReady);
-    status.addEventListener(ApiStatusEvent::MODULE_EXIT, this, &KickStart::onExit);
-    status.addEventListener(ApiStatusEvent::SYSTEM_ERROR, this, &KickStart::onSystemError);
-    server.addEventListener(ApiPacketEvent::RECEIVED, this, &KickStart::onPacketReceived);
-    server.addEventListener(ApiFileLoadEvent::COMPLETE, this, &KickStart::onFileLoaded);
-    api_->banking().addEventListener(ApiBankingEvent::BALANCE_CHANGE, this, &KickStart::onBalanceChange);
+    auto& host = hostConnections_;
+    host.add(status.connect(ApiStatusEvent::MODULE_INIT, this, &KickStart::onInit));
+    host.add(status.connect(ApiStatusEvent::SYSTEM_READY, this, &KickStart::onSystemReady));
+    host.add(status.connect(ApiStatusEvent::MODULE_EXIT, this, &KickStart::onExit));
+    host.add(status.connect(ApiStatusEvent::SYSTEM_ERROR, this, &KickStart::onSystemError));
+    host.add(server.connect(ApiPacketEvent::RECEIVED, this, &KickStart::onPacketReceived));
+    host.add(server.connect(ApiFileLoadEvent::COMPLETE, this, &KickStart::onFileLoaded));
+    host.add(api_->banking().connect(ApiBankingEvent::BALANCE_CHANGE, this, &KickStart::onBalanceChange));
 }
 
 // The holder and the class-wide record are set and dropped together.
@@ -177,7 +176,7 @@ void KickStart::exit(server::TransportLayer&) {
 
 void KickStart::dispose() {
     api_->preloader().setBackgroundAlpha(1);
-    HostListeners::removeAll(*api_, this);
+    hostConnections_.clear();
     // The tweens, the broker, the asset registry, the layers and the module's singletons, in order.
     ModuleTeardown::runExit();
     _broker = nullptr;

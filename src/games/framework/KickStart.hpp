@@ -67,6 +67,8 @@ protected:
         platform::host::FileRequest::ContentType type = platform::host::FileRequest::XML_CONTENT);
 
     Broker* _broker = nullptr;
+    // Everything this object, or a subclass, listens to on the host; ended at disposal.
+    platform::lang::ConnectionList hostConnections_;
 
 private:
     void onSystemError(platform::events::Event& event);

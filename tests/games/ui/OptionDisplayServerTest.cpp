@@ -303,17 +303,28 @@ TEST_F(OptionDisplayServerTest, WhileThePagesAreDraggedNoControlResponds) {
         input().move(at);
         input().release(at);
     };
+    std::shared_ptr<platform::display::DisplayObjectContainer> link;
+    for (const auto& art : options->art()) {
+        if (art->name() == "ResponsibleGaming") {
+            link = art;
+        }
+    }
+    ASSERT_NE(link, nullptr);
     dragOver(*options->button("realplay")->target());
     dragOver(*options->checkBox("switchOffAllSounds")->art());
+    dragOver(*link);
     EXPECT_EQ(toReal, 0);
     EXPECT_EQ(stored("switchOffAllSounds"), "false");
     EXPECT_EQ(updates.entries.size(), 1U);
+    EXPECT_TRUE(host->log().entriesStartingWith("host.openInBrowser").empty()) << "the link is dead too";
     advance(600);
     // The drag's end gives them back.
     tapOn(*options->button("realplay")->target());
     tapOn(*options->checkBox("switchOffAllSounds")->art());
+    tapOn(*link);
     EXPECT_EQ(toReal, 1);
     EXPECT_EQ(stored("switchOffAllSounds"), "true");
+    EXPECT_EQ(host->log().entriesStartingWith("host.openInBrowser").size(), 1U);
 }
 
 TEST_F(OptionDisplayServerTest, AfterTheExitGestureTheControlsRespondAgain) {

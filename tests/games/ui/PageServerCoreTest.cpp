@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Swipes, SwipeTest,
                                            SwipeCase{"BackToTheGame", 1, 400, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct TapCase {
+struct TouchEndCase {
     const char* name;
     int page;
     double dx;
@@ -181,51 +181,53 @@ struct TapCase {
     int request;
 };
 
-class TapTest : public PageServerCoreTest, public ::testing::WithParamInterface<TapCase> {};
+class TouchEndTest : public PageServerCoreTest, public ::testing::WithParamInterface<TouchEndCase> {};
 
-// A touch that moved no more than a drag's first step is a tap on the game: nothing slides, so a page
-// asked for right after it (a button's click comes after the touch's end) is not dropped.
-TEST_P(TapTest, ATapStartsNoSlideSoAPageRequestedRightAfterItTurns) {
-    const auto& tap = GetParam();
+// Every touch end that is neither a swipe nor the exit gesture goes back to the current page with
+// that page change's publications, then "SERVICE_TOUCH_END", a tap included. A page asked for during
+// that snap-back (a button's click comes after the end of the touch that tapped it) is taken.
+TEST_P(TouchEndTest, ATouchEndGoesBackToThePageAndAPageAskedForMeanwhileTurns) {
+    const auto& touch = GetParam();
     auto pages = startPages(THREE_PAGES);
-    if (tap.page != 0) {
-        pages->setPageNumber(tap.page);
+    if (touch.page != 0) {
+        pages->setPageNumber(touch.page);
         settle();
     }
     heard.entries.clear();
-    drag(600, 300, 600 + tap.dx, 300 + tap.dy, 1);
-    EXPECT_EQ(heard.entries, (std::vector<std::string>{"SERVICE_TOUCH_END"}));
-    expectLayersAt(-WIDTH * tap.page);
-    EXPECT_TRUE(pages->pageChangeComplete());
-    pages->setPageNumber(tap.request);
-    EXPECT_EQ(pages->pageNumber(), tap.request);
+    drag(600, 300, 600 + touch.dx, 300 + touch.dy, 1);
+    const std::string back = "SERVICE_CHANGEPAGE " + std::to_string(touch.page);
+    ASSERT_GE(heard.entries.size(), 2U);
+    EXPECT_EQ(std::vector<std::string>(heard.entries.end() - 2, heard.entries.end()),
+              (std::vector<std::string>{back, "SERVICE_TOUCH_END"}));
+    EXPECT_FALSE(pages->pageChangeComplete()) << "the snap-back slides";
+    pages->setPageNumber(touch.request);
+    EXPECT_EQ(pages->pageNumber(), touch.request);
     settle();
-    expectLayersAt(-WIDTH * tap.request);
+    expectLayersAt(-WIDTH * touch.request);
+    EXPECT_TRUE(pages->pageChangeComplete());
     // Touches are followed again: a swipe to the right goes back one page.
     swipe(400);
-    EXPECT_EQ(pages->pageNumber(), tap.request - 1);
+    EXPECT_EQ(pages->pageNumber(), touch.request - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Taps, TapTest,
-                         ::testing::Values(TapCase{"StillOnTheGame", 0, 0, 0, 1},
-                                           TapCase{"JitterOnTheGame", 0, -5, 4, 1},
-                                           TapCase{"StillOnASidePage", 1, 0, 0, 0}),
+INSTANTIATE_TEST_SUITE_P(TouchEnds, TouchEndTest,
+                         ::testing::Values(TouchEndCase{"StillOnTheGame", 0, 0, 0, 1},
+                                           TouchEndCase{"JitterOnTheGame", 0, -5, 4, 1},
+                                           TouchEndCase{"StillOnASidePage", 1, 0, 0, 0},
+                                           TouchEndCase{"ShortDragOnTheGame", 0, 6, 0, 1},
+                                           TouchEndCase{"ShortDownwardDrag", 0, 0, 30, 1},
+                                           TouchEndCase{"PastTheHighestPage", 1, -600, 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Just past a tap's few pixels the touch is a drag again, and it slides back.
-TEST_F(PageServerCoreTest, ATouchThatMovedMoreThanATapSnapsBackAndHoldsOffAPageRequest) {
+// A swipe's slide to another page still holds off a page request until the page change completes.
+TEST_F(PageServerCoreTest, APageRequestDuringASwipesSlideIsDropped) {
     auto pages = startPages(THREE_PAGES);
-    for (const auto& [dx, dy] : std::array<std::pair<double, double>, 2>{{{6, 0}, {0, 30}}}) {
-        heard.entries.clear();
-        drag(600, 300, 600 + dx, 300 + dy, 1);
-        EXPECT_NE(std::find(heard.entries.begin(), heard.entries.end(), "SERVICE_CHANGEPAGE 0"),
-                  heard.entries.end())
-            << dx << "," << dy;
-        pages->setPageNumber(1);
-        EXPECT_EQ(pages->pageNumber(), 0);
-        settle();
-        expectLayersAt(0);
-    }
+    swipe(-600);
+    ASSERT_EQ(pages->pageNumber(), 1);
+    pages->setPageNumber(-1);
+    EXPECT_EQ(pages->pageNumber(), 1);
+    settle();
+    expectLayersAt(-WIDTH);
 }
 
 TEST_F(PageServerCoreTest, TheLayersFollowTheFingerAndStopOneStepPastTheLastPage) {

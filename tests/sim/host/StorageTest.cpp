@@ -68,5 +68,19 @@ TYPED_TEST(StorageTest, StoresTextVerbatim) {
     EXPECT_EQ(storage.loadData("settings", "name"), "") << "an empty value replaces the old one";
 }
 
+// A conditional save writes only over the value its writer read, nothing counting as empty text.
+TYPED_TEST(StorageTest, ReplacesOnlyTheValueItWasToldOf) {
+    Storage& storage = *this->storage_;
+    EXPECT_TRUE(storage.replaceData("table", "state", "", "one"));
+    EXPECT_FALSE(storage.replaceData("table", "state", "", "two")) << "someone saved first";
+    EXPECT_FALSE(storage.replaceData("table", "state", "on", "two")) << "a prefix is not the value";
+    EXPECT_EQ(storage.loadData("table", "state"), "one");
+    EXPECT_TRUE(storage.replaceData("table", "state", "one", "three"));
+    EXPECT_EQ(storage.loadData("table", "state"), "three");
+    storage.saveData("table", "state", "four");
+    EXPECT_TRUE(storage.replaceData("table", "state", "four", "five")) << "the store is usable after a refusal";
+    EXPECT_EQ(storage.loadData("table", "state"), "five");
+}
+
 }  // namespace
 }  // namespace sim::host

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "sim/blackjack/BlackjackTableServer.hpp"
-#include "sim/host/MemoryStorage.hpp"
-#include "sim/host/SqliteStorage.hpp"
 #include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -32,7 +30,7 @@ void expectNoFaults(PlayerHost& player) {
 TEST(BlackjackPlayerTest, DemoShotsShowTheTableTheCardsAndTheBalanceWhereTheirNodesAre) {
     const PlayerGames games = PlayerGames::standard();
     for (const double scale : {1.0, 0.5}) {
-        PlayerHost player(games.find("blackjack"), std::make_shared<host::MemoryStorage>(), 4);
+        PlayerHost player(games.find("blackjack"), PlayerStores::inMemory(), 4);
         player.start();
         std::vector<std::string> checked;
         BlackjackDemo(player, [&](std::string_view step) {
@@ -57,10 +55,9 @@ TEST(BlackjackPlayerTest, DemoShotsShowTheTableTheCardsAndTheBalanceWhereTheirNo
 TEST(BlackjackPlayerTest, BalanceTutorialAndAnUnfinishedHandSurviveARestart) {
     const PlayerGames games = PlayerGames::standard();
     test_support::TempFolder temp;
-    const auto file = temp.path() / "storage.sqlite";
     std::uint32_t left = 0;
     {
-        PlayerHost player(games.find("blackjack"), std::make_shared<host::SqliteStorage>(file), 3, 5000);
+        PlayerHost player(games.find("blackjack"), PlayerStores::inFolder(temp.path()), 3, 5000);
         EXPECT_EQ(player.host().banking().balance(), 5000U) << "the setting's value";
         player.start();
         BlackjackDemo demo(player, {});
@@ -74,8 +71,10 @@ TEST(BlackjackPlayerTest, BalanceTutorialAndAnUnfinishedHandSurviveARestart) {
         expectNoFaults(player);
         player.stop();
     }
-    PlayerHost again(games.find("blackjack"), std::make_shared<host::SqliteStorage>(file), 99, 123456);
+    PlayerHost again(games.find("blackjack"), PlayerStores::inFolder(temp.path()), 99, 123456);
     EXPECT_EQ(again.host().banking().balance(), left) << "the kept balance, not the setting";
+    EXPECT_EQ(again.host().storage().loadData("blackjack-table", "state"), "")
+        << "the table's secrets are out of the module's reach";
     again.start();
     BlackjackDemo demo(again, {});
     EXPECT_FALSE(demo.shown(BlackjackDemo::TUTORIAL_CLOSE)) << "the tutorial was seen";

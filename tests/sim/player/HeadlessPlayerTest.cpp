@@ -10,8 +10,6 @@
 #include <string>
 
 #include "platform/art/PngDecoder.hpp"
-#include "sim/host/MemoryStorage.hpp"
-#include "sim/host/SqliteStorage.hpp"
 #include "sim/player/HeadlessPlayer.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -58,7 +56,7 @@ TEST_F(HeadlessPlayerTest, RunsFramesAndWritesTheStageAtTheAskedScale) {
     options.frames = 30;
     options.scale = 0.5;
     options.screenshot = temp.path() / "shots" / "end.png";
-    EXPECT_EQ(HeadlessPlayer(log).runFrames(games.find("minimal"), std::make_shared<host::MemoryStorage>(), options), 0)
+    EXPECT_EQ(HeadlessPlayer(log).runFrames(games.find("minimal"), PlayerStores::inMemory(), options), 0)
         << warnings();
     const auto picture = platform::art::PngDecoder::decode(fileBytes(*options.screenshot));
     EXPECT_EQ(picture.width, 640U);
@@ -95,14 +93,13 @@ TEST_F(HeadlessPlayerTest, NumbersShotsBesideTheFileNamed) {
 }
 
 TEST_F(HeadlessPlayerTest, WhatTheGameStoresSurvivesARestart) {
-    const auto file = temp.path() / "storage.sqlite";
     {
-        PlayerHost player(games.find("minimal"), std::make_shared<host::SqliteStorage>(file), 1);
+        PlayerHost player(games.find("minimal"), PlayerStores::inFolder(temp.path()), 1);
         player.start();
         player.host().storage().saveData("m1", "gestures", "false");
         player.stop();
     }
-    PlayerHost again(games.find("minimal"), std::make_shared<host::SqliteStorage>(file), 1);
+    PlayerHost again(games.find("minimal"), PlayerStores::inFolder(temp.path()), 1);
     EXPECT_EQ(again.host().storage().loadData("m1", "gestures"), "false");
     EXPECT_EQ(again.stage().stageWidth(), 1280);
     EXPECT_EQ(again.stage().stageHeight(), 800);

@@ -12,7 +12,6 @@
 #include "platform/log/Logger.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/render/PngWriter.hpp"
-#include "sim/host/MemoryStorage.hpp"
 #include "sim/player/AudioOutput.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
@@ -56,7 +55,7 @@ protected:
         PlayerOptions options;
         options.scale = 0.5;
         try {
-            player = std::make_unique<WindowedPlayer>(games.find("minimal"), std::make_shared<host::MemoryStorage>(),
+            player = std::make_unique<WindowedPlayer>(games.find("minimal"), PlayerStores::inMemory(),
                                                       options, log);
         } catch (const std::runtime_error& error) {
             GTEST_SKIP() << "no window to be had: " << error.what();
@@ -168,7 +167,7 @@ protected:
         options.seed = 4;
         try {
             player = std::make_unique<WindowedPlayer>(games.find("blackjack"),
-                                                      std::make_shared<host::MemoryStorage>(), options, log);
+                                                      PlayerStores::inMemory(), options, log);
         } catch (const std::runtime_error& error) {
             GTEST_SKIP() << "no window to be had: " << error.what();
         }

@@ -49,6 +49,7 @@ protected:
         // The table draws its chips and crops into bitmaps, as on the handset.
         platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
         storage = std::make_shared<sim::host::MemoryStorage>();
+        tableStore = std::make_shared<sim::host::MemoryStorage>();
         makeHost();
     }
 
@@ -62,7 +63,7 @@ protected:
         if (!server) {
             TableServer::Settings settings;
             settings.seed = SEED;
-            table = std::make_shared<TableServer>(storage, settings);
+            table = std::make_shared<TableServer>(tableStore, settings, storage);
             server = table;
         }
         sim::host::LocalHostSetup setup;
@@ -224,6 +225,8 @@ protected:
     }
 
     std::shared_ptr<sim::host::MemoryStorage> storage;
+    // The table's own, out of the module's reach.
+    std::shared_ptr<sim::host::MemoryStorage> tableStore;
     std::shared_ptr<TableServer> table;
     std::shared_ptr<sim::host::LocalHost> host;
     std::shared_ptr<Module> game;

@@ -21,14 +21,6 @@ constexpr std::string_view LABEL = "label";
 // The plain container type a hit area must be, as the failure text names it.
 constexpr std::string_view HIT_AREA_TYPE = "Sprite";
 
-void removeListener(platform::events::EventDispatcher* dispatcher,
-                    platform::events::EventDispatcher::ListenerToken& token) {
-    if (dispatcher && token != 0) {
-        dispatcher->removeEventListener(token);
-    }
-    token = 0;
-}
-
 }  // namespace
 
 ArtButton::ArtButton(std::shared_ptr<platform::display::MovieClip> clip, Callback callback, bool active,
@@ -55,11 +47,6 @@ ArtButton::ArtButton(std::shared_ptr<platform::display::MovieClip> clip, Callbac
     } else {
         disable();
     }
-}
-
-ArtButton::~ArtButton() {
-    stopListeningToPointer();
-    stopListeningToKeys();
 }
 
 void ArtButton::setUpHitArea(const std::string& name) {
@@ -188,25 +175,20 @@ void ArtButton::showFrame(std::string_view label) {
 }
 
 void ArtButton::listenToPointer() {
-    if (pressToken_ != 0) {
+    if (!pointer_.empty()) {
         return;
     }
-    pressToken_ =
-        _target->addEventListener(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& e) { onPress(e); });
-    leaveToken_ =
-        _target->addEventListener(MouseEvent::ROLL_OUT, [this](platform::events::Event& e) { onLeave(e); });
-    releaseToken_ =
-        _target->addEventListener(MouseEvent::MOUSE_UP, [this](platform::events::Event& e) { onRelease(e); });
+    pointer_.add(_target->connect(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& e) { onPress(e); }));
+    pointer_.add(_target->connect(MouseEvent::ROLL_OUT, [this](platform::events::Event& e) { onLeave(e); }));
+    pointer_.add(_target->connect(MouseEvent::MOUSE_UP, [this](platform::events::Event& e) { onRelease(e); }));
 }
 
 void ArtButton::stopListeningToPointer() {
-    removeListener(_target.get(), pressToken_);
-    removeListener(_target.get(), leaveToken_);
-    removeListener(_target.get(), releaseToken_);
+    pointer_.clear();
 }
 
 void ArtButton::listenToKeys() {
-    if (keyDownToken_ != 0) {
+    if (!keys_.empty()) {
         return;
     }
     const auto frame = framework::CorvidReference::corvid().frame();
@@ -215,17 +197,12 @@ void ArtButton::listenToKeys() {
         throw std::runtime_error("The host's frame is on no stage, so the shortcut key of [" +
                                  _target->name() + "] cannot be heard");
     }
-    keyStage_ = stage;
-    keyDownToken_ = stage->addEventListener(KeyboardEvent::KEY_DOWN,
-                                            [this](platform::events::Event& e) { onKeyDown(e); });
-    keyUpToken_ =
-        stage->addEventListener(KeyboardEvent::KEY_UP, [this](platform::events::Event& e) { onKeyUp(e); });
+    keys_.add(stage->connect(KeyboardEvent::KEY_DOWN, [this](platform::events::Event& e) { onKeyDown(e); }));
+    keys_.add(stage->connect(KeyboardEvent::KEY_UP, [this](platform::events::Event& e) { onKeyUp(e); }));
 }
 
 void ArtButton::stopListeningToKeys() {
-    const auto stage = keyStage_.lock();
-    removeListener(stage.get(), keyDownToken_);
-    removeListener(stage.get(), keyUpToken_);
+    keys_.clear();
 }
 
 bool ArtButton::isShortcut(const platform::events::Event& event) const {

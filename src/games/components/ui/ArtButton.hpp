@@ -41,7 +41,7 @@ public:
     explicit ArtButton(std::shared_ptr<platform::display::MovieClip> clip, Callback callback = {},
                        bool active = true, std::optional<std::string> hitAreaName = std::nullopt,
                        int shortcut = NO_SHORTCUT);
-    ~ArtButton() override;
+    ~ArtButton() override = default;
 
     ArtButton(const ArtButton&) = delete;
     ArtButton& operator=(const ArtButton&) = delete;
@@ -79,8 +79,6 @@ protected:
     Callback _callback;
 
 private:
-    using Token = platform::events::EventDispatcher::ListenerToken;
-
     void setUpHitArea(const std::string& name);
     void listenToPointer();
     void stopListeningToPointer();
@@ -93,13 +91,9 @@ private:
     int shortcut_;
     TranslatedLabelContainer labels_;
     bool enabled_ = false;
-    Token pressToken_ = 0;
-    Token leaveToken_ = 0;
-    Token releaseToken_ = 0;
-    Token keyDownToken_ = 0;
-    Token keyUpToken_ = 0;
-    // The stage the key handlers were added to, so that they come off the same one.
-    std::weak_ptr<platform::display::Stage> keyStage_;
+    // Heard while enabled: the clip's pointer events, and the shortcut on the host frame's stage.
+    platform::lang::ConnectionList pointer_;
+    platform::lang::ConnectionList keys_;
 };
 
 }  // namespace brx::corvid::games::components::ui

@@ -24,12 +24,6 @@ CheckOption::CheckOption(std::shared_ptr<platform::display::DisplayObjectContain
     setClassDescription("brx.corvid.games.components.ui.OptionInformation");
 }
 
-CheckOption::~CheckOption() {
-    if (art_ && clickToken_ != 0) {
-        art_->removeEventListener(clickToken_);
-    }
-}
-
 void CheckOption::setup(std::string name, std::string assetId, double x, double y, std::string defaultValue,
                         std::string storageKey, bool invert) {
     name_ = std::move(name);
@@ -59,7 +53,7 @@ void CheckOption::show() {
     art_->setX(position_.x);
     art_->setY(position_.y);
     showState();
-    clickToken_ = art_->addEventListener(platform::display::MouseEvent::CLICK, this, &CheckOption::onClick);
+    artConnections_.add(art_->connect(platform::display::MouseEvent::CLICK, this, &CheckOption::onClick));
     container_->addChild(art_);
 }
 
@@ -81,10 +75,7 @@ void CheckOption::hide() {
     if (art_->parent() == container_) {
         container_->removeChild(art_);
     }
-    if (clickToken_ != 0) {
-        art_->removeEventListener(clickToken_);
-        clickToken_ = 0;
-    }
+    artConnections_.clear();
     art_.reset();
 }
 

@@ -31,7 +31,7 @@ public:
 
     // The page the box puts its art into.
     explicit CheckOption(std::shared_ptr<platform::display::DisplayObjectContainer> container);
-    ~CheckOption() override;
+    ~CheckOption() override = default;
     CheckOption(const CheckOption&) = delete;
     CheckOption& operator=(const CheckOption&) = delete;
 
@@ -80,7 +80,8 @@ private:
     std::string assetId_;
     platform::display::Point position_;
     TranslatedLabelContainer labels_;
-    platform::events::EventDispatcher::ListenerToken clickToken_ = 0;
+    // The shown art's click, ended when it is hidden.
+    platform::lang::ConnectionList artConnections_;
 };
 
 }  // namespace brx::corvid::games::components::ui

@@ -47,10 +47,6 @@ TransitionArtButton::TransitionArtButton(std::shared_ptr<platform::display::Movi
     start_ = {platform::lang::toInt32(_target->x()), platform::lang::toInt32(_target->y())};
 }
 
-TransitionArtButton::~TransitionArtButton() {
-    stopSliding();
-}
-
 void TransitionArtButton::open() {
     enable();
     if (const auto parent = _target ? _target->parent() : nullptr) {
@@ -69,22 +65,20 @@ void TransitionArtButton::dispose() {
 }
 
 void TransitionArtButton::stopSliding() noexcept {
-    if (_target) {
-        TweenEngine::instance().killTweensOf(_target.get());
-    }
+    slides_.clear();
 }
 
 void TransitionArtButton::slideTo(Position to, platform::tween::Animation::Callback onComplete) {
     if (!_target) {
         return;
     }
-    auto& engine = TweenEngine::instance();
-    engine.killTweensOf(_target.get());
+    stopSliding();
     platform::tween::TweenOptions options;
     options.ease = platform::tween::Ease::quadOut();
     options.onComplete = std::move(onComplete);
-    engine.to(_target.get(), duration_, {ValueProperty::x(_target, to.x), ValueProperty::y(_target, to.y)},
-              std::move(options));
+    slides_.add(platform::tween::connectionOf(TweenEngine::instance().to(
+        _target.get(), duration_, {ValueProperty::x(_target, to.x), ValueProperty::y(_target, to.y)},
+        std::move(options))));
 }
 
 }  // namespace brx::corvid::games::components::ui

@@ -26,7 +26,7 @@ public:
                         std::int32_t durationMs, Callback callback = {}, bool active = true,
                         std::optional<std::string> hitAreaName = std::nullopt, int shortcut = NO_SHORTCUT);
     // A slide still running would call back into the button.
-    ~TransitionArtButton() override;
+    ~TransitionArtButton() override = default;
 
     // Enables, puts the mask on top of the clip's parent's children and slides home.
     void open();
@@ -52,6 +52,8 @@ private:
     Position home_;
     Position start_;
     std::shared_ptr<platform::display::Shape> mask_ = platform::display::Shape::create();
+    // The slide running; its completion calls back into this button.
+    platform::lang::ConnectionList slides_;
 };
 
 }  // namespace brx::corvid::games::components::ui

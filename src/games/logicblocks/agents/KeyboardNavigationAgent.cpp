@@ -34,9 +34,8 @@ void KeyboardNavigationAgent::setup() {
         if (!stage) {
             return;
         }
-        keyToken_ = stage->addEventListener(platform::display::KeyboardEvent::KEY_DOWN, this,
-                                            &KeyboardNavigationAgent::onKeyDown);
-        keyStage_ = stage;
+        keys_.add(stage->connect(platform::display::KeyboardEvent::KEY_DOWN, this,
+                                 &KeyboardNavigationAgent::onKeyDown));
     } catch (...) {
         // Without a stage to listen on, no key is followed.
     }
@@ -55,14 +54,7 @@ void KeyboardNavigationAgent::onKeyDown(platform::events::Event& event) {
 }
 
 void KeyboardNavigationAgent::dispose() {
-    try {
-        if (const auto stage = keyStage_.lock(); stage && keyToken_ != 0) {
-            stage->removeEventListener(keyToken_);
-        }
-    } catch (...) {
-        // Leaving must not fail over a listener.
-    }
-    keyToken_ = 0;
+    keys_.clear();
     conductor_ = nullptr;
     Publisher::dispose();
 }

@@ -31,7 +31,7 @@ public:
     bool canConfig() const override { return !isConfig_ && conductorIn_; }
 
     // Whether a key listener is attached.
-    bool listening() const noexcept { return keyToken_ != 0; }
+    bool listening() const noexcept { return !keys_.empty(); }
 
     // Stops listening for keys; never fails.
     void dispose() override;
@@ -44,8 +44,7 @@ private:
     ConductorAgentCore::Payload conductor_ = nullptr;
     bool conductorIn_ = false;
     bool isConfig_ = false;
-    std::weak_ptr<platform::display::Stage> keyStage_;
-    platform::events::EventDispatcher::ListenerToken keyToken_ = 0;
+    platform::lang::ConnectionList keys_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::agents

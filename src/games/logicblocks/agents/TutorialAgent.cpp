@@ -48,8 +48,7 @@ void TutorialAgent::configure() {
     placeOnCanvas(*overlay_, "x", "y");
     close_ = components::Assets::getClip(section().attributeOr("close", ""));
     placeOnCanvas(*close_, "closex", "closey");
-    closeToken_ =
-        close_->addEventListener(platform::display::MouseEvent::CLICK, this, &TutorialAgent::onClose);
+    closeConnections_.add(close_->connect(platform::display::MouseEvent::CLICK, this, &TutorialAgent::onClose));
     const auto layer = sectionLayer();
     layer->addChild(overlay_);
     layer->addChild(close_);
@@ -76,10 +75,7 @@ void TutorialAgent::dispose() {
 }
 
 void TutorialAgent::stopListeningToClose() noexcept {
-    if (close_ && closeToken_ != 0) {
-        close_->removeEventListener(closeToken_);
-    }
-    closeToken_ = 0;
+    closeConnections_.clear();
 }
 
 void TutorialAgent::removeFromLayer() {

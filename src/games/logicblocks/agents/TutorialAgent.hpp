@@ -45,7 +45,7 @@ private:
     bool shownBefore_ = false;
     std::shared_ptr<platform::display::MovieClip> overlay_;
     std::shared_ptr<platform::display::MovieClip> close_;
-    platform::events::EventDispatcher::ListenerToken closeToken_ = 0;
+    platform::lang::ConnectionList closeConnections_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::agents

@@ -78,10 +78,6 @@ OptionDisplayServer::OptionDisplayServer()
     setClassDescription("brx.corvid.games.logicblocks.publishers.OptionDisplayServer");
 }
 
-OptionDisplayServer::~OptionDisplayServer() {
-    cancelEnabling();
-}
-
 void OptionDisplayServer::defineServices() {
     registerService(SERVICE_OPTIONS_OPEN);
     registerService<dataTypes::TransOptionsData>(SERVICE_OPTIONS_UPDATE);
@@ -169,12 +165,14 @@ void OptionDisplayServer::linkResponsibleGaming(const std::shared_ptr<DisplayObj
         return;
     }
     responsibleGamingAddress_ = std::move(address);
-    responsibleGamingToken_ = art->addEventListener(platform::display::MouseEvent::CLICK, this,
-                                                    &OptionDisplayServer::onResponsibleGamingTap);
-    responsibleGamingArt_ = art;
+    parts_.add(art->connect(platform::display::MouseEvent::CLICK, this,
+                            &OptionDisplayServer::onResponsibleGamingTap));
 }
 
 void OptionDisplayServer::onResponsibleGamingTap(platform::events::Event&) {
+    if (!linkLive_) {
+        return;
+    }
     CorvidReference::corvid().openInBrowser(responsibleGamingAddress_);
 }
 
@@ -188,9 +186,8 @@ void OptionDisplayServer::configureCheckBoxes() {
         TranslatedLabelContainer::setTranslatedLabels(*box, element);
         box->show();
         box->applyTranslatedLabels();
-        checkBoxTokens_.push_back(
-            box->addEventListener(events::OptionUpdateEvent::UPDATED,
-                                  [this](platform::events::Event& event) { onUpdate(&event); }));
+        parts_.add(box->connect(events::OptionUpdateEvent::UPDATED,
+                                [this](platform::events::Event& event) { onUpdate(&event); }));
         checkBoxes_.push_back(std::move(box));
     }
 }
@@ -269,22 +266,21 @@ void OptionDisplayServer::onTouchUpdate(TransportLayer&) {
     cancelEnabling();
     disableButtons();
     disableCheckboxes();
+    linkLive_ = false;
 }
 
 void OptionDisplayServer::onTouchEnd(TransportLayer&) {
     // The touch that ends the drag goes on to release and click whatever lies under it: the controls
     // come back once it has been handled, on the clock's next turn.
     cancelEnabling();
-    enabling_ = platform::time::Clock::instance().callLater(0, [this] {
-        enabling_ = {};
-        enableControls();
-    });
+    enabling_.add(platform::time::Clock::instance().connectLater(0, [this] { enableControls(); }));
 }
 
 void OptionDisplayServer::enableControls() {
     for (const auto& [name, button] : buttons_) {
         button->enable();
     }
+    linkLive_ = true;
     if (canDo()) {
         for (const auto& box : checkBoxes_) {
             box->enable();
@@ -293,10 +289,7 @@ void OptionDisplayServer::enableControls() {
 }
 
 void OptionDisplayServer::cancelEnabling() noexcept {
-    if (enabling_) {
-        platform::time::Clock::instance().cancel(enabling_);
-        enabling_ = {};
-    }
+    enabling_.clear();
 }
 
 void OptionDisplayServer::disableButtons() {
@@ -347,16 +340,11 @@ void OptionDisplayServer::dispose() {
 
 void OptionDisplayServer::disposeParts() {
     cancelEnabling();
-    for (std::size_t i = 0; i < checkBoxes_.size(); ++i) {
-        checkBoxes_[i]->removeEventListener(checkBoxTokens_[i]);
-        checkBoxes_[i]->dispose();
+    parts_.clear();
+    for (const auto& box : checkBoxes_) {
+        box->dispose();
     }
     checkBoxes_.clear();
-    checkBoxTokens_.clear();
-    if (const auto art = responsibleGamingArt_.lock(); art && responsibleGamingToken_ != 0) {
-        art->removeEventListener(responsibleGamingToken_);
-    }
-    responsibleGamingToken_ = 0;
     for (const auto& [name, button] : buttons_) {
         if (page_ && button->target() && button->target()->parent() == page_) {
             page_->removeChild(button->target());

@@ -50,7 +50,6 @@ public:
     static constexpr std::string_view RESPONSIBLE_GAMING = "ResponsibleGaming";
 
     OptionDisplayServer();
-    ~OptionDisplayServer() override;
     OptionDisplayServer(const OptionDisplayServer&) = delete;
     OptionDisplayServer& operator=(const OptionDisplayServer&) = delete;
 
@@ -119,14 +118,15 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> page_;
     std::vector<std::shared_ptr<platform::display::DisplayObjectContainer>> art_;
     std::vector<std::shared_ptr<components::ui::CheckOption>> checkBoxes_;
-    std::vector<platform::events::EventDispatcher::ListenerToken> checkBoxTokens_;
     std::vector<std::pair<std::string, std::shared_ptr<components::ui::ArtButton>>> buttons_;
     // The checked address the responsible-gaming art opens.
     std::string responsibleGamingAddress_;
-    std::weak_ptr<platform::display::DisplayObjectContainer> responsibleGamingArt_;
-    platform::events::EventDispatcher::ListenerToken responsibleGamingToken_ = 0;
+    // False while the pages are dragged: the link is as dead as the other controls.
+    bool linkLive_ = true;
+    // The check boxes' updates and the responsible-gaming art's tap, ended with the parts.
+    platform::lang::ConnectionList parts_;
     // The controls' return after a drag, pending.
-    platform::time::Clock::CallId enabling_;
+    platform::lang::ConnectionList enabling_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::publishers

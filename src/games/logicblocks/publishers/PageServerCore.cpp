@@ -52,8 +52,10 @@ std::int32_t PageServerCore::pageNumber() const noexcept {
 }
 
 void PageServerCore::setPageNumber(std::int32_t page) {
-    // Before set-up there are no pages to go to; the keyboard or the console may ask that early.
-    if (!isReady() || !_controller || !pageChangeComplete_) {
+    // Before set-up there are no pages to go to; the keyboard or the console may ask that early. A
+    // snap-back changes no page, so a page asked for during it (a button's click comes after the end
+    // of the touch that tapped it) is taken rather than dropped.
+    if (!isReady() || !_controller || (!pageChangeComplete_ && !snappingBack_)) {
         return;
     }
     // What the latest touch left in the drag distance is no part of this change.
@@ -128,38 +130,26 @@ std::vector<std::shared_ptr<platform::display::DisplayObject>> PageServerCore::l
 }
 
 void PageServerCore::listenForBegins() {
-    if (beginToken_ != 0) {
+    if (!begins_.empty()) {
         return;
     }
-    auto container = StageReference::stagePointer();
-    touchSource_ = container;
-    beginToken_ = container->addEventListener(TouchEvent::TOUCH_BEGIN, this, &PageServerCore::onTouchBegin);
+    begins_.add(StageReference::stagePointer()->connect(TouchEvent::TOUCH_BEGIN, this,
+                                                        &PageServerCore::onTouchBegin));
 }
 
 void PageServerCore::stopListeningForBegins() {
-    if (const auto source = touchSource_.lock(); source && beginToken_ != 0) {
-        source->removeEventListener(beginToken_);
-    }
-    beginToken_ = 0;
+    begins_.clear();
 }
 
 void PageServerCore::listenForDrag() {
     auto container = StageReference::stagePointer();
-    touchSource_ = container;
-    moveToken_ = container->addEventListener(TouchEvent::TOUCH_MOVE, this, &PageServerCore::onTouchUpdate);
-    endToken_ = container->addEventListener(TouchEvent::TOUCH_END, this, &PageServerCore::onTouchEnd);
-    outToken_ = container->addEventListener(TouchEvent::TOUCH_ROLL_OUT, this, &PageServerCore::onTouchOut);
+    drag_.add(container->connect(TouchEvent::TOUCH_MOVE, this, &PageServerCore::onTouchUpdate));
+    drag_.add(container->connect(TouchEvent::TOUCH_END, this, &PageServerCore::onTouchEnd));
+    drag_.add(container->connect(TouchEvent::TOUCH_ROLL_OUT, this, &PageServerCore::onTouchOut));
 }
 
 void PageServerCore::stopListeningForDrag() {
-    if (const auto source = touchSource_.lock()) {
-        for (const Token token : {moveToken_, endToken_, outToken_}) {
-            if (token != 0) {
-                source->removeEventListener(token);
-            }
-        }
-    }
-    moveToken_ = endToken_ = outToken_ = 0;
+    drag_.clear();
 }
 
 bool PageServerCore::followsTouchPoint(const platform::events::Event& event) const {
@@ -233,11 +223,8 @@ void PageServerCore::endTouch(platform::events::Event& event) {
         exitGame();
         return;
     }
-    if (isTap()) {
-        endTap();
-        return;
-    }
-    std::int32_t target = pageNumber();
+    const std::int32_t from = pageNumber();
+    std::int32_t target = from;
     if (_distanceDraggedX > _swipeLength) {
         ++target;
     } else if (_distanceDraggedX < -_swipeLength) {
@@ -245,6 +232,8 @@ void PageServerCore::endTouch(platform::events::Event& event) {
     }
     try {
         setAtPage(target);
+        // Past the first or the last page a swipe slides back too.
+        snappingBack_ = pageNumber() == from;
     } catch (...) {
         // Whoever disabled its controls for the drag gets them back, and the error still goes on.
         syndicate(*this, SERVICE_TOUCH_END);
@@ -270,30 +259,14 @@ void PageServerCore::exitGame() {
     framework::CorvidReference::corvid().status().exit();
 }
 
-// A touch that barely moved is a tap on something in the game, not a swipe: sliding back over the
-// few pixels it moved would hold off the page change that a tapped button may ask for right after.
-bool PageServerCore::isTap() const {
-    const double most = std::min<double>(TOUCH_UPDATE_STEP, _swipeLength);
-    return pageChangeComplete_ && !_updating && std::abs(_distanceDraggedX) <= most &&
-           std::abs(_distanceDraggedY) <= TOUCH_UPDATE_STEP;
-}
-
-void PageServerCore::endTap() {
-    const double target = -static_cast<double>(stageWidth_) * pageNumber();
-    for (const auto& layer : layersInContainer()) {
-        layer->setX(target);
-    }
-    _currentX.x = target;
-    listenForBegins();
-    syndicate(*this, SERVICE_TOUCH_END);
-}
-
 void PageServerCore::setAtPage(std::int32_t page) {
     pageChangeComplete_ = false;
+    snappingBack_ = false;
     page = std::clamp(page, _minPages, _maxPages);
     killSlide();
     _swipetimeLine = platform::tween::TweenEngine::instance().timeline(
         {.paused = true, .onComplete = [this] { onPageChangeComplete(); }});
+    slide_.add(platform::tween::connectionOf(_swipetimeLine));
     const double target = -static_cast<double>(stageWidth_) * page;
     const double width = stageWidth_;
     // A drag longer than the stage width would give a negative time.
@@ -312,21 +285,13 @@ void PageServerCore::setAtPage(std::int32_t page) {
 }
 
 void PageServerCore::killSlide() {
-    if (_swipetimeLine) {
-        _swipetimeLine->kill();
-        _swipetimeLine.reset();
-    }
-    if (completion_) {
-        completion_->kill();
-        completion_.reset();
-    }
+    slide_.clear();
+    _swipetimeLine.reset();
 }
 
 void PageServerCore::onPageChangeComplete() {
-    completion_ = platform::tween::TweenEngine::instance().delayedCall(COMPLETE_DELAY, [this] {
-        completion_.reset();
-        doPageComplete();
-    });
+    slide_.add(platform::tween::connectionOf(
+        platform::tween::TweenEngine::instance().delayedCall(COMPLETE_DELAY, [this] { doPageComplete(); })));
 }
 
 void PageServerCore::doPageComplete() {
@@ -339,6 +304,7 @@ void PageServerCore::doPageComplete() {
             hideSnapshot();
         }
     }
+    snappingBack_ = false;
     pageChangeComplete_ = true;
 }
 

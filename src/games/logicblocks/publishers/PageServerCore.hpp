@@ -48,7 +48,8 @@ public:
     static constexpr std::string_view SERVICE_CHANGEPAGE = "SERVICE_CHANGEPAGE";
     // No payload: once per drag, at the first move step longer than 5 px.
     static constexpr std::string_view SERVICE_TOUCH_UPDATE = "SERVICE_TOUCH_UPDATE";
-    // No payload: a drag has ended (after its page change has started, or after the exit gesture).
+    // No payload: a touch has ended, after its page change (a snap-back included) has started, or
+    // after the exit gesture.
     static constexpr std::string_view SERVICE_TOUCH_END = "SERVICE_TOUCH_END";
     // Registered for subscribers; never published here.
     static constexpr std::string_view SERVICE_EXIT_GAME = "SERVICE_EXIT_GAME";
@@ -63,7 +64,8 @@ public:
     // The current page.
     std::int32_t pageNumber() const noexcept;
     // Starts a page change to `page` (clamped to the pages there are) with a full-length slide. Dropped
-    // while a page change runs and before set-up.
+    // before set-up and while a page change runs, unless that change is a touch's snap-back to the
+    // page it began on: that one gives way to the request.
     void setPageNumber(std::int32_t page);
 
     void defineServices() override;
@@ -148,8 +150,6 @@ protected:
     platform::display::Point _currentX;
 
 private:
-    using Token = platform::events::EventDispatcher::ListenerToken;
-
     void takeMovableLayers();
     void listenForBegins();
     void stopListeningForBegins();
@@ -161,8 +161,6 @@ private:
     void endTouch(platform::events::Event& event);
     bool isExitGesture() const;
     void exitGame();
-    bool isTap() const;
-    void endTap();
     void killSlide();
     void showSnapshot();
     void hideSnapshot();
@@ -175,14 +173,14 @@ private:
     bool interrupted_ = false;
     std::int32_t stageWidth_ = 0;
     bool pageChangeComplete_ = true;
+    // The page change running is the end of a touch that went back to the page it began on.
+    bool snappingBack_ = false;
     std::shared_ptr<platform::display::Bitmap> snapshot_;
-    std::shared_ptr<platform::tween::Tween> completion_;
-    // The container the touch listeners were added to, so that they come off the same one.
-    std::weak_ptr<platform::events::EventDispatcher> touchSource_;
-    Token beginToken_ = 0;
-    Token moveToken_ = 0;
-    Token endToken_ = 0;
-    Token outToken_ = 0;
+    // The game container's touch begins while the pages wait for one; its moves, end and roll-out
+    // while a drag runs; the slide and the completion call after it.
+    platform::lang::ConnectionList begins_;
+    platform::lang::ConnectionList drag_;
+    platform::lang::ConnectionList slide_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::publishers

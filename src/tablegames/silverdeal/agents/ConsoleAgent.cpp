@@ -128,8 +128,8 @@ void ConsoleAgent::buildPaytable(const platform::xml::Node& element, DisplayObje
     onFelt.addChild(paytable_);
     paytable_->setName(std::string(BTN_PAYTABLE));
     place(*paytable_, element);
-    paytableToken_ = paytable_->addEventListener(platform::display::MouseEvent::MOUSE_UP, this,
-                                                 &ConsoleAgent::onPaytableClicked);
+    connections_.add(
+        paytable_->connect(platform::display::MouseEvent::MOUSE_UP, this, &ConsoleAgent::onPaytableClicked));
 }
 
 void ConsoleAgent::buildBalance(const platform::xml::Node& section, DisplayObjectContainer& onFelt) {
@@ -295,10 +295,7 @@ std::string ConsoleAgent::balanceText() const {
 
 void ConsoleAgent::dispose() {
     section_ = {};
-    if (paytable_ && paytableToken_ != 0) {
-        paytable_->removeEventListener(paytableToken_);
-    }
-    paytableToken_ = 0;
+    connections_.clear();
     for (const auto& [id, button] : buttons_) {
         button->dispose();
     }

@@ -86,9 +86,10 @@ private:
     platform::xml::Node section_;
     std::map<std::string, std::shared_ptr<table::buttons::BlackjackButton>, std::less<>> buttons_;
     std::shared_ptr<platform::display::MovieClip> paytable_;
-    platform::events::EventDispatcher::ListenerToken paytableToken_ = 0;
     std::shared_ptr<platform::display::MovieClip> balanceArea_;
     std::shared_ptr<platform::display::TextField> balanceText_;
+    // The pay-table button's release.
+    platform::lang::ConnectionList connections_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

@@ -41,13 +41,6 @@ DirectorAgent::DirectorAgent() : Publisher(PUBLISHER_NAME) {
     setClassDescription("brx.corvid.tablegames.silverdeal.agents.DirectorAgent");
 }
 
-DirectorAgent::~DirectorAgent() {
-    // The host may outlive the module; its listener must not.
-    if (balanceToken_ != 0 && CorvidReference::isSet()) {
-        CorvidReference::corvid().banking().removeEventListener(balanceToken_);
-    }
-}
-
 void DirectorAgent::defineServices() {
     registerService<platform::xml::Node>(SERVICE_ART_SETUP);
     registerService<PacketRecord>(SERVICE_DEAL_INITIAL_CARDS);
@@ -219,9 +212,9 @@ void DirectorAgent::onRefused() {
 }
 
 void DirectorAgent::listenToHostBalance() {
-    if (balanceToken_ == 0) {
-        balanceToken_ = CorvidReference::corvid().banking().addEventListener(
-            platform::host::ApiBankingEvent::BALANCE_CHANGE, this, &DirectorAgent::onHostBalanceChanged);
+    if (host_.empty()) {
+        host_.add(CorvidReference::corvid().banking().connect(platform::host::ApiBankingEvent::BALANCE_CHANGE,
+                                                              this, &DirectorAgent::onHostBalanceChanged));
     }
 }
 
@@ -382,10 +375,7 @@ void DirectorAgent::updateBalance(std::string text) {
 }
 
 void DirectorAgent::dispose() {
-    if (balanceToken_ != 0 && CorvidReference::isSet()) {
-        CorvidReference::corvid().banking().removeEventListener(balanceToken_);
-    }
-    balanceToken_ = 0;
+    host_.clear();
     details_.reset();
     refresh_.reset();
     configuration_ = {};

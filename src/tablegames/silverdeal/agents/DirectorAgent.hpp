@@ -101,7 +101,7 @@ public:
     };
 
     DirectorAgent();
-    ~DirectorAgent() override;
+    ~DirectorAgent() override = default;
 
     void defineServices() override;
 
@@ -156,7 +156,8 @@ private:
     platform::xml::Node configuration_;
     platform::xml::Node lastAnswer_;
     std::uint32_t currentBet_ = FIRST_BET;
-    platform::events::EventDispatcher::ListenerToken balanceToken_ = 0;
+    // The host's balance notices; the host may outlive the module, its listener must not.
+    platform::lang::ConnectionList host_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

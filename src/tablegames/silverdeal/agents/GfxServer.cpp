@@ -135,14 +135,13 @@ void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"));
     chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"));
     selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"), maxBet, minBet);
-    chipChangedToken_ =
-        selector_->addEventListener(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged);
+    widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
     table_->plaqueMinVal(details_->config_MinBet());
     table_->plaqueMaxVal(details_->config_MaxBet());
-    betToken_ = chips_->addEventListener(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, this,
-                                         &GfxServer::onBetValueChanged);
+    widgets_.add(chips_->connect(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, this,
+                                 &GfxServer::onBetValueChanged));
 }
 
 void GfxServer::onChipChanged(platform::events::Event& event) {
@@ -418,13 +417,7 @@ void GfxServer::onMaxBetReached(TransportLayer&) {
 }
 
 void GfxServer::releaseWidgets() {
-    if (selector_ && chipChangedToken_ != 0) {
-        selector_->removeEventListener(chipChangedToken_);
-    }
-    if (chips_ && betToken_ != 0) {
-        chips_->removeEventListener(betToken_);
-    }
-    chipChangedToken_ = betToken_ = 0;
+    widgets_.clear();
     if (!table_) {
         return;
     }

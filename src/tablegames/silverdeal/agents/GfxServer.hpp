@@ -101,8 +101,8 @@ private:
     std::unique_ptr<gfx::MessageGfx> messages_;
     std::unique_ptr<gfx::ChipGfx> chips_;
     std::unique_ptr<gfx::ChipSelectorGfx> selector_;
-    platform::events::EventDispatcher::ListenerToken chipChangedToken_ = 0;
-    platform::events::EventDispatcher::ListenerToken betToken_ = 0;
+    // The chip selector's and the bet's notices.
+    platform::lang::ConnectionList widgets_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

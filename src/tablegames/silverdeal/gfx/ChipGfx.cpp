@@ -53,10 +53,6 @@ ChipGfx::ChipGfx(platform::xml::Node chips)
     buildPiles();
 }
 
-ChipGfx::~ChipGfx() {
-    stopEvents();
-}
-
 void ChipGfx::buildContainers(platform::display::DisplayObjectContainer& felt) {
     places_[BlackJackConstants::CHIP_HAND1].container = felt.addChild(Felt::namedSprite(HAND1_CONTAINER));
     places_[BlackJackConstants::CHIP_HAND1_SPLIT].container =
@@ -70,7 +66,7 @@ void ChipGfx::buildContainers(platform::display::DisplayObjectContainer& felt) {
 void ChipGfx::buildChips() {
     const auto listed = SectionValues::chipList(
         SectionValues::at(section_, {"ValidList"}).attributeOr("chips", ""), "Chips/ValidList");
-    const ChipArt art(listed);
+    const ChipArt art(listed, ChipArt::registryAssets());
     for (const std::int32_t value : art.chipsOf(listed)) {
         auto image = scaled(games::components::Assets::getBitmapData(art.assetId(value)), CHIP_SCALE);
         if (chipGraphics_->empty()) {
@@ -192,18 +188,15 @@ void ChipGfx::removeAllChips() {
 }
 
 void ChipGfx::startEvents() {
-    if (tapToken_ != 0 || !tapArea_) {
+    if (!tapEvents_.empty() || !tapArea_) {
         return;
     }
-    tapToken_ = tapArea_->addEventListener(platform::display::MouseEvent::CLICK,
-                                           [this](platform::events::Event&) { onBetTap(); });
+    tapEvents_.add(
+        tapArea_->connect(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) { onBetTap(); }));
 }
 
 void ChipGfx::stopEvents() {
-    if (tapToken_ != 0 && tapArea_) {
-        tapArea_->removeEventListener(tapToken_);
-    }
-    tapToken_ = 0;
+    tapEvents_.clear();
 }
 
 void ChipGfx::onBetTap() {

@@ -12,10 +12,12 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
+using games::components::chips::ChipArt;
+using games::components::chips::ChipImages;
 using games::components::chips::ChipPileSpriteRenderer;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
@@ -38,7 +40,7 @@ public:
     // From the "Chips" section; a chip value of 0 or less in `ValidList` is refused with
     // std::invalid_argument.
     explicit ChipGfx(platform::xml::Node chips);
-    ~ChipGfx() override;
+    ~ChipGfx() override = default;
     ChipGfx(const ChipGfx&) = delete;
     ChipGfx& operator=(const ChipGfx&) = delete;
 
@@ -101,7 +103,8 @@ private:
     std::shared_ptr<ChipImages> chipGraphics_;
     platform::display::Rectangle chipRect_;
     std::shared_ptr<platform::display::SimpleButton> tapArea_;
-    ListenerToken tapToken_ = 0;
+    // The bet area's taps, heard between startEvents() and stopEvents().
+    platform::lang::ConnectionList tapEvents_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::gfx

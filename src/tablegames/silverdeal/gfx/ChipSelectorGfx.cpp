@@ -29,7 +29,7 @@ ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t 
     next_ = slot("chippos3");
     previous_ = slot("chippos1");
     const auto listed = SectionValues::chipList(section_.attributeOr("chips", ""), "ChipSelector/chips");
-    const ChipArt chipArt(listed);
+    const ChipArt chipArt(listed, ChipArt::registryAssets());
     const auto offered = chipArt.chipsOf(listed);
     snapLimits(offered);
     currentChip_ = static_cast<std::int32_t>(SectionValues::number(section_, "defaultChip"));
@@ -39,10 +39,6 @@ ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t 
         currentChip_ = maxBet_;
     }
     buildRing(offered, chipArt);
-}
-
-ChipSelectorGfx::~ChipSelectorGfx() {
-    stopEvents();
 }
 
 std::shared_ptr<DisplayObjectContainer> ChipSelectorGfx::slot(std::string_view name) const {
@@ -162,7 +158,7 @@ void ChipSelectorGfx::turn(bool forward) {
 }
 
 void ChipSelectorGfx::startEvents() {
-    if (decToken_ != 0 || !art_) {
+    if (!arrowEvents_.empty() || !art_) {
         return;
     }
     const auto dec = art_->getChildByName("dec_chip");
@@ -170,23 +166,14 @@ void ChipSelectorGfx::startEvents() {
     if (!dec || !inc) {
         throw std::runtime_error("The art ChipSelector lacks dec_chip or inc_chip.");
     }
-    decToken_ = dec->addEventListener(platform::display::MouseEvent::CLICK,
-                                      [this](platform::events::Event&) { turn(false); });
-    incToken_ = inc->addEventListener(platform::display::MouseEvent::CLICK,
-                                      [this](platform::events::Event&) { turn(true); });
+    arrowEvents_.add(
+        dec->connect(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) { turn(false); }));
+    arrowEvents_.add(
+        inc->connect(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) { turn(true); }));
 }
 
 void ChipSelectorGfx::stopEvents() {
-    if (decToken_ != 0 && art_) {
-        if (const auto dec = art_->getChildByName("dec_chip")) {
-            dec->removeEventListener(decToken_);
-        }
-        if (const auto inc = art_->getChildByName("inc_chip")) {
-            inc->removeEventListener(incToken_);
-        }
-    }
-    decToken_ = 0;
-    incToken_ = 0;
+    arrowEvents_.clear();
 }
 
 void ChipSelectorGfx::dispose() {

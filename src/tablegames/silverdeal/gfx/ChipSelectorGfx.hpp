@@ -9,9 +9,12 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
+
+using games::components::chips::ChipArt;
+using games::components::chips::ChipImages;
 
 // The chip carousel on the Felt: the current chip full size between the small images of the previous
 // and the next one, and two arrows that turn the ring (after the largest chip in the limits comes
@@ -26,7 +29,7 @@ public:
     // From the "ChipSelector" section, the maximum before the minimum; a chip value of 0 or less in
     // its list is refused with std::invalid_argument.
     ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet);
-    ~ChipSelectorGfx() override;
+    ~ChipSelectorGfx() override = default;
     ChipSelectorGfx(const ChipSelectorGfx&) = delete;
     ChipSelectorGfx& operator=(const ChipSelectorGfx&) = delete;
 
@@ -85,8 +88,8 @@ private:
     std::vector<std::int32_t> order_;
     const Entry* currentEntry_ = nullptr;
     ChipImages smallChipGfx_;
-    ListenerToken decToken_ = 0;
-    ListenerToken incToken_ = 0;
+    // The arrows' taps, heard between startEvents() and stopEvents().
+    platform::lang::ConnectionList arrowEvents_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::gfx

@@ -24,21 +24,14 @@ StringTextFieldBridge::StringTextFieldBridge(std::string id, std::shared_ptr<Res
       field_(std::move(field)),
       formatter_(std::move(formatter)),
       region_(std::move(region)) {
-    field_->addEventListener(TextFieldChangedEvent::RESIZED, this, &StringTextFieldBridge::onResize);
+    connections_.add(field_->connect(TextFieldChangedEvent::RESIZED, this, &StringTextFieldBridge::onResize));
     if (!isFontAssetLoaded()) {
         framework::Diplomat::subscribe(this, &StringTextFieldBridge::onFileLoaded, LOADER_PUBLISHER,
                                        SERVICE_FILE_LOADED, 0);
     }
     if (formatter_) {
-        formatter_->addEventListener(utils::TextFormatEvent::REFORMAT, this,
-                                     &StringTextFieldBridge::onFormatterReformat);
-    }
-}
-
-StringTextFieldBridge::~StringTextFieldBridge() {
-    if (formatter_) {
-        formatter_->removeEventListener(utils::TextFormatEvent::REFORMAT, this,
-                                        &StringTextFieldBridge::onFormatterReformat);
+        connections_.add(formatter_->connect(utils::TextFormatEvent::REFORMAT, this,
+                                             &StringTextFieldBridge::onFormatterReformat));
     }
 }
 

@@ -32,7 +32,7 @@ public:
     StringTextFieldBridge(std::string id, std::shared_ptr<ResizableString> field,
                           std::shared_ptr<interfaces::ITextFormatter> formatter = nullptr,
                           std::shared_ptr<utils::Region> region = nullptr);
-    ~StringTextFieldBridge() override;
+    ~StringTextFieldBridge() override = default;
     StringTextFieldBridge(const StringTextFieldBridge&) = delete;
     StringTextFieldBridge& operator=(const StringTextFieldBridge&) = delete;
 
@@ -123,6 +123,8 @@ private:
     std::shared_ptr<utils::Region> region_;
     std::optional<std::string> unformattedText_;
     bool overflowing_ = false;
+    // The field's resizes and the formatter's reformats.
+    platform::lang::ConnectionList connections_;
 };
 
 }  // namespace brx::corvid::games::components::ui::resizeable

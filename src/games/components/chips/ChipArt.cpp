@@ -1,21 +1,25 @@
-#include "tablegames/silverdeal/gfx/ChipArt.hpp"
+#include "games/components/chips/ChipArt.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "games/components/Assets.hpp"
 #include "games/framework/CorvidReference.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::gfx {
+namespace brx::corvid::games::components::chips {
 
-using games::components::Assets;
+ChipArt::NameForm ChipArt::registryAssets() {
+    return {"", [](std::string_view id) { return Assets::exists(id); }};
+}
 
-ChipArt::ChipArt(const std::vector<std::int32_t>& values) {
-    const auto& display = games::framework::CorvidReference::corvid().banking().display();
+ChipArt::ChipArt(const std::vector<std::int32_t>& values, NameForm form) : form_(std::move(form)) {
+    const auto& display = framework::CorvidReference::corvid().banking().display();
     const std::string code = display.getCurrencyISO();
     multiplier_ = display.getActiveCurrencyMultiplier();
-    prefix_ = code + "_Chip";
+    prefix_ = code + "_Chip" + form_.separator;
     if (code.empty() || std::none_of(values.begin(), values.end(), [&](std::int32_t v) { return has(v); })) {
-        prefix_ = "Chip";
+        prefix_ = "Chip" + form_.separator;
     }
 }
 
@@ -24,7 +28,7 @@ std::string ChipArt::assetId(std::int32_t value) const {
 }
 
 bool ChipArt::has(std::int32_t value) const {
-    return Assets::exists(assetId(value));
+    return form_.exists(assetId(value));
 }
 
 std::vector<std::int32_t> ChipArt::chipsOf(const std::vector<std::int32_t>& values) const {
@@ -34,4 +38,4 @@ std::vector<std::int32_t> ChipArt::chipsOf(const std::vector<std::int32_t>& valu
     return chips;
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::gfx
+}  // namespace brx::corvid::games::components::chips

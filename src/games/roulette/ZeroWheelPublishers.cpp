@@ -1,0 +1,31 @@
+#include "games/roulette/ZeroWheelPublishers.hpp"
+
+#include "games/framework/Broker.hpp"
+#include "games/logicblocks/agents/CorvidSystemAgent.hpp"
+
+namespace brx::corvid::games::roulette {
+
+namespace {
+
+template <class T>
+ZeroWheelPublishers::Entry entry() {
+    return {T::PUBLISHER_NAME, [] { return std::make_shared<T>(); }};
+}
+
+}  // namespace
+
+const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
+    static const std::vector<Entry> entries = {
+        entry<logicblocks::agents::CorvidSystemAgent>(),
+    };
+    return entries;
+}
+
+void ZeroWheelPublishers::registerAll() {
+    auto& broker = framework::Broker::instance();
+    for (const Entry& publisher : table()) {
+        broker.registerPublisher(publisher.make());
+    }
+}
+
+}  // namespace brx::corvid::games::roulette
