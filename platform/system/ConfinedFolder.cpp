@@ -1,6 +1,7 @@
 #include "platform/system/ConfinedFolder.hpp"
 
 #include <algorithm>
+#include <fstream>
 #include <system_error>
 
 #include "platform/system/PathRefused.hpp"
@@ -65,6 +66,71 @@ fs::path ConfinedFolder::resolve(std::string_view name) const {
         refuse(name, "is not a regular file");
     }
     return file;
+}
+
+std::optional<fs::path> ConfinedFolder::entry(std::string_view name) const noexcept {
+    try {
+        checkName(name);
+        if (folder_.empty()) {
+            return std::nullopt;
+        }
+        const fs::path lexical = (folder_ / fs::path(name)).lexically_normal();
+        // A name that comes back to the folder itself names no entry in it.
+        if (lexical.filename().empty() || lexical.filename() == ".") {
+            return std::nullopt;
+        }
+        std::error_code error;
+        // The entry itself may be a link; the folder that holds it must lie inside.
+        const fs::path parent = fs::canonical(lexical.parent_path(), error);
+        if (error || (parent != folder_ && !isInside(parent, folder_))) {
+            return std::nullopt;
+        }
+        const fs::path found = parent / lexical.filename();
+        if (!isInside(found, folder_) || !fs::exists(fs::symlink_status(found, error))) {
+            return std::nullopt;
+        }
+        return found;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool ConfinedFolder::holdsFile(std::string_view name) const noexcept {
+    try {
+        (void)resolve(name);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string ConfinedFolder::readAll(std::string_view name, std::size_t maxBytes) const {
+    const fs::path file = resolve(name);
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) {
+        refuse(name, "cannot be read: " + error.message());
+    }
+    if (size > maxBytes) {
+        refuse(name, "is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    // One byte more than announced shows a file that grew while it was read.
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || in.peek() != EOF) {
+        refuse(name, "cannot be read whole");
+    }
+    return bytes;
+}
+
+bool ConfinedFolder::removeEntry(std::string_view name) const {
+    const std::optional<fs::path> found = entry(name);
+    if (!found) {
+        return false;
+    }
+    // remove_all deletes a link, not its target, and never follows links inside a folder.
+    fs::remove_all(*found);
+    return true;
 }
 
 }  // namespace platform::system

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,19 @@ public:
     // name, a ".." step or a backslash in it, a missing file or one that is not a regular file, and
     // one that links to a place outside the folder.
     std::filesystem::path resolve(std::string_view name) const;
+
+    // The entry of that name (a file, a folder or a link, not followed) when the name stays inside
+    // the folder by the same rules and the entry exists; none otherwise, never an error. Empty
+    // steps ("a//b") are ignored.
+    std::optional<std::filesystem::path> entry(std::string_view name) const noexcept;
+    // Whether resolve() would give a file.
+    bool holdsFile(std::string_view name) const noexcept;
+    // The whole named file, resolved as by resolve(); one larger than `maxBytes` is refused with a
+    // PathRefused, and so is one that cannot be read.
+    std::string readAll(std::string_view name, std::size_t maxBytes) const;
+    // Deletes the entry of that name: a folder with all it holds, a file, or a link itself (never
+    // what it links to). False when there was no such entry inside the folder.
+    bool removeEntry(std::string_view name) const;
 
 private:
     void checkName(std::string_view name) const;

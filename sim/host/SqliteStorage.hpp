@@ -1,61 +1,33 @@
 #pragma once
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/system/SqliteStore.hpp"
 #include "sim/host/Storage.hpp"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace sim::host {
 
-// The host's store in one SQLite file. Every save is a transaction of its own, synced before it
-// returns, so a process that dies right after a save loses nothing.
+// The host's store in one SQLite file (see platform::system::SqliteStore: every save synced before
+// it returns; a foreign, damaged or read-only file is refused with a StorageError and left as it is).
 class SqliteStorage : public Storage {
 public:
-    // Opens or creates the store; several processes may open and use one store at once. A file
-    // that is not a database, a database of another program, one whose table has another shape or
-    // carries triggers or indexes of its own, a damaged store and one that cannot be written are
-    // refused with a StorageError and left as they are.
-    explicit SqliteStorage(const std::filesystem::path& file);
-    ~SqliteStorage() override;
+    explicit SqliteStorage(const std::filesystem::path& file) : store_(file) {}
 
-    SqliteStorage(const SqliteStorage&) = delete;
-    SqliteStorage& operator=(const SqliteStorage&) = delete;
-
-    std::string loadData(std::string_view bucket, std::string_view key) const override;
-    void saveData(std::string_view bucket, std::string_view key, std::string_view text) override;
+    std::string loadData(std::string_view bucket, std::string_view key) const override {
+        return store_.loadData(bucket, key);
+    }
+    void saveData(std::string_view bucket, std::string_view key, std::string_view text) override {
+        store_.saveData(bucket, key, text);
+    }
     bool replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
-                     std::string_view text) override;
+                     std::string_view text) override {
+        return store_.replaceData(bucket, key, expected, text);
+    }
 
 private:
-    struct CloseDatabase {
-        void operator()(sqlite3* database) const noexcept;
-    };
-    struct FinalizeStatement {
-        void operator()(sqlite3_stmt* statement) const noexcept;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
-
-    [[noreturn]] void fail(std::string_view reason) const;
-    [[noreturn]] void failWithSqlite() const;
-    void execute(const char* sql);
-    Statement prepare(const char* sql);
-    std::vector<std::string> rows(const char* sql);
-    void checkIntact();
-    void checkTable();
-    void checkTableInTransaction();
-    void switchToWal();
-    std::string journalMode();
-
-    std::string file_;
-    std::unique_ptr<sqlite3, CloseDatabase> database_;
-    Statement load_;
-    Statement save_;
+    platform::system::SqliteStore store_;
 };
 
 }  // namespace sim::host

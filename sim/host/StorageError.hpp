@@ -1,13 +1,9 @@
 #pragma once
 
-#include <stdexcept>
+#include "platform/system/StorageError.hpp"
 
 namespace sim::host {
 
-// A store that cannot be opened, read or written: the message names the file and why.
-class StorageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using StorageError = platform::system::StorageError;
 
 }  // namespace sim::host

@@ -155,9 +155,9 @@ TEST_F(SqliteStorageTest, RefusesADatabaseOfAnotherProgramAndLeavesIt) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"CREATE TABLE notes (text TEXT)", at + "is a database of another program: it has no table \"entries\""},
         {std::string(kOwnTable) + "; CREATE TRIGGER vanish AFTER INSERT ON entries BEGIN DELETE FROM entries; END",
-         at + "table \"entries\" carries trigger \"vanish\", which the host did not make"},
+         at + "table \"entries\" carries trigger \"vanish\", which the store did not make"},
         {std::string(kOwnTable) + "; CREATE UNIQUE INDEX folded ON entries (bucket, \"key\" COLLATE NOCASE)",
-         at + "table \"entries\" carries index \"folded\", which the host did not make"},
+         at + "table \"entries\" carries index \"folded\", which the store did not make"},
     };
     for (const auto& [sql, message] : cases) {
         fs::remove(file());

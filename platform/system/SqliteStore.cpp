@@ -1,4 +1,4 @@
-#include "sim/host/SqliteStorage.hpp"
+#include "platform/system/SqliteStore.hpp"
 
 #include <sqlite3.h>
 
@@ -7,9 +7,9 @@
 #include <thread>
 #include <vector>
 
-#include "sim/host/StorageError.hpp"
+#include "platform/system/StorageError.hpp"
 
-namespace sim::host {
+namespace platform::system {
 
 namespace {
 
@@ -54,15 +54,15 @@ struct ResetAfterUse {
 
 }  // namespace
 
-void SqliteStorage::CloseDatabase::operator()(sqlite3* database) const noexcept {
+void SqliteStore::CloseDatabase::operator()(sqlite3* database) const noexcept {
     sqlite3_close_v2(database);
 }
 
-void SqliteStorage::FinalizeStatement::operator()(sqlite3_stmt* statement) const noexcept {
+void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const noexcept {
     sqlite3_finalize(statement);
 }
 
-SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file.string()) {
+SqliteStore::SqliteStore(const std::filesystem::path& file) : file_(file.string()) {
     sqlite3* database = nullptr;
     const int opened =
         sqlite3_open_v2(file_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -86,23 +86,23 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) : file_(file.str
     save_ = prepare(kSave);
 }
 
-SqliteStorage::~SqliteStorage() = default;
+SqliteStore::~SqliteStore() = default;
 
-void SqliteStorage::fail(std::string_view reason) const {
+void SqliteStore::fail(std::string_view reason) const {
     throw StorageError("storage file \"" + file_ + "\": " + std::string(reason));
 }
 
-void SqliteStorage::failWithSqlite() const {
+void SqliteStore::failWithSqlite() const {
     fail(sqlite3_errmsg(database_.get()));
 }
 
-void SqliteStorage::execute(const char* sql) {
+void SqliteStore::execute(const char* sql) {
     if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         failWithSqlite();
     }
 }
 
-SqliteStorage::Statement SqliteStorage::prepare(const char* sql) {
+SqliteStore::Statement SqliteStore::prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
     const int prepared =
         sqlite3_prepare_v3(database_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
@@ -114,7 +114,7 @@ SqliteStorage::Statement SqliteStorage::prepare(const char* sql) {
 }
 
 // The rows of a statement's first column.
-std::vector<std::string> SqliteStorage::rows(const char* sql) {
+std::vector<std::string> SqliteStore::rows(const char* sql) {
     const Statement statement = prepare(sql);
     std::vector<std::string> found;
     int stepped = SQLITE_ROW;
@@ -128,7 +128,7 @@ std::vector<std::string> SqliteStorage::rows(const char* sql) {
 }
 
 // Damage that every later load or save would run into is found before the store is used.
-void SqliteStorage::checkIntact() {
+void SqliteStore::checkIntact() {
     const std::vector<std::string> problems = rows("PRAGMA quick_check(1)");
     if (problems != std::vector<std::string>{"ok"}) {
         fail("is damaged: " + (problems.empty() ? std::string("no check result") : problems.front()));
@@ -138,7 +138,7 @@ void SqliteStorage::checkIntact() {
 // Creates the table in a new store; refuses a store whose table is not the one this class writes,
 // and a database of another program. The check and the creation are one transaction, so that
 // processes opening a new store at once create the table once.
-void SqliteStorage::checkTable() {
+void SqliteStore::checkTable() {
     execute("BEGIN IMMEDIATE");
     try {
         checkTableInTransaction();
@@ -149,7 +149,7 @@ void SqliteStorage::checkTable() {
     }
 }
 
-void SqliteStorage::checkTableInTransaction() {
+void SqliteStore::checkTableInTransaction() {
     const Statement columns = prepare("PRAGMA table_info(entries)");
     std::vector<Column> found;
     int stepped = SQLITE_ROW;
@@ -178,13 +178,13 @@ void SqliteStorage::checkTableInTransaction() {
             rows("SELECT type || ' \"' || name || '\"' FROM sqlite_schema WHERE tbl_name = 'entries' AND "
                  "type IN ('trigger', 'index') AND name NOT LIKE 'sqlite_autoindex_entries_%'");
         !extra.empty()) {
-        fail("table \"entries\" carries " + extra.front() + ", which the host did not make");
+        fail("table \"entries\" carries " + extra.front() + ", which the store did not make");
     }
 }
 
 // Switching the journal needs the file to itself: a pragma that finds it busy fails at once,
 // without waiting on the busy timeout, so it is tried again until the timeout has passed.
-void SqliteStorage::switchToWal() {
+void SqliteStore::switchToWal() {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMs);
     for (;;) {
         const int result = sqlite3_exec(database_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
@@ -200,12 +200,12 @@ void SqliteStorage::switchToWal() {
     }
 }
 
-std::string SqliteStorage::journalMode() {
+std::string SqliteStore::journalMode() {
     const std::vector<std::string> mode = rows("PRAGMA journal_mode");
     return mode.empty() ? std::string() : mode.front();
 }
 
-std::string SqliteStorage::loadData(std::string_view bucket, std::string_view key) const {
+std::string SqliteStore::loadData(std::string_view bucket, std::string_view key) const {
     const ResetAfterUse reset{load_.get()};
     if (bindText(load_.get(), 1, bucket) != SQLITE_OK || bindText(load_.get(), 2, key) != SQLITE_OK) {
         failWithSqlite();
@@ -220,7 +220,7 @@ std::string SqliteStorage::loadData(std::string_view bucket, std::string_view ke
     return {};
 }
 
-void SqliteStorage::saveData(std::string_view bucket, std::string_view key, std::string_view text) {
+void SqliteStore::saveData(std::string_view bucket, std::string_view key, std::string_view text) {
     const ResetAfterUse reset{save_.get()};
     if (bindText(save_.get(), 1, bucket) != SQLITE_OK || bindText(save_.get(), 2, key) != SQLITE_OK ||
         bindText(save_.get(), 3, text) != SQLITE_OK) {
@@ -232,8 +232,8 @@ void SqliteStorage::saveData(std::string_view bucket, std::string_view key, std:
 }
 
 // The write lock is taken first, so no other process saves between the comparison and the save.
-bool SqliteStorage::replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
-                                std::string_view text) {
+bool SqliteStore::replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
+                              std::string_view text) {
     execute("BEGIN IMMEDIATE");
     try {
         const bool same = loadData(bucket, key) == expected;
@@ -248,4 +248,4 @@ bool SqliteStorage::replaceData(std::string_view bucket, std::string_view key, s
     }
 }
 
-}  // namespace sim::host
+}  // namespace platform::system
