@@ -53,6 +53,7 @@ void TextField::setText(std::string text) {
     }
     text_ = std::move(text);
     format_ = defaultFormat_;
+    forgetMetrics();
     fitBox();
     contentChanged();
 }
@@ -68,6 +69,7 @@ void TextField::setTextFormat(const TextFormat& format) {
         return;
     }
     format_ = merged;
+    forgetMetrics();
     fitBox();
     contentChanged();
 }
@@ -86,6 +88,7 @@ void TextField::setWidth(double width) {
     if (const auto side = boxSide(width, std::abs(m.a), std::abs(m.c) * boxHeight_);
         side && *side != boxWidth_) {
         boxWidth_ = *side;
+        forgetMetrics();
         fitBox();
         contentChanged();
     }
@@ -115,6 +118,7 @@ void TextField::setWordWrap(bool wrap) {
         return;
     }
     wordWrap_ = wrap;
+    forgetMetrics();
     fitBox();
     contentChanged();
 }
@@ -130,7 +134,11 @@ bool TextField::hitsOwnContent(const Point& local) const {
 TextMetrics TextField::metrics() const {
     // A box without room for the gutters still wraps, as narrowly as the engine can.
     const double wrapWidth = wordWrap_ ? std::max(boxWidth_ - 2 * GUTTER, 1.0) : 0;
-    return TextEngine::current().measure(text_, format_, wrapWidth);
+    if (!measured_ || measuredWith_ != TextEngine::installation()) {
+        measured_ = TextEngine::current().measure(text_, format_, wrapWidth);
+        measuredWith_ = TextEngine::installation();
+    }
+    return *measured_;
 }
 
 void TextField::fitBox() {
