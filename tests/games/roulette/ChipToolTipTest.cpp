@@ -7,6 +7,7 @@
 #include "games/roulette/chips/ChipToolTip.hpp"
 #include "platform/display/NodeDrawer.hpp"
 #include "platform/display/TextEngine.hpp"
+#include "platform/render/FontconfigLeaks.hpp"
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
