@@ -49,7 +49,8 @@ void copyFrame(benchmark::State& state) {
 // The player's parts, as the windowed player has them, on a seeded table with the first bet placed.
 struct Table {
     const sim::player::PlayerGames games = sim::player::PlayerGames::standard();
-    PlayerHost player{games.find("blackjack"), sim::player::PlayerStores::inMemory(), 4};
+    // A balance that thousands of deals do not use up, so that every repetition deals.
+    PlayerHost player{games.find("blackjack"), sim::player::PlayerStores::inMemory(), 4, 2'000'000'000};
     sim::player::PlayerWindow window{"bench", WIDTH, HEIGHT, WIDTH, HEIGHT};
     platform::render::StageRenderer renderer{sim::player::RenderLayer::textPainter()};
     BlackjackDemo demo{player, {}};
