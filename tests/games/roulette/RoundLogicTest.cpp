@@ -212,6 +212,26 @@ TEST_F(RoundLogicTest, NoticesThatCannotApplyAreIgnored) {
     EXPECT_EQ(sent(*host, "Spin"), 0u);
 }
 
+TEST_F(RoundLogicTest, TheEndsOfARoundCountOnlyForASpinWithItsAnswer) {
+    ready(10000);
+    const auto ends = [&] {
+        wheel->publish("SPIN_COMPLETE");
+        wheel->publish("TRANSITION_OUT_COMPLETE");
+        chips->publish("WIN_ANIMATION_COMPLETE");
+    };
+    wheel->publish("TRANSITION_IN_COMPLETE");
+    ends();
+    EXPECT_EQ(take(), std::vector<std::string>{});
+    place(2, 1);
+    console->publish("CONSOLE_SPIN");
+    wheel->publish("TRANSITION_IN_COMPLETE");
+    take();
+    // The answer is not in yet.
+    ends();
+    EXPECT_EQ(take(), std::vector<std::string>{});
+    EXPECT_TRUE(logic->spinInPlay());
+}
+
 TEST_F(RoundLogicTest, ASpinWithNoStakeLeavesTheRebetMemory) {
     ready(10000, wireStakes({{12, 500}}));
     console->publish("CONSOLE_SPIN");

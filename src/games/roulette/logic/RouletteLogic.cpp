@@ -302,6 +302,9 @@ void RouletteLogic::onSpin(TransportLayer&) {
 }
 
 void RouletteLogic::onWheelTransitionInComplete(TransportLayer&) {
+    if (!spinInPlay_) {
+        return;
+    }
     changeState(GameState::SPIN_STATE);
     book_->clearAllBets();
 }
@@ -316,12 +319,18 @@ void RouletteLogic::onSpinPacketRecieved(TransportLayer& record) {
 }
 
 void RouletteLogic::onSpinComplete(TransportLayer&) {
+    if (!spinSettled()) {
+        return;
+    }
     changeState(GameState::WIN_STATE);
     changeState(GameState::NEW_ROUND_STATE);
     publishBalance(lastResult_->balance, lastResult_->winAmount);
 }
 
 void RouletteLogic::onWheelTransitionOutComplete(TransportLayer&) {
+    if (!spinSettled()) {
+        return;
+    }
     publish(SERVICE_WHEEL_FADE_OUT_COMPLETE, lastResult_);
     publish(SERVICE_START_WIN_ANIMATION, static_cast<std::int32_t>(lastResult_->winPos));
     if (lastResult_->winAmount > 0) {
@@ -330,6 +339,9 @@ void RouletteLogic::onWheelTransitionOutComplete(TransportLayer&) {
 }
 
 void RouletteLogic::onWinAnimationComplete(TransportLayer&) {
+    if (!spinSettled()) {
+        return;
+    }
     spinInPlay_ = false;
     changeState(GameState::WIN_ANIMATION_COMPLETE_STATE);
     if (book_ && book_->hasReBet()) {
