@@ -18,6 +18,7 @@
 #include "platform/display/NodeDrawer.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -41,7 +42,10 @@ protected:
     static constexpr std::uint64_t SEED = 7;
     static constexpr std::uint32_t HOST_BALANCE = 100000;
 
-    static std::filesystem::path gameFolder() { return PP_BLACKJACK_ASSETS; }
+    static const sim::catalogue::GameEntry& entry() {
+        return sim::catalogue::GameCatalogue::standard().find(Module::NAME);
+    }
+    static std::filesystem::path gameFolder() { return entry().gameFolder; }
 
     void SetUp() override {
         brx::corvid::games::framework::ModuleTeardown::startAfresh();
@@ -71,8 +75,7 @@ protected:
         setup.table = std::move(server);
         setup.storage = storage;
         setup.balance = HOST_BALANCE;
-        setup.gameSetXml =
-            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        setup.gameSetXml = entry().gameSetXml;
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(1280, 800);
         router = std::make_unique<platform::display::InputRouter>(*host->stage());
