@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,6 +77,9 @@ protected:
         setup.storage = storage;
         setup.balance = HOST_BALANCE;
         setup.gameSetXml = entry().gameSetXml;
+        if (customiseHost) {
+            customiseHost(setup);
+        }
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(1280, 800);
         router = std::make_unique<platform::display::InputRouter>(*host->stage());
@@ -227,6 +231,8 @@ protected:
         return brx::corvid::games::utils::StringFormatting::formatAsCredits(amount);
     }
 
+    // A test's own changes to every host it makes (what the host offers the player, say).
+    std::function<void(sim::host::LocalHostSetup&)> customiseHost;
     std::shared_ptr<sim::host::MemoryStorage> storage;
     // The table's own, out of the module's reach.
     std::shared_ptr<sim::host::MemoryStorage> tableStore;
