@@ -17,6 +17,7 @@
 #include "games/roulette/constants/Constants.hpp"
 #include "games/roulette/display/RouletteLayersAgent.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
+#include "games/roulette/pooling/PoolManager.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
 #include "games/roulette/util/TimeManager.hpp"
 #include "games/utils/FileContent.hpp"
@@ -78,6 +79,13 @@ ZeroWheelKickStart::ZeroWheelKickStart() {
 
 void ZeroWheelKickStart::joinFreshStart() {
     framework::ModuleTeardown::addFreshStartStep(&assets::AssetManager::dispose);
+    // A fresh start must not fail over objects that a failed run left out of the pools.
+    framework::ModuleTeardown::addFreshStartStep(+[] {
+        try {
+            pooling::PoolManager::dispose();
+        } catch (const std::exception&) {
+        }
+    });
     framework::ModuleTeardown::addFreshStartStep(&config::BetConfig::dispose);
     framework::ModuleTeardown::addFreshStartStep(&util::TimeManager::reset);
 }
@@ -98,6 +106,7 @@ void ZeroWheelKickStart::onInit(Event&) {
     Diplomat::subscribe(this, &ZeroWheelKickStart::exit, logicblocks::agents::CorvidSystemAgent::PUBLISHER_NAME,
                         logicblocks::agents::CorvidSystemAgent::SERVICE_EXIT, 10000);
     assets::AssetManager::instance().init();
+    pooling::PoolManager::instance().createPools();
     util::TimeManager::init(true);
     frame_.add(KickStart::container()->connect(Event::ENTER_FRAME, this, &ZeroWheelKickStart::update));
     fillBackground(true);
@@ -191,6 +200,7 @@ void ZeroWheelKickStart::dispose() {
     fillBackground(false);
     KickStart::dispose();
     assets::AssetManager::dispose();
+    pooling::PoolManager::dispose();
     config::BetConfig::dispose();
 }
 

@@ -12,15 +12,15 @@
 namespace brx::corvid::games::roulette {
 
 // The roulette's start-up object. It keeps the framework's host wiring and exit chain, and replaces
-// its initialisation: at module-init it prepares the shared art (which sets the chip sizes), starts
-// the frame clock, fills the background, registers the roulette's publishers and asks for its files
+// its initialisation: at module-init it prepares the shared art (which sets the chip sizes), creates
+// the object pools, starts the frame clock, fills the background, registers the roulette's publishers and asks for its files
 // one after another: "config", "RealMoney", "Sounds", "Tutorial" (only while the tutorial has not been
 // shown) and "Strings". Each file is asked for only once the previous one has arrived and its
 // publication has run to the end. A file the host could not give stops the chain with an error naming
 // it. Every server answer goes to the roulette's parser.
 //
 // Its clean-up stops and removes the sound group and the frame handler before the framework's, and
-// disposes the art manager and the bet tables after it.
+// disposes the art manager, the object pools and the bet tables after it.
 class ZeroWheelKickStart : public framework::KickStart {
 public:
     static constexpr std::string_view CLASS_DESCRIPTION = "brx.corvid.games.roulette.ZeroWheelKickStart";

@@ -138,10 +138,8 @@ protected:
         const auto& data = record.data();
         if (const auto* state = data.tryAs<std::int32_t>()) {
             text += "=" + std::to_string(*state);
-        } else if (const auto* amount = data.tryAs<std::uint32_t>()) {
-            text += "=" + std::to_string(*amount);
-        } else if (const auto* total = data.tryAs<std::int64_t>()) {
-            text += "=" + std::to_string(*total);
+        } else if (const auto* amount = data.tryAs<brx::corvid::games::dataTypes::Money>()) {
+            text += "=" + amount->toString();
         } else if (const auto* bet = data.tryAs<roulette::transportdata::BetData>()) {
             text += "=" + std::to_string(bet->betTypeId) + "/" + std::to_string(bet->betId) + " " +
                     std::to_string(bet->betAmount) + " chip " + std::to_string(bet->selectedChipId) + " \"" +

@@ -103,7 +103,9 @@ TEST_F(ModuleRoadTest, ASessionSettlesSpinsAgainstTheTable) {
         wheel->publish("TRANSITION_IN_COMPLETE");
         host->pumpUntilIdle();
         wheel->publish("SPIN_COMPLETE");
-        EXPECT_EQ(balances.lastPayload().as<std::uint32_t>("balance"), table->state().balance) << round;
+        EXPECT_EQ(balances.lastPayload().as<brx::corvid::games::dataTypes::Money>("balance").minorUnits(),
+                  table->state().balance)
+            << round;
         wheel->publish("TRANSITION_OUT_COMPLETE");
         chips->publish("WIN_ANIMATION_COMPLETE");
     }

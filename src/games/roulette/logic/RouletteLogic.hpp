@@ -129,7 +129,7 @@ private:
     // apply only then.
     bool spinSettled() const noexcept { return spinInPlay_ && !answerAwaited_; }
     void changeState(std::int32_t state);
-    void publishBalance(std::uint32_t balance, std::uint32_t win);
+    void publishBalance(dataTypes::Money balance, dataTypes::Money win);
     void publishBetTotal();
     void playSound(std::string_view id, std::int32_t loops = 0);
 
