@@ -10,8 +10,9 @@
 #include "games/framework/StageReference.hpp"
 #include "platform/host/ApiDeviceDialogButtons.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
-#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
+#include "tablegames/silverdeal/packets/PacketRecord.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -20,9 +21,9 @@
 #include "tablegames/silverdeal/gfx/PointerGfx.hpp"
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -31,7 +32,7 @@ using games::framework::Diplomat;
 using games::dataTypes::Money;
 using games::dataTypes::TableLimits;
 using packets::PacketRecord;
-using C = statics::BlackJackConstants;
+using C = utility::BlackJackConstants;
 
 namespace {
 
@@ -82,10 +83,10 @@ GfxServer::~GfxServer() = default;
 
 void GfxServer::defineServices() {
     registerService(SERVICE_CARD_ANIMATION_COMPLETE);
-    registerService<DirectorAgent::BetValueRecord>(SERVICE_BET_VALUE_CHANGED);
+    registerService<utility::DirectorServices::BetValueRecord>(SERVICE_BET_VALUE_CHANGED);
     registerService(SERVICE_BET_CHANGED);
 
-    using D = DirectorAgent;
+    using D = utility::DirectorServices;
     const auto director = D::PUBLISHER_NAME;
     Diplomat::subscribe(this, &GfxServer::onArtSetup, director, D::SERVICE_ART_SETUP);
     Diplomat::subscribe(this, &GfxServer::onDealSequence, director, D::SERVICE_DEAL_INITIAL_CARDS);
@@ -96,8 +97,8 @@ void GfxServer::defineServices() {
     Diplomat::subscribe(this, &GfxServer::onHitStaySplit, director,
                         D::SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS);
     Diplomat::subscribe(this, &GfxServer::onShowChips, director, D::SERVICE_SHOW_CHIPS);
-    Diplomat::subscribe(this, &GfxServer::onShowChips, ConsoleAgent::PUBLISHER_NAME,
-                        ConsoleAgent::SERVICE_SHOW_CHIPS);
+    Diplomat::subscribe(this, &GfxServer::onShowChips, utility::ConsoleServices::PUBLISHER_NAME,
+                        utility::ConsoleServices::SERVICE_SHOW_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onRemoveChips, director, D::SERVICE_REMOVE_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onRemoveAllChips, director, D::SERVICE_REMOVE_ALL_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onCleanTableForNewDeal, director, D::SERVICE_CLEAN_TABLE_NEW_DEAL);
@@ -110,7 +111,7 @@ void GfxServer::defineServices() {
 }
 
 void GfxServer::onBetData(TransportLayer& record) {
-    details_ = record.dataAs<DirectorAgent::Details>();
+    details_ = record.dataAs<utility::DirectorServices::Details>();
 }
 
 void GfxServer::onArtSetup(TransportLayer& record) {
@@ -270,7 +271,7 @@ void GfxServer::onHitStaySplit(TransportLayer& record) {
 }
 
 void GfxServer::onFinishSequence(TransportLayer& record) {
-    const auto& finish = record.dataAs<DirectorAgent::FinishRecord>();
+    const auto& finish = record.dataAs<utility::DirectorServices::FinishRecord>();
     table_->removeCardBackDaisy();
     if (finish.showPlayerCards) {
         if (details_->splitHand()) {
@@ -347,7 +348,7 @@ void GfxServer::onPrepareForInitialDeal(TransportLayer&) {
 }
 
 void GfxServer::onPrepareForDealCard(TransportLayer& record) {
-    const auto& prepare = record.dataAs<DirectorAgent::DealCardRecord>();
+    const auto& prepare = record.dataAs<utility::DirectorServices::DealCardRecord>();
     const auto& model = *prepare.packetDetails;
     const bool split = model.rules_hasSplit();
     const std::int32_t hand = model.rules_currentHandNumber();
@@ -368,7 +369,7 @@ void GfxServer::onPrepareForDealCard(TransportLayer& record) {
 }
 
 void GfxServer::onCleanTableForNewDeal(TransportLayer& record) {
-    const auto* deal = record.data().tryAs<DirectorAgent::CleanTableRecord>();
+    const auto* deal = record.data().tryAs<utility::DirectorServices::CleanTableRecord>();
     const Money* bet = deal && deal->currentBet ? &*deal->currentBet : nullptr;
     cleanTable(bet);
 }
@@ -399,17 +400,17 @@ void GfxServer::onBetValueChanged(platform::events::Event& event) {
     if (!tableCleaned_) {
         cleanTable(nullptr);
     }
-    publish(SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromSigned(value)});
+    publish(SERVICE_BET_VALUE_CHANGED, utility::DirectorServices::BetValueRecord{Money::fromSigned(value)});
 }
 
 void GfxServer::onShowChips(TransportLayer& record) {
-    const auto& chips = record.dataAs<DirectorAgent::ChipsRecord>();
+    const auto& chips = record.dataAs<utility::DirectorServices::ChipsRecord>();
     chips_->showChips(chips.value.clampedUnsigned(), static_cast<std::uint32_t>(chips.place),
                       chips.ignoreServerSettings);
 }
 
 void GfxServer::onRemoveChips(TransportLayer& record) {
-    chips_->removeChips(static_cast<std::uint32_t>(record.dataAs<DirectorAgent::PlaceRecord>().place));
+    chips_->removeChips(static_cast<std::uint32_t>(record.dataAs<utility::DirectorServices::PlaceRecord>().place));
 }
 
 void GfxServer::onRemoveAllChips(TransportLayer&) {
@@ -438,7 +439,7 @@ void GfxServer::releaseWidgets() {
     const auto level = games::framework::StageReference::getLevel(gfx::Felt::LEVEL);
     if (const auto felt = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
             level ? level->getChildByName(gfx::Felt::NAME) : nullptr)) {
-        utils::DisposeUtility::cleanContainer(felt);
+        utility::DisposeUtility::cleanContainer(felt);
     }
     selector_.reset();
     chips_.reset();

@@ -10,13 +10,13 @@
 #include "platform/display/MouseEvent.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using platform::display::DisplayObjectContainer;
-using utils::SectionValues;
+using utility::SectionValues;
 
 ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet)
     : TableLimitsHolder({Money::fromSigned(minBet), Money::fromSigned(maxBet), Money()}),
@@ -180,11 +180,11 @@ void ChipSelectorGfx::stopEvents() {
 void ChipSelectorGfx::dispose() {
     stopEvents();
     for (const auto& target : {current_, next_, previous_}) {
-        utils::DisposeUtility::cleanContainer(target);
+        utility::DisposeUtility::cleanContainer(target);
     }
-    utils::DisposeUtility::cleanContainer(art_);
+    utility::DisposeUtility::cleanContainer(art_);
     for (auto& [chip, entry] : ring_) {
-        utils::DisposeUtility::cleanBmpData(entry.image);
+        utility::DisposeUtility::cleanBmpData(entry.image);
     }
     ring_.clear();
     order_.clear();

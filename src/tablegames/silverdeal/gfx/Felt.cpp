@@ -4,12 +4,12 @@
 #include <string>
 
 #include "games/framework/StageReference.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using platform::display::DisplayObjectContainer;
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 
 std::shared_ptr<DisplayObjectContainer> Felt::level(std::string_view name) {
     auto found = games::framework::StageReference::getLevel(name);

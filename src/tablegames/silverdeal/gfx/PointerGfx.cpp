@@ -4,14 +4,14 @@
 
 #include "games/components/Assets.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
-using statics::BlackJackConstants;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::SectionValues;
 
 PointerGfx::PointerGfx(platform::xml::Node pointerPositions)
     : positions_(std::move(pointerPositions)),
@@ -48,9 +48,9 @@ void PointerGfx::hide() {
 }
 
 void PointerGfx::dispose() {
-    utils::DisposeUtility::cleanContainer(arrow_);
-    utils::DisposeUtility::cleanContainer(playerH1_);
-    utils::DisposeUtility::cleanContainer(playerH2_);
+    utility::DisposeUtility::cleanContainer(arrow_);
+    utility::DisposeUtility::cleanContainer(playerH1_);
+    utility::DisposeUtility::cleanContainer(playerH2_);
     arrow_.reset();
     playerH1_.reset();
     playerH2_.reset();

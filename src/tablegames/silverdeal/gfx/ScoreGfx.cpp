@@ -4,14 +4,14 @@
 
 #include "games/components/Assets.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
-using statics::BlackJackConstants;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::SectionValues;
 
 namespace {
 constexpr std::string_view SCORE_ASSET = "Scores";
@@ -106,8 +106,8 @@ std::string ScoreGfx::text(std::int32_t hand) const {
 
 void ScoreGfx::dispose() {
     for (Slot& s : slots_) {
-        utils::DisposeUtility::cleanContainer(s.clip);
-        utils::DisposeUtility::cleanContainer(s.layer);
+        utility::DisposeUtility::cleanContainer(s.clip);
+        utility::DisposeUtility::cleanContainer(s.layer);
         s = Slot{};
     }
 }

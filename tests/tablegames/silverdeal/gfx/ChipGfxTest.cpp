@@ -16,7 +16,7 @@
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace silverdeal_gfx_test {
 namespace {
@@ -26,7 +26,7 @@ using brx::corvid::games::events::ChipPileEvent;
 using brx::corvid::tablegames::silverdeal::events::ChipSelectorEvent;
 using brx::corvid::tablegames::silverdeal::gfx::ChipGfx;
 using brx::corvid::tablegames::silverdeal::gfx::ChipSelectorGfx;
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
 
 constexpr std::uint32_t HAND1 = BlackJackConstants::CHIP_HAND1;
 constexpr std::uint32_t HAND2 = BlackJackConstants::CHIP_HAND2;
