@@ -37,7 +37,6 @@ public:
 
     void defineServices() override;
 
-    const std::shared_ptr<packets::PacketDetails>& roundModel() const noexcept { return details_; }
     bool tableCleaned() const noexcept { return tableCleaned_; }
     // Null before the art set-up.
     gfx::TableGfx* table() const noexcept { return table_.get(); }
