@@ -113,12 +113,14 @@ void GfxServer::clampChipSize() {
 void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     const TableLimits limits = tableLimits(*details_);
     table_ = std::make_unique<gfx::TableGfx>(configuration.child("CardPositions"));
-    pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"));
-    scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"));
-    messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"));
-    chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"));
+    const auto& felt = table_->table();
+    pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"), felt);
+    scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"), felt);
+    messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"), felt);
+    chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"), *felt);
     selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"),
-                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned());
+                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned(),
+                                                       *felt);
     widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
