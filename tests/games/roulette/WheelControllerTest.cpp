@@ -155,7 +155,8 @@ protected:
 
     void configure() {
         feltSection = platform::xml::Document::parse(feltHitArea());
-        logic->publish("CONFIG_FELT_HIT_AREA", platform::lang::Any(feltSection.root()));
+        logic->publish("CONFIG_FELT_HIT_AREA",
+                       platform::lang::Any(std::vector<platform::xml::Node>{feltSection.root()}));
         logic->publish("LAYERS");
     }
 
@@ -229,7 +230,8 @@ TEST_F(WheelControllerTest, ReadyOnceBothTheSectionAndTheLayersHaveCome) {
     feltSection = platform::xml::Document::parse(feltHitArea());
     logic->publish("LAYERS");
     EXPECT_TRUE(recorder.entries.empty());
-    logic->publish("CONFIG_FELT_HIT_AREA", platform::lang::Any(feltSection.root()));
+    logic->publish("CONFIG_FELT_HIT_AREA",
+                   platform::lang::Any(std::vector<platform::xml::Node>{feltSection.root()}));
     logic->publish("LAYERS");
     EXPECT_EQ(recorder.entries, std::vector<std::string>{"READY"});
     // The last rect of a group is its spot 0; centres in whole units.

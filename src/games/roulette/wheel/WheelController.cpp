@@ -111,7 +111,9 @@ void WheelController::defineServices() {
 }
 
 void WheelController::onFeltHitArea(TransportLayer& record) {
-    feltHitArea_ = record.dataAs<platform::xml::Node>();
+    // The section as the configuration lists it: the root's <felthitarea> children, the first used.
+    const auto& sections = record.dataAs<std::vector<platform::xml::Node>>();
+    feltHitArea_ = sections.empty() ? platform::xml::Node{} : sections.front();
     hasConfig_ = true;
     trySetup();
 }
