@@ -10,6 +10,7 @@
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
+#include "games/roulette/wheel/WheelController.hpp"
 
 namespace brx::corvid::games::roulette {
 
@@ -24,11 +25,16 @@ ZeroWheelPublishers::Entry entry() {
 
 const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
     static const std::vector<Entry> entries = {
-        entry<config::ConfigurationServer>(),  entry<logicblocks::agents::CorvidSystemAgent>(),
-        entry<display::RouletteLayersAgent>(), entry<logic::RouletteLogic>(),
-        entry<service::RequestAgent>(),        entry<service::ResponseServer>(),
-        entry<felt::FeltController>(),         entry<felt::BetAutomation>(),
+        entry<config::ConfigurationServer>(),
+        entry<logicblocks::agents::CorvidSystemAgent>(),
+        entry<display::RouletteLayersAgent>(),
+        entry<logic::RouletteLogic>(),
+        entry<service::RequestAgent>(),
+        entry<service::ResponseServer>(),
+        entry<felt::FeltController>(),
+        entry<felt::BetAutomation>(),
         entry<chips::ChipController>(),
+        entry<wheel::WheelController>(),
     };
     return entries;
 }
