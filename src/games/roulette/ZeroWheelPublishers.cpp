@@ -8,8 +8,10 @@
 #include "games/roulette/felt/BetAutomation.hpp"
 #include "games/roulette/felt/FeltController.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
+#include "games/roulette/logic/RouletteOptionsData.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
+#include "games/roulette/sound/RouletteSoundAgent.hpp"
 #include "games/roulette/wheel/WheelController.hpp"
 
 namespace brx::corvid::games::roulette {
@@ -25,16 +27,20 @@ ZeroWheelPublishers::Entry entry() {
 
 const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
     static const std::vector<Entry> entries = {
+        // clang-format off
         entry<config::ConfigurationServer>(),
         entry<logicblocks::agents::CorvidSystemAgent>(),
         entry<display::RouletteLayersAgent>(),
         entry<logic::RouletteLogic>(),
         entry<service::RequestAgent>(),
         entry<service::ResponseServer>(),
+        entry<logic::RouletteOptionsData>(),
+        entry<sound::RouletteSoundAgent>(),
         entry<felt::FeltController>(),
         entry<felt::BetAutomation>(),
         entry<chips::ChipController>(),
         entry<wheel::WheelController>(),
+        // clang-format on
     };
     return entries;
 }
