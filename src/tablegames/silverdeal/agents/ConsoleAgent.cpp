@@ -39,7 +39,8 @@ struct ClickService {
     std::string_view service;
 };
 
-// The seven clicks that hand the round to the director; clear and rebet only switch each other.
+// Every click's service for the director. Seven of them hide the console until the next enabling;
+// clear and rebet only swap the deal, clear and rebet buttons (onButtonClicked).
 constexpr std::array<ClickService, 9> CLICK_SERVICES{{
     {ArtConstants::BTN_DEAL, ConsoleAgent::SERVICE_ON_DEAL_CLICKED},
     {ArtConstants::BTN_HIT, ConsoleAgent::SERVICE_ON_HIT_CLICKED},
@@ -202,6 +203,11 @@ void ConsoleAgent::onPaytableClicked(platform::events::Event&) {
     turnToPaytable();
 }
 
+void ConsoleAgent::turnToPaytable() {
+    using games::logicblocks::publishers::PageServerCore;
+    Diplomat::publisherByName<PageServerCore>(PageServerCore::PUBLISHER_NAME)->setPageNumber(1);
+}
+
 void ConsoleAgent::onEnableConsole(TransportLayer& record) {
     const auto& model = *record.dataAs<utility::DirectorServices::Details>();
     if (model.canInsureH1() || model.canInsureH2()) {
@@ -307,15 +313,6 @@ void ConsoleAgent::dispose() {
     balanceArea_.reset();
     paytable_.reset();
     Publisher::dispose();
-}
-
-}  // namespace brx::corvid::tablegames::silverdeal::agents
-
-namespace brx::corvid::tablegames::silverdeal::agents {
-
-void ConsoleAgent::turnToPaytable() {
-    using games::logicblocks::publishers::PageServerCore;
-    Diplomat::publisherByName<PageServerCore>(PageServerCore::PUBLISHER_NAME)->setPageNumber(1);
 }
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

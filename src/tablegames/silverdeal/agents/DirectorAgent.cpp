@@ -395,7 +395,7 @@ void DirectorAgent::showChips(Money value, std::int32_t place, bool ignoreServer
     publish(SERVICE_SHOW_CHIPS, ChipsRecord{value, place, ignoreServerSettings});
 }
 
-// Every path carries the record the console reads.
+// The balance as the console shows it: every change of the balance publishes its text here.
 void DirectorAgent::updateBalance(std::string text) {
     publish(SERVICE_BALANCE_UPDATE, BalanceRecord{std::move(text)});
 }

@@ -36,32 +36,6 @@ using C = utility::BlackJackConstants;
 
 namespace {
 
-// The record's model: answers carry it in their record, the others are read from the last "BET_DATA".
-const std::vector<std::int32_t>& cardsOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1
-               ? model.player_H1_cards()
-               : (hand == C::PLAYER_HAND2 ? model.player_H2_cards() : model.dealer_cards());
-}
-
-std::int32_t countOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1
-               ? model.player_H1_cardCount()
-               : (hand == C::PLAYER_HAND2 ? model.player_H2_cardCount() : model.dealer_cardCount());
-}
-
-const std::vector<std::int32_t>& scoresOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1
-               ? model.player_H1_scores()
-               : (hand == C::PLAYER_HAND2 ? model.player_H2_scores() : model.dealer_scores());
-}
-
-// The list's entry, or no card when the list is shorter than its count says.
-std::int32_t entryAt(const std::vector<std::int32_t>& list, std::int32_t position) {
-    return position >= 0 && static_cast<std::size_t>(position) < list.size()
-               ? list[static_cast<std::size_t>(position)]
-               : C::NO_CARD;
-}
-
 // An amount the answer carries as a signed integer (junk reads as 0).
 Money signedAmount(const platform::xml::Node& element, std::string_view name) {
     const double value = element.attributeNumber(name);
@@ -139,12 +113,14 @@ void GfxServer::clampChipSize() {
 void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     const TableLimits limits = tableLimits(*details_);
     table_ = std::make_unique<gfx::TableGfx>(configuration.child("CardPositions"));
-    pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"));
-    scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"));
-    messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"));
-    chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"));
+    const auto& felt = table_->table();
+    pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"), felt);
+    scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"), felt);
+    messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"), felt);
+    chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"), *felt);
     selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"),
-                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned());
+                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned(),
+                                                       *felt);
     widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
@@ -165,9 +141,10 @@ void GfxServer::complete(const TransportLayer& record) {
 
 void GfxServer::showScores(bool final) {
     for (const std::int32_t hand : {C::DEALER_HAND, C::PLAYER_HAND1, C::PLAYER_HAND2}) {
-        const std::int32_t count = countOf(*details_, hand);
+        const auto& shown = details_->hand(hand);
+        const std::int32_t count = shown.cardCount;
         if (count > 0) {
-            std::int32_t code = entryAt(scoresOf(*details_, hand), count - 1);
+            std::int32_t code = shown.lastScore();
             if (final && code > C::BJ_VALUE_BUST) {
                 code = gfx::ScoreGfx::calculateFinalScore(code);
             }
@@ -202,8 +179,8 @@ void GfxServer::feltBettingOn() {
 }
 
 void GfxServer::showLastCard(std::int32_t hand) {
-    const std::int32_t count = countOf(*details_, hand);
-    table_->showCard(entryAt(cardsOf(*details_, hand), count - 1), count, hand, details_->rules_hasSplit());
+    const auto& dealt = details_->hand(hand);
+    table_->showCard(dealt.lastCard(), dealt.cardCount, hand, details_->rules_hasSplit());
 }
 
 void GfxServer::appendListedCards(std::int32_t hand) {
@@ -211,7 +188,7 @@ void GfxServer::appendListedCards(std::int32_t hand) {
         hand == C::PLAYER_HAND1 ? table_->showingPlayerCards_H1() : table_->showingPlayerCards_H2();
     // A shoe deals one id more than once: each listed copy beyond those already shown is appended.
     std::map<std::int32_t, std::size_t> listed;
-    for (const std::int32_t card : cardsOf(*details_, hand)) {
+    for (const std::int32_t card : details_->hand(hand).cards) {
         if (++listed[card] <= table_->timesShowing(card, hand)) {
             continue;
         }
@@ -225,9 +202,9 @@ void GfxServer::onDealSequence(TransportLayer& record) {
     table_->removeCardBackDaisy();
     messages_->dealPlayerCard();
     const bool split = details_->rules_hasSplit();
-    table_->showCard(entryAt(details_->player_H1_cards(), 0), 1, C::PLAYER_HAND1, split);
-    table_->showCard(entryAt(details_->dealer_cards(), 0), 1, C::DEALER_HAND, split);
-    table_->showCard(entryAt(details_->player_H1_cards(), 1), 2, C::PLAYER_HAND1, split);
+    table_->showCard(details_->player_H1().cardAt(0), 1, C::PLAYER_HAND1, split);
+    table_->showCard(details_->dealer().cardAt(0), 1, C::DEALER_HAND, split);
+    table_->showCard(details_->player_H1().cardAt(1), 2, C::PLAYER_HAND1, split);
     showScores(false);
     showPointer();
     if (details_->canInsureH1()) {
@@ -253,9 +230,9 @@ void GfxServer::onSplitPlayerCards(TransportLayer& record) {
     table_->removePlayerCard(2, C::PLAYER_HAND1);
     table_->removePlayerCard(1, C::PLAYER_HAND1);
     const bool split = details_->rules_hasSplit();
-    table_->showCard(entryAt(details_->player_H1_cards(), 0), 1, C::PLAYER_HAND1, split);
-    table_->showCard(entryAt(details_->player_H1_cards(), 1), 2, C::PLAYER_HAND1, split);
-    table_->showCard(entryAt(details_->player_H2_cards(), 0), 1, C::PLAYER_HAND2, split);
+    table_->showCard(details_->player_H1().cardAt(0), 1, C::PLAYER_HAND1, split);
+    table_->showCard(details_->player_H1().cardAt(1), 2, C::PLAYER_HAND1, split);
+    table_->showCard(details_->player_H2().cardAt(0), 1, C::PLAYER_HAND2, split);
     showScores(false);
     showPointer();
     complete(record);
@@ -282,7 +259,7 @@ void GfxServer::onFinishSequence(TransportLayer& record) {
         }
     }
     for (std::int32_t i = 1; i < details_->dealer_cardCount(); ++i) {
-        table_->showCard(entryAt(details_->dealer_cards(), i), i + 1, C::DEALER_HAND,
+        table_->showCard(details_->dealer().cardAt(i), i + 1, C::DEALER_HAND,
                          details_->rules_hasSplit());
     }
     showScores(true);

@@ -23,7 +23,8 @@ class ChipSelectorGfx;
 namespace brx::corvid::tablegames::silverdeal::agents {
 
 // The presentation sequencer: owns the table's widgets and turns each step the round director
-// announces into calls on them. Every sequence runs to its end inside the publication that starts
+// announces into calls on them. One class plays the sequencer under two names: its publisher is
+// "ARTASSETSERVER" (SequencerServices) and its description "ArtAssetServer". Every sequence runs to its end inside the publication that starts
 // it and reports its completion before that publication returns.
 class GfxServer : public games::framework::server::Publisher, public utility::SequencerServices {
 public:
@@ -37,7 +38,6 @@ public:
 
     void defineServices() override;
 
-    const std::shared_ptr<packets::PacketDetails>& roundModel() const noexcept { return details_; }
     bool tableCleaned() const noexcept { return tableCleaned_; }
     // Null before the art set-up.
     gfx::TableGfx* table() const noexcept { return table_.get(); }

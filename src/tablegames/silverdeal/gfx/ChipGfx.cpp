@@ -43,12 +43,11 @@ std::shared_ptr<BitmapData> scaled(const std::shared_ptr<BitmapData>& source, do
 
 }  // namespace
 
-ChipGfx::ChipGfx(platform::xml::Node chips)
+ChipGfx::ChipGfx(platform::xml::Node chips, platform::display::DisplayObjectContainer& felt)
     : section_(std::move(chips)),
       chipSet_(std::make_shared<games::components::chips::ChipSet>()),
       chipGraphics_(std::make_shared<ChipImages>()) {
-    const auto felt = Felt::find();
-    buildContainers(*felt);
+    buildContainers(felt);
     buildChips();
     buildTapArea();
     buildPiles();

@@ -18,14 +18,15 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 using platform::display::DisplayObjectContainer;
 using utility::SectionValues;
 
-ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet)
+ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet,
+                                 platform::display::DisplayObjectContainer& felt)
     : TableLimitsHolder({Money::fromSigned(minBet), Money::fromSigned(maxBet), Money()}),
       section_(std::move(chipSelector)) {
     art_ = games::components::Assets::getClip(ART);
     art_->setName(std::string(ART));
     art_->setX(SectionValues::number(section_, "x"));
     art_->setY(SectionValues::number(section_, "y"));
-    Felt::find()->addChild(art_);
+    felt.addChild(art_);
     current_ = slot("chippos2");
     next_ = slot("chippos3");
     previous_ = slot("chippos1");

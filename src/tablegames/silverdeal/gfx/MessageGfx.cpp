@@ -18,14 +18,15 @@ using utility::MessageConstants;
 using utility::CardUtility;
 using utility::SectionValues;
 
-MessageGfx::MessageGfx(platform::xml::Node messagePositions)
+MessageGfx::MessageGfx(platform::xml::Node messagePositions,
+                       std::shared_ptr<platform::display::DisplayObjectContainer> felt)
     : positions_(std::move(messagePositions)),
-      felt_(Felt::find()),
-      dealer_(Felt::child(Felt::DEALER_CARDS)),
-      playerH2_(Felt::child(Felt::PLAYER_HAND2_CARDS)),
-      playerH1_(Felt::child(Felt::PLAYER_HAND1_CARDS)),
-      hand1Score_(Felt::child(ScoreGfx::HAND1_SCORE)),
-      hand2Score_(Felt::child(ScoreGfx::HAND2_SCORE)) {}
+      felt_(std::move(felt)),
+      dealer_(Felt::child(*felt_, Felt::DEALER_CARDS)),
+      playerH2_(Felt::child(*felt_, Felt::PLAYER_HAND2_CARDS)),
+      playerH1_(Felt::child(*felt_, Felt::PLAYER_HAND1_CARDS)),
+      hand1Score_(Felt::child(*felt_, ScoreGfx::HAND1_SCORE)),
+      hand2Score_(Felt::child(*felt_, ScoreGfx::HAND2_SCORE)) {}
 
 std::string MessageGfx::slotName(std::int32_t hand) {
     return std::to_string(hand) + "_Message";

@@ -13,13 +13,14 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 using utility::BlackJackConstants;
 using utility::SectionValues;
 
-PointerGfx::PointerGfx(platform::xml::Node pointerPositions)
+PointerGfx::PointerGfx(platform::xml::Node pointerPositions,
+                       const std::shared_ptr<platform::display::DisplayObjectContainer>& felt)
     : positions_(std::move(pointerPositions)),
-      playerH1_(Felt::child(Felt::PLAYER_HAND1_CARDS)),
-      playerH2_(Felt::child(Felt::PLAYER_HAND2_CARDS)) {
+      playerH1_(Felt::child(*felt, Felt::PLAYER_HAND1_CARDS)),
+      playerH2_(Felt::child(*felt, Felt::PLAYER_HAND2_CARDS)) {
     arrow_ = games::components::Assets::getClip(ARROW);
     arrow_->setName(std::string(ARROW));
-    Felt::find()->addChild(arrow_);
+    felt->addChild(arrow_);
 }
 
 void PointerGfx::pointAt(std::int32_t hand) {

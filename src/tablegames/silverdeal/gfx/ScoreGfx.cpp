@@ -17,13 +17,14 @@ namespace {
 constexpr std::string_view SCORE_ASSET = "Scores";
 }
 
-ScoreGfx::ScoreGfx(platform::xml::Node scorePositions) : positions_(std::move(scorePositions)) {
-    const auto felt = Felt::find();
+ScoreGfx::ScoreGfx(platform::xml::Node scorePositions,
+                   const std::shared_ptr<platform::display::DisplayObjectContainer>& felt)
+    : positions_(std::move(scorePositions)) {
     const std::array<std::pair<std::string_view, std::string_view>, 3> positions{
         {{HAND1_SCORE, "Hand1"}, {HAND2_SCORE, "Hand2"}, {DEALER_SCORE, "Dealer"}}};
     for (std::size_t hand = 0; hand < slots_.size(); ++hand) {
         Slot& s = slots_[hand];
-        s.layer = Felt::child(Felt::cardLayerName(static_cast<std::int32_t>(hand)));
+        s.layer = Felt::child(*felt, Felt::cardLayerName(static_cast<std::int32_t>(hand)));
         s.positionName = positions[hand].second;
         s.clip = games::components::Assets::getClip(SCORE_ASSET);
         s.clip->setName(std::string(positions[hand].first));

@@ -214,6 +214,19 @@ void checkHandTotals(const PacketDetails::Hand& hand, std::string_view where,
 
 }  // namespace
 
+const PacketDetails::Hand& PacketDetails::hand(std::int32_t code) const {
+    switch (code) {
+        case BlackJackConstants::PLAYER_HAND1:
+            return hand1_;
+        case BlackJackConstants::PLAYER_HAND2:
+            return hand2_;
+        case BlackJackConstants::DEALER_HAND:
+            return dealer_;
+        default:
+            throw std::invalid_argument("There is no hand " + std::to_string(code));
+    }
+}
+
 std::string PacketDetails::financial_formatted_balance() const {
     return games::utils::StringFormatting::formatAsCredits(balance_);
 }

@@ -41,8 +41,8 @@ protected:
 
 TEST_F(DealtTableRenderTest, ADealtTableComposesEveryWidget) {
     buildTable();
-    ChipGfx chips(section("Chips"));
-    ChipSelectorGfx selector(section("ChipSelector"), 5000, 100);
+    ChipGfx chips(section("Chips"), *table->table());
+    ChipSelectorGfx selector(section("ChipSelector"), 5000, 100, *table->table());
     selector.setSmallChipGfx(chips.chipGraphics());
     selector.moveTo();
     chips.setMinBet(100);

@@ -120,9 +120,9 @@ protected:
     // The four table widgets in the order the presentation builds them.
     void buildTable() {
         table = std::make_unique<TableGfx>(section("CardPositions"));
-        pointer = std::make_unique<PointerGfx>(section("PointerPositions"));
-        scores = std::make_unique<ScoreGfx>(section("ScorePositions"));
-        messages = std::make_unique<MessageGfx>(section("messagePositions"));
+        pointer = std::make_unique<PointerGfx>(section("PointerPositions"), table->table());
+        scores = std::make_unique<ScoreGfx>(section("ScorePositions"), table->table());
+        messages = std::make_unique<MessageGfx>(section("messagePositions"), table->table());
     }
 
     std::shared_ptr<platform::display::DisplayObjectContainer> level(std::string_view name) const {
