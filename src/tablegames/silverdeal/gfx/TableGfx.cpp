@@ -129,7 +129,8 @@ void TableGfx::moveToStart(DisplayObject& layer, std::int32_t hand, bool split) 
     layer.setY(SectionValues::number(start, "startY"));
 }
 
-std::shared_ptr<platform::display::MovieClip> TableGfx::pictureFor(std::int32_t cardId, std::int32_t cardNumber,
+std::shared_ptr<platform::display::MovieClip> TableGfx::pictureFor(std::int32_t cardId,
+                                                                   std::int32_t cardNumber,
                                                                    std::int32_t hand) const {
     bool deckPictureShown = false;
     for (const auto& placed : placed_) {
