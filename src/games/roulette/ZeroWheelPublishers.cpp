@@ -7,6 +7,7 @@
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
+#include "games/roulette/wheel/WheelController.hpp"
 
 namespace brx::corvid::games::roulette {
 
@@ -27,6 +28,7 @@ const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
         entry<logic::RouletteLogic>(),
         entry<service::RequestAgent>(),
         entry<service::ResponseServer>(),
+        entry<wheel::WheelController>(),
     };
     return entries;
 }
