@@ -7,6 +7,7 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "sim/catalogue/GameSets.hpp"
+#include "games/roulette/zerowheel.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
@@ -48,8 +49,19 @@ GameCatalogue makeStandard() {
         .name = std::string(Blackjack::NAME),
         .module = factory<Blackjack>(),
         .gameFolder = PP_BLACKJACK_GAME_FOLDER,
+        .moduleArt = {},
         .gameSetXml = std::string(GameSets::BLACKJACK),
         .state = &blackjackState,
+        .newPlayerBalance = 100000,
+    });
+    using Roulette = brx::corvid::games::roulette::zerowheel;
+    catalogue.add({
+        .name = std::string(Roulette::NAME),
+        .module = factory<Roulette>(),
+        .gameFolder = PP_ROULETTE_GAME_FOLDER,
+        .moduleArt = std::filesystem::path(PP_ROULETTE_GAME_FOLDER) / "zerowheel.art.xml",
+        .gameSetXml = std::string(GameSets::ROULETTE),
+        .state = {},
         .newPlayerBalance = 100000,
     });
     using Minimal = modules::MinimalGame;
@@ -57,6 +69,7 @@ GameCatalogue makeStandard() {
         .name = std::string(Minimal::NAME),
         .module = factory<Minimal>(),
         .gameFolder = {},
+        .moduleArt = {},
         .gameSetXml = std::string(GameSets::MINIMAL),
         .state = {},
         .newPlayerBalance = 1050,

@@ -24,6 +24,9 @@ struct GameEntry {
     Factory module;
     // The folder its own files lie in; empty when it has none (its files come from a scenario).
     std::filesystem::path gameFolder;
+    // The module's own art package, which the host holds for the module as the runtime's module
+    // package would bring it (loaded into the host's classes before the start); empty for none.
+    std::filesystem::path moduleArt;
     // The game-set record a host hands the module.
     std::string gameSetXml;
     StateProbe state;

@@ -9,6 +9,8 @@ namespace sim::catalogue {
 struct GameSets {
     static constexpr std::string_view BLACKJACK =
         R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+    static constexpr std::string_view ROULETTE =
+        R"(<gameset url="" type="roulette"><art id="zw" mid="7" cid="9" config="zerowheel_config.xml"/></gameset>)";
     static constexpr std::string_view MINIMAL =
         R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
 };

@@ -28,6 +28,8 @@ struct PlayerGame {
     std::string name;
     std::function<std::shared_ptr<platform::host::IDeviceGame>()> module;
     std::filesystem::path files;
+    // The module's own art package, loaded into the host's classes before the start; empty for none.
+    std::filesystem::path moduleArt;
     std::string gameSetXml;
     // Made with the player's seed (none: a new table draws its own) on the player's stores;
     // `startingBalance` is a new player's.

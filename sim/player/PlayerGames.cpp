@@ -12,6 +12,7 @@
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "sim/player/UsageError.hpp"
+#include "sim/roulette/RouletteTableServer.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
 
 namespace sim::player {
@@ -31,6 +32,7 @@ PlayerGame minimalGame() {
         .name = game.name,
         .module = game.module,
         .files = folder / "files",
+        .moduleArt = {},
         .gameSetXml = game.gameSetXml,
         .table =
             [folder](std::optional<std::uint32_t>, const PlayerStores&, std::uint32_t startingBalance) {
@@ -51,6 +53,7 @@ PlayerGame blackjackGame() {
         .name = game.name,
         .module = game.module,
         .files = game.gameFolder,
+        .moduleArt = {},
         .gameSetXml = game.gameSetXml,
         .table =
             [](std::optional<std::uint32_t> seed, const PlayerStores& stores, std::uint32_t startingBalance) {
@@ -72,11 +75,38 @@ PlayerGame blackjackGame() {
     };
 }
 
+// The roulette from its game folder, its own art in the host's classes, against the roulette table,
+// which keeps the balance and the last spin in the player's table store beside the blackjack's.
+PlayerGame rouletteGame() {
+    const auto& game = entry("roulette");
+    return {
+        .name = game.name,
+        .module = game.module,
+        .files = game.gameFolder,
+        .moduleArt = game.moduleArt,
+        .gameSetXml = game.gameSetXml,
+        .table =
+            [](std::optional<std::uint32_t> seed, const PlayerStores& stores, std::uint32_t startingBalance) {
+                roulette::RouletteTableServer::Settings settings;
+                if (seed) {
+                    settings.seed = *seed;
+                }
+                settings.startingBalance = startingBalance;
+                auto table = std::make_shared<roulette::RouletteTableServer>(stores.table, settings);
+                const auto balance = static_cast<std::uint32_t>(std::clamp<std::int64_t>(
+                    table->state().balance, 0, std::numeric_limits<std::uint32_t>::max()));
+                return PlayerTable{std::move(table), balance};
+            },
+        .balance = game.newPlayerBalance,
+    };
+}
+
 }  // namespace
 
 PlayerGames PlayerGames::standard() {
     PlayerGames games;
     games.add(blackjackGame());
+    games.add(rouletteGame());
     games.add(minimalGame());
     return games;
 }

@@ -4,6 +4,7 @@
 
 #include "games/framework/ModuleTeardown.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/art/PackageReader.hpp"
 #include "sim/host/FolderFileSource.hpp"
 
 namespace sim::player {
@@ -34,6 +35,9 @@ PlayerHost::PlayerHost(const PlayerGame& game, PlayerStores stores, std::optiona
     host_ = host::LocalHost::create(setupFor(game, table, stores_.host));
     host_->stage()->setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
     host_->stage()->setFullScreenSize(STAGE_WIDTH, STAGE_HEIGHT);
+    if (!game.moduleArt.empty()) {
+        host_->localServer().localApplicationDomain().load(platform::art::PackageReader::readFile(game.moduleArt));
+    }
     router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
     module_ = game.module();
 }

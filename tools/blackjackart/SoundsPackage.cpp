@@ -1,4 +1,5 @@
 
+#include "blackjackart/Clicks.hpp"
 #include "blackjackart/PackageWriter.hpp"
 #include "blackjackart/Packages.hpp"
 #include "blackjackart/Wave.hpp"
@@ -17,24 +18,6 @@ Wave cardDeal() {
     Wave w(0.16);
     w.noise(0, 0.16, 1, 0.035, 0.55);  // a card sliding over cloth
     w.normalise(0.6);
-    return w;
-}
-
-Wave chip(double pitch) {
-    Wave w(0.22);
-    w.tone(3100 * pitch, 0, 0.2, 0.6, 0.03);
-    w.tone(4700 * pitch, 0, 0.2, 0.35, 0.02);
-    w.noise(0, 0.05, 0.5, 0.008, 0.1);
-    w.tone(3300 * pitch, 0.06, 0.15, 0.35, 0.025);  // the second chip settling
-    w.normalise(0.7);
-    return w;
-}
-
-Wave button() {
-    Wave w(0.09);
-    w.tone(1400, 0, 0.09, 1, 0.018);
-    w.noise(0, 0.02, 0.4, 0.004, 0.3);
-    w.normalise(0.55);
     return w;
 }
 
@@ -97,10 +80,10 @@ void writeSounds(const std::filesystem::path& folder) {
     PackageWriter package(folder, "silverdeal_sounds", "38.0.0.2-en", "silverdeal_sounds.MainTimeline");
     package.sound("SND_CardDeal", cardDeal());
     package.sound("SND_Background", background());
-    package.sound("SND_Chip_Chip_1", chip(1));
-    package.sound("SND_Chip_Chip_2", chip(0.85));
+    package.sound("SND_Chip_Chip_1", chipClick(1));
+    package.sound("SND_Chip_Chip_2", chipClick(0.85));
     package.sound("SND_Win", win());
-    package.sound("SND_Button", button());
+    package.sound("SND_Button", buttonClick());
     package.sound("SND_Dec", step(880, 660));
     package.sound("SND_Inc", step(660, 880));
     package.sound("SND_PlayerWins", playerWins());

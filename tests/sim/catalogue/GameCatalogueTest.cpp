@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +23,7 @@ using sim::catalogue::GameEntry;
 // entry has a folder of its own, the configuration and ruleset that record names inside it.
 TEST(GameCatalogueTest, EveryGameStartsFromWhatItsEntrySays) {
     const auto& games = GameCatalogue::standard();
-    ASSERT_EQ(games.names(), (std::vector<std::string>{"blackjack", "minimal"}));
+    ASSERT_EQ(games.names(), (std::vector<std::string>{"blackjack", "minimal", "roulette"}));
     for (const std::string& name : games.names()) {
         SCOPED_TRACE(name);
         const GameEntry& game = games.find(name);
@@ -49,6 +53,56 @@ TEST(GameCatalogueTest, TheBlackjacksGameFolderLivesInTheBuildTree) {
     EXPECT_EQ(folder.lexically_relative(build).begin()->string(), "assets") << folder;
     EXPECT_TRUE(fs::is_regular_file(folder / "art" / "silverdeal_cards.art.xml"));
     EXPECT_TRUE(fs::is_regular_file(folder / "silverdeal_config.xml")) << "the committed files beside it";
+}
+
+// Each symbol of the roulette's test art, which the module's tests run on, is in the demo art the
+// build draws, of the same kind and with at least the same named children (a button's label, a
+// highlight of the felt), and every sound is there.
+TEST(GameCatalogueTest, TheRoulettesDemoArtHoldsEverySymbolOfItsTestArt) {
+    namespace fs = std::filesystem;
+    const GameEntry& roulette = GameCatalogue::standard().find("roulette");
+    EXPECT_TRUE(fs::is_regular_file(roulette.moduleArt));
+    const fs::path fixtures = fs::path(std::getenv("PP_FIXTURES")) / "roulette" / "art";
+    for (const char* package : {"zerowheel", "winrealmoney", "tutorial-roulette", "zerowheel_sounds"}) {
+        SCOPED_TRACE(package);
+        const std::string file = std::string(package) + ".art.xml";
+        pugi::xml_document test;
+        pugi::xml_document demo;
+        ASSERT_TRUE(test.load_file((fixtures / file).c_str()));
+        ASSERT_TRUE(demo.load_file((roulette.gameFolder / file).c_str()));
+        std::map<std::string, pugi::xml_node> drawn;
+        for (const pugi::xml_node symbol : demo.document_element().children()) {
+            if (const char* id = symbol.attribute("id").as_string(); *id != 0) {
+                drawn[id] = symbol;
+            }
+        }
+        for (const pugi::xml_node symbol : test.document_element().children()) {
+            const std::string id = symbol.attribute("id").as_string();
+            if (id.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(id);
+            const auto found = drawn.find(id);
+            ASSERT_NE(found, drawn.end());
+            EXPECT_STREQ(found->second.name(), symbol.name());
+            if (symbol.attribute("export")) {
+                EXPECT_TRUE(found->second.attribute("export")) << "the module finds it by its class name";
+            }
+            std::set<std::string> children;
+            for (const pugi::xml_node child : found->second.children()) {
+                children.insert(child.attribute("name").as_string());
+            }
+            for (const pugi::xml_node child : symbol.children()) {
+                const char* name = child.attribute("name").as_string();
+                if (*name != 0 && child.name() != std::string_view("frame")) {
+                    EXPECT_TRUE(children.contains(name)) << name;
+                }
+            }
+            if (symbol.attribute("frames")) {
+                EXPECT_EQ(found->second.attribute("frames").as_int(), symbol.attribute("frames").as_int());
+            }
+        }
+    }
 }
 
 TEST(GameCatalogueTest, TheScenarioRunnerKnowsTheCataloguesGames) {

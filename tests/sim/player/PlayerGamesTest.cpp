@@ -28,25 +28,25 @@ TEST(PlayerGamesTest, BlackjackIsTheDefaultWithItsFilesAndArt) {
     EXPECT_TRUE(std::filesystem::is_directory(standard.find("minimal").files));
 
     PlayerGames others;
-    others.add(standIn("roulette"));
+    others.add(standIn("wheel"));
     others.add(standIn("dice"));
     EXPECT_EQ(others.defaultName(), "dice") << "without blackjack, the first by name";
 }
 
 TEST(PlayerGamesTest, AnUnknownNameListsTheKnownOnes) {
     PlayerGames games = PlayerGames::standard();
-    games.add(standIn("roulette"));
+    games.add(standIn("wheel"));
     try {
         games.find("poker");
         FAIL() << "found poker";
     } catch (const UsageError& error) {
-        EXPECT_STREQ(error.what(), "no game named \"poker\"; the games are: blackjack, minimal, roulette");
+        EXPECT_STREQ(error.what(), "no game named \"poker\"; the games are: blackjack, minimal, roulette, wheel");
     }
-    EXPECT_THROW(games.add(standIn("roulette")), std::invalid_argument);
+    EXPECT_THROW(games.add(standIn("wheel")), std::invalid_argument);
     PlayerGame noTable = standIn("dice");
     noTable.table = nullptr;
     EXPECT_THROW(games.add(std::move(noTable)), std::invalid_argument);
-    EXPECT_EQ(games.names(), (std::vector<std::string>{"blackjack", "minimal", "roulette"}));
+    EXPECT_EQ(games.names(), (std::vector<std::string>{"blackjack", "minimal", "roulette", "wheel"}));
 }
 
 }  // namespace
