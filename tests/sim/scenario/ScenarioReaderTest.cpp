@@ -120,7 +120,7 @@ TEST_F(ScenarioReaderTest, MalformedScenariosAreRefusedNamingTheLineAndWhatIsWro
         {"<scenario module=\"minimal\" files=\"files\" speed=\"2\"/>",
          "1: <scenario> has an unknown attribute \"speed\""},
         {"<scenario files=\"files\"/>", "1: <scenario> needs the attribute \"module\""},
-        {"<scenario module=\"poker\" files=\"files\"/>", "1: unknown module \"poker\"; known: blackjack, minimal"},
+        {"<scenario module=\"poker\" files=\"files\"/>", "1: unknown module \"poker\"; known: blackjack, minimal, roulette"},
         {"<scenario module=\"minimal\"/>", "1: <scenario> needs the attribute \"files\": module minimal has no game folder"},
         {"<scenario module=\"minimal\" files=\"../files\"/>",
          "1: <scenario> files=\"../files\" is not a folder inside the scenario's folder"},
