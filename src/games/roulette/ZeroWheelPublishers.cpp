@@ -3,9 +3,13 @@
 #include "games/framework/Broker.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
 #include "games/roulette/config/ConfigurationServer.hpp"
+#include "games/roulette/console/TutorialDisplay.hpp"
 #include "games/roulette/display/RouletteLayersAgent.hpp"
+#include "games/roulette/display/RouletteOptionDisplayServer.hpp"
+#include "games/roulette/display/RoulettePageServerCore.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/logic/RouletteOptionsData.hpp"
+#include "games/roulette/service/RealPlayerPromotionAgent.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
 #include "games/roulette/sound/RouletteSoundAgent.hpp"
@@ -31,9 +35,13 @@ const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
         entry<logic::RouletteLogic>(),
         entry<service::RequestAgent>(),
         entry<service::ResponseServer>(),
+        entry<display::RoulettePageServerCore>(),
         entry<logic::RouletteOptionsData>(),
         entry<sound::RouletteSoundAgent>(),
+        entry<display::RouletteOptionDisplayServer>(),
         entry<wheel::WheelController>(),
+        entry<service::RealPlayerPromotionAgent>(),
+        entry<console::TutorialDisplay>(),
         // clang-format on
     };
     return entries;
