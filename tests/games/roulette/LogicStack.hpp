@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleInfo.hpp"
 #include "games/framework/ModuleReference.hpp"
 #include "games/framework/ModuleTeardown.hpp"
@@ -73,6 +75,13 @@ struct Controllers {
     // Stand-ins for the controllers the broker does not hold yet; one already registered (the
     // module's own) is left to itself and its slot stays empty.
     static Controllers registered() {
+        // The module's own felt input and chip controller step aside: the tests drive the round
+        // through stand-ins for them.
+        for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER}) {
+            if (brx::corvid::games::framework::Diplomat::isPublisher(name)) {
+                brx::corvid::games::framework::Broker::instance().unRegisterPublisher(name);
+            }
+        }
         return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET", "SERVICE_ZOOM_IN_START",
                                                  "SERVICE_ZOOM_OUT_COMPLETE"}),
                 standIn(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),

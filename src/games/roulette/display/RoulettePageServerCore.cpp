@@ -4,6 +4,7 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/roulette/console/TutorialDisplay.hpp"
+#include "games/roulette/felt/FeltController.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/display/Stage.hpp"
@@ -32,11 +33,12 @@ void RoulettePageServerCore::defineServices() {
     const auto start = &RoulettePageServerCore::onInterruptStart;
     const auto end = &RoulettePageServerCore::onInterruptComplete;
     Diplomat::subscribe(this, start, RouletteLogic::PUBLISHER_NAME, RouletteLogic::SERVICE_START_SPIN, 0);
-    Diplomat::subscribe(this, &RoulettePageServerCore::onZoomInStart, FELT_CONTROLLER, SERVICE_ZOOM_IN_START,
-                        0);
+    Diplomat::subscribe(this, &RoulettePageServerCore::onZoomInStart, felt::FeltController::PUBLISHER_NAME,
+                        felt::FeltController::SERVICE_ZOOM_IN_START, 0);
     Diplomat::subscribe(this, end, RouletteLogic::PUBLISHER_NAME,
                         RouletteLogic::SERVICE_WHEEL_FADE_OUT_COMPLETE, 0);
-    Diplomat::subscribe(this, end, FELT_CONTROLLER, SERVICE_ZOOM_OUT_COMPLETE, 0);
+    Diplomat::subscribe(this, end, felt::FeltController::PUBLISHER_NAME,
+                        felt::FeltController::SERVICE_ZOOM_OUT_COMPLETE, 0);
     Diplomat::subscribe(this, start, console::TutorialDisplay::PUBLISHER_NAME,
                         console::TutorialDisplay::SERVICE_SHOW, 0);
     Diplomat::subscribe(this, end, console::TutorialDisplay::PUBLISHER_NAME,

@@ -16,11 +16,6 @@ namespace brx::corvid::games::roulette::display {
 // after it.
 class RoulettePageServerCore : public logicblocks::publishers::PageServerCore {
 public:
-    // The felt controller's relays of its layer's zoom.
-    static constexpr std::string_view FELT_CONTROLLER = "PUBLISHER_FELT_CONTROLLER";
-    static constexpr std::string_view SERVICE_ZOOM_IN_START = "SERVICE_ZOOM_IN_START";
-    static constexpr std::string_view SERVICE_ZOOM_OUT_COMPLETE = "SERVICE_ZOOM_OUT_COMPLETE";
-
     // The parent's services and subscriptions, then the six interruption sources.
     void defineServices() override;
     // Only the section: the roulette has no conductor and no views.

@@ -11,9 +11,9 @@
 #include "games/interfaces/IActor.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 #include "tablegames/silverdeal/packets/PacketRecord.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 

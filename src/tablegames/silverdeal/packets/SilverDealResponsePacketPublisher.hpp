@@ -33,8 +33,12 @@ public:
 
     void defineServices() override;
 
-    // The request whose answer comes next (packets::Requests tells it); an answer while none is known
-    // to be in flight is read by its verb alone.
+    // Hands a request to the host (packets::Requests) and tells the registered reader, when there is
+    // one, that its answer comes next; every request of the module goes this way.
+    static void sendRequest(std::string_view verb, const platform::xml::Node& body);
+
+    // The request whose answer comes next; an answer while none is known to be in flight is read by
+    // its verb alone.
     void requestSent(std::string_view verb);
 
     // The model, the same object for the module's life.
