@@ -13,7 +13,8 @@
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
-// Reads the blackjack sections of every whole answer into the one round model, derives what the
+// The response reader ("PUBLISHER_ON_SILVER_DEAL_RESPONSE_PACKET"), through which every request is
+// also sent. Reads the blackjack sections of every whole answer into the one round model, derives what the
 // player may do next and announces the parsed round, all inside the framework's delivery of the
 // answer. An answer that does not hold together (a verb that does not answer the request in flight,
 // a card id that is no card, a count past its list, a hand longer than a hand can be, a total its
