@@ -179,5 +179,104 @@ TEST_F(SidePagesTest, ADragThatIsMoreAcrossThanDownOrOnASidePageIsASwipe) {
     EXPECT_TRUE(host->log().entriesStartingWith("status.exit").empty());
 }
 
+TEST_F(SidePagesTest, TheOptionsPageIsBuiltOnlyOnTheStringTable) {
+    storage->saveData("roulette", "tutorialdisplayed", "true");
+    make();
+    host->startModule(game);
+    std::vector<bool> built;
+    for (int file = 0; file < 4; ++file) {
+        host->pump();
+        built.push_back(options().isReady());
+    }
+    // config (the pages and the options section), RealMoney, Sounds, then Strings.
+    EXPECT_EQ(built, (std::vector<bool>{false, false, false, true}));
+    ASSERT_NE(options().page(), nullptr);
+    EXPECT_NE(options().page()->getChildByName("OptionsBG"), nullptr);
+    EXPECT_NE(options().checkBox("switchOffAllSounds"), nullptr);
+    controllers = Controllers::registered();
+    controllers.ready();
+    host->pumpUntilIdle();
+}
+
+struct Screen {
+    int width, height;
+    double scale, y;
+};
+
+class OptionsPageScreenTest : public SidePagesTest, public ::testing::WithParamInterface<Screen> {};
+
+// Scaled to the smaller of the two ratios to 800 x 480 and moved up by half the difference between the
+// room above and below it, over the scale: the shipped page, drawn about the canvas centre, comes out
+// centred.
+TEST_P(OptionsPageScreenTest, ThePageIsScaledToTheScreen) {
+    const Screen screen = GetParam();
+    start(screen.width, screen.height);
+    const auto& page = *options().page();
+    EXPECT_DOUBLE_EQ(page.scaleX(), screen.scale);
+    EXPECT_DOUBLE_EQ(page.scaleY(), screen.scale);
+    EXPECT_NEAR(page.y(), screen.y, 1e-9);
+    const auto bounds = page.getBounds(&StageReference::stage());
+    EXPECT_NEAR(bounds.y, screen.height - (bounds.y + bounds.height), 1e-9);
+    EXPECT_NEAR(bounds.height, 480 * screen.scale, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OptionsPageScreenTest,
+                         ::testing::Values(Screen{800, 480, 1, 240}, Screen{1280, 800, 1.6, 400},
+                                           Screen{1600, 800, 800.0 / 480, 400}));
+
+// The player's switch for all sounds is stored, reaches the options publisher and the sound group at once.
+TEST_F(SidePagesTest, TheSoundSwitchOnTheOptionsPageIsStoredAndMutesTheGroup) {
+    start();
+    drag({300, 200}, {600, 200});
+    ASSERT_EQ(pages().pageNumber(), -1);
+    const auto box = options().checkBox("switchOffAllSounds");
+    const auto& data =
+        dynamic_cast<const OptionsData&>(*Diplomat::publisherByName(OptionsData::PUBLISHER_NAME));
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        platform::display::InputInjector(*router).tap(box->art()->localToGlobal({10, 10}));
+        EXPECT_EQ(storage->loadData("zw", "switchOffAllSounds"), on ? "true" : "false");
+        EXPECT_EQ(data.switchOffAllSounds(), on);
+        EXPECT_EQ(host->localSounds().group("Roulette")->mute(), on);
+    }
+}
+
+// The page's buttons only call the host, which logs the call.
+TEST_F(SidePagesTest, TheBankingAndRealPlayButtonsOnlyCallTheHost) {
+    sim::host::LocalHostSetup setup;
+    setup.userType = platform::host::UserType::PRACTICE;
+    setup.showPlayForReal = true;
+    storage->saveData("roulette", "tutorialdisplayed", "true");
+    make(setup);
+    router = std::make_unique<platform::display::InputRouter>(*host->stage());
+    host->startModule(game);
+    host->pump();
+    // The promotion, offered too, lies over the console's balance field.
+    auto console = platform::display::Sprite::create();
+    console->setName("Console");
+    auto balance = platform::display::Sprite::create();
+    balance->setName("BalanceBackground");
+    console->addChild(balance);
+    StageReference::getLevel("ConsoleLayer")->addChild(console);
+    controllers = Controllers::registered();
+    controllers.ready();
+    host->pumpUntilIdle();
+    drag({300, 200}, {600, 200});
+    ASSERT_EQ(pages().pageNumber(), -1);
+    for (const auto& [button, logged] :
+         {std::pair{"banking", "banking.launch"},
+          std::pair{"realplay", "module DEVICEGAME_MODULE_PRACTICE_TO_REAL"}}) {
+        SCOPED_TRACE(button);
+        host->log().clearEntries();
+        platform::time::Clock::instance().advance(100);
+        const auto control = options().button(button);
+        ASSERT_NE(control, nullptr);
+        platform::display::InputInjector(*router).tap(control->target()->localToGlobal({20, 20}));
+        host->pumpUntilIdle();
+        EXPECT_EQ(host->log().entriesStartingWith(logged).size(), 1u);
+        EXPECT_TRUE(host->log().faults().empty());
+    }
+}
+
 }  // namespace
 }  // namespace roulette_test
