@@ -434,7 +434,7 @@ void optionsArt(PackageWriter& package) {
     xml::rect(face, 0, 0, 800, 480);
     xml::endFill(face);
     labelSprite(package, "Options_GAME", 300, 40, "GAME");
-    labelSprite(package, "Options_tab_01", 120, 40, "Options");
+    labelClip(package, "Options_tab_01", 120, 40, 0x1E4A33, 0x0E2819, "Options", 16);
     labelSprite(package, "Options_BETTING", 300, 40, "BETTING");
     labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible gaming", 14);
     stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play for Real");

@@ -105,7 +105,7 @@ void writeSounds(const std::filesystem::path& folder) {
 void writePromotion(const std::filesystem::path& folder) {
     PackageWriter package(folder, "winrealmoney", "38.0.0.4-en");
     hitArea(package);
-    stateButton(package, "RealMoneyButton", 180, 40, "txt_RealMoney", "Win Real Money");
+    stateButton(package, "RealMoneyButton", 180, 40, "txt_RealMoney", "Win Real Money", Label::field);
     package.save();
 }
 
@@ -113,13 +113,16 @@ void writeTutorial(const std::filesystem::path& folder) {
     PackageWriter package(folder, "tutorial-roulette", "38.0.0.4-en");
     pugi::xml_node picture = package.clip("RouletteTutorial", 1);
     pugi::xml_node back = xml::shape(picture, "picture");
-    xml::panel(back, 800, 480, 18, 0x16402A, 0x081A10, 0.94);
+    // Drawn for the largest screen, 1280 x 800; smaller ones show its middle.
+    xml::gradient(back, "linear", {0x16402A, 0x081A10}, {0.94, 0.94}, {0, 255}, 0, 0, 1280, 800, 90);
+    xml::rect(back, 0, 0, 1280, 800);
+    xml::endFill(back);
     xml::TextStyle title;
     title.size = 28;
     title.color = 0xE8C46A;
     title.width = 720;
     title.height = 40;
-    xml::text(picture, "title", "How to play", title, 40, 36);
+    xml::text(picture, "title", "How to play", title, 280, 200);
     xml::TextStyle body;
     body.size = 19;
     body.bold = false;
@@ -132,7 +135,7 @@ void writeTutorial(const std::filesystem::path& folder) {
               "Pinch to zoom into the felt, drag to look around it.\n"
               "Tap Spin: the ball lands, winning spots light up and pay.\n"
               "Rebet places the last spin's bets again.",
-              body, 60, 110);
+              body, 300, 270);
     pugi::xml_node frame = xml::frame(picture, 1);
     xml::place(frame, "picture");
     xml::place(frame, "title");

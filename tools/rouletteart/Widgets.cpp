@@ -49,7 +49,7 @@ void labelSprite(blackjackart::PackageWriter& package, std::string_view id, doub
 }
 
 void stateButton(blackjackart::PackageWriter& package, std::string_view id, double width, double height,
-                 std::string_view labelName, std::string_view text) {
+                 std::string_view labelName, std::string_view text, Label label) {
     struct State {
         const char* name;
         std::uint32_t top;
@@ -60,6 +60,14 @@ void stateButton(blackjackart::PackageWriter& package, std::string_view id, doub
                                               {"Inactive", 0x6A6A6A, 0x3A3A3A, 0.9},
                                               {"Depressed", 0x17602F, 0x0C3A1C, 0.95},
                                               {"Hidden", 0x000000, 0x000000, 0}}};
+    xml::TextStyle style;
+    style.size = height >= 50 ? 17 : 13;
+    style.width = width - 8;
+    style.height = 24;
+    const std::string container = std::string(id) + "_Label";
+    if (label == Label::contained) {
+        xml::text(package.sprite(container), "label", text, style);
+    }
     pugi::xml_node clip = package.clip(id, static_cast<int>(states.size()));
     for (const State& state : states) {
         pugi::xml_node face = xml::shape(clip, std::string("face") + state.name);
@@ -72,11 +80,11 @@ void stateButton(blackjackart::PackageWriter& package, std::string_view id, doub
         }
     }
     xml::instance(clip, "hit", "HitArea");
-    xml::TextStyle style;
-    style.size = height >= 50 ? 17 : 13;
-    style.width = width - 8;
-    style.height = 24;
-    xml::text(clip, labelName, text, style, 4, (height - 22) / 2);
+    if (label == Label::contained) {
+        xml::instance(clip, labelName, container, 4, (height - 22) / 2);
+    } else {
+        xml::text(clip, labelName, text, style, 4, (height - 22) / 2);
+    }
     int index = 1;
     for (const State& state : states) {
         pugi::xml_node frame = xml::frame(clip, index++, state.name);

@@ -20,8 +20,10 @@ void labelClip(blackjackart::PackageWriter& package, std::string_view id, double
 void labelSprite(blackjackart::PackageWriter& package, std::string_view id, double width, double height,
                  std::string_view text);
 // A button of four frames labelled "Active", "Inactive", "Depressed" and "Hidden", each with its face,
-// the scaled "HitArea" instance "hit" and (but when hidden) the text field `labelName`.
+// the scaled "HitArea" instance "hit" and (but when hidden) its label `labelName`: a text field, or
+// where `contained` a sprite holding the text field "label", as the UI kit's art buttons read it.
+enum class Label { field, contained };
 void stateButton(blackjackart::PackageWriter& package, std::string_view id, double width, double height,
-                 std::string_view labelName, std::string_view text);
+                 std::string_view labelName, std::string_view text, Label label = Label::contained);
 
 }  // namespace tools::rouletteart

@@ -6,6 +6,7 @@
 
 #include "games/framework/StageReference.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
+#include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/InputTranslator.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
@@ -24,6 +25,12 @@ protected:
         input = std::make_unique<InputTranslator>(player.input(), 1280, 800);
         felt = std::dynamic_pointer_cast<GestureSprite>(
             brx::corvid::games::framework::StageReference::getLevel("FeltLayer"));
+        // A new player sees the tutorial first; its cross closes it.
+        if (const auto close = BlackjackDemo::tapPoint(player.stage(), "RouletteTutorialClose")) {
+            mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(close->x), static_cast<int>(close->y));
+            mouse(SDL_MOUSEBUTTONUP, static_cast<int>(close->x), static_cast<int>(close->y));
+            frames(60);
+        }
     }
     ~RoulettePlayerTest() override {
         input.reset();
