@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "MinimalRoad.hpp"
+#include "games/framework/Broker.hpp"
+#include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleTeardown.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/transportdata/FeltControllerData.hpp"
@@ -81,6 +83,12 @@ inline void runRouletteRoad(RouletteRoadInput input) {
         auto game = std::make_shared<brx::corvid::games::roulette::zerowheel>();
         try {
             host->startModule(game);
+            // The module's felt input, chip controller and console step aside for stand-ins.
+            for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER, Logic::CONSOLE_CONTROLLER}) {
+                if (brx::corvid::games::framework::Diplomat::isPublisher(name)) {
+                    brx::corvid::games::framework::Broker::instance().unRegisterPublisher(name);
+                }
+            }
             auto felt = StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET"});
             auto console = StandInPublisher::registered(Logic::CONSOLE_CONTROLLER, {"READY", "CONSOLE_SPIN"});
             auto chips = StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY"});
