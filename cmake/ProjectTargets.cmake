@@ -95,3 +95,41 @@ function(pp_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   pp_target_setup(${name} ${layer})
 endfunction()
+
+# GCC's unique symbols (static locals of inline functions, template statics) keep a shared library
+# mapped after dlclose; code packages must really unload, and their static libraries come from here.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+
+# The platform libraries a program shares with the code packages it loads.
+set(PP_PLATFORM_LIBRARIES platform_lang platform_events platform_xml platform_time platform_log
+  platform_display platform_system platform_code platform_art platform_render platform_tween
+  platform_host platform_ui)
+
+# A program that loads code packages: it carries every object of the platform and exports its
+# symbols, so that a package finds the one platform the program runs and carries no copy of its own.
+function(pp_export_platform name)
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  target_link_libraries(${name} PRIVATE ${PP_PLATFORM_LIBRARIES})
+  set(archives)
+  foreach(library ${PP_PLATFORM_LIBRARIES})
+    list(APPEND archives $<TARGET_FILE:${library}>)
+  endforeach()
+  target_link_options(${name} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive)
+endfunction()
+
+# pp_code_package(<name> SOURCES ... [ARCHIVES target ...] [LAYER ...]): a code package, a shared
+# library loaded by a program made with pp_export_platform. It links the static libraries named in
+# ARCHIVES by their files alone, so that none of the platform they use comes with them; the
+# platform's symbols stay undefined until the package is loaded.
+function(pp_code_package name)
+  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;ARCHIVES" ${ARGN})
+  pp_layer_of(layer "${ARG_LAYER}")
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" POSITION_INDEPENDENT_CODE ON)
+  pp_target_setup(${name} ${layer})
+  foreach(archive ${ARG_ARCHIVES})
+    add_dependencies(${name} ${archive})
+    target_link_libraries(${name} PRIVATE $<TARGET_FILE:${archive}>)
+    set_target_properties(${archive} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endforeach()
+endfunction()
