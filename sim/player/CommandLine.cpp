@@ -30,12 +30,18 @@ Number number(std::string_view option, std::string_view text) {
 platform::log::Level logLevel(std::string_view text) {
     const auto level = platform::log::levelFromText(text);
     if (!level) {
-        throw UsageError("--log takes debug, info, warn, error or off, not \"" + std::string(text) + "\"");
+        throw UsageError("--log-level takes debug, info, warn, error or off, not \"" + std::string(text) + "\"");
     }
     return *level;
 }
 
 using Setter = std::function<void(PlayerOptions&, std::string_view)>;
+
+// Other spellings of an option: the scenario runner and the player both say --log-level; the
+// player's older --log stays.
+std::string_view canonical(std::string_view name) {
+    return name == "log" ? std::string_view("log-level") : name;
+}
 
 const std::map<std::string_view, Setter>& valueOptions() {
     static const std::map<std::string_view, Setter> options{
@@ -89,7 +95,7 @@ const std::map<std::string_view, Setter>& valueOptions() {
              }
              options.scenario = std::filesystem::path(value);
          }},
-        {"log", [](PlayerOptions& options, std::string_view value) { options.log = logLevel(value); }},
+        {"log-level", [](PlayerOptions& options, std::string_view value) { options.log = logLevel(value); }},
     };
     return options;
 }
@@ -131,6 +137,7 @@ PlayerOptions CommandLine::parse(const std::vector<std::string_view>& arguments)
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }
+        name = canonical(name);
         if (!given.emplace(name).second) {
             throw UsageError("--" + std::string(name) + " is given twice");
         }
@@ -168,10 +175,10 @@ PlayerOptions CommandLine::parse(int argc, const char* const* argv) {
 }
 
 const char* CommandLine::usage() {
-    return "usage: player [--game NAME] [--seed N] [--balance N] [--scale S] [--log debug|info|warn|error|off]\n"
+    return "usage: player [--game NAME] [--seed N] [--balance N] [--scale S] [--log-level debug|info|warn|error|off]\n"
            "       player --headless (--frames N | --rounds N | --scenario FILE) [--screenshot FILE.png] [...]\n"
            "  --game NAME        the game to play (see the list an unknown name prints)\n"
-           "  --seed N           seeds the table server's randomness\n"
+           "  --seed N           a new table's shoe (default: drawn at random); a kept shoe goes on\n"
            "  --balance N        a new player's balance in cents (a kept balance stays)\n"
            "  --scale S          the window's first size as a multiple of 1280x800 (also of screenshots)\n"
            "  --headless         no window: run N frames or a scenario, then stop\n"
@@ -179,7 +186,11 @@ const char* CommandLine::usage() {
            "  --rounds N         headless: the blackjack demo, N rounds; a screenshot after each step\n"
            "  --scenario FILE    headless: play a scenario file; a screenshot after each step\n"
            "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
-           "  --log LEVEL        debug (adds the host's log), info (default), warn, error or off\n";
+           "  --log-level LEVEL  debug (adds the host's log), info (default), warn, error or off\n"
+           "                     (--log is the same option)\n"
+           "The player does not play for real money and reaches no network: the casino host and the\n"
+           "table are local stand-ins, the money is the table's own. Sounds play only where an audio\n"
+           "device exists; without a display scripts/play runs the headless demo instead of a window.\n";
 }
 
 }  // namespace sim::player

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/host/IDeviceGame.hpp"
@@ -28,8 +29,10 @@ struct PlayerGame {
     std::function<std::shared_ptr<platform::host::IDeviceGame>()> module;
     std::filesystem::path files;
     std::string gameSetXml;
-    // Made with the player's seed on the player's stores; `startingBalance` is a new player's.
-    std::function<PlayerTable(std::uint32_t seed, const PlayerStores& stores, std::uint32_t startingBalance)>
+    // Made with the player's seed (none: a new table draws its own) on the player's stores;
+    // `startingBalance` is a new player's.
+    std::function<PlayerTable(std::optional<std::uint32_t> seed, const PlayerStores& stores,
+                              std::uint32_t startingBalance)>
         table;
     // Minor units: a new player's balance unless the player is told another.
     std::uint32_t balance = 0;

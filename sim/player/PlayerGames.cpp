@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -27,7 +28,7 @@ PlayerGame minimalGame() {
         .files = folder / "files",
         .gameSetXml = R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)",
         .table =
-            [folder](std::uint32_t, const PlayerStores&, std::uint32_t startingBalance) {
+            [folder](std::optional<std::uint32_t>, const PlayerStores&, std::uint32_t startingBalance) {
                 auto table = std::make_shared<host::ScriptedTableServer>();
                 table->addFile("Refresh", folder / "answers/refresh.xml");
                 return PlayerTable{table, startingBalance};
@@ -48,9 +49,13 @@ PlayerGame blackjackGame() {
         .gameSetXml =
             R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)",
         .table =
-            [](std::uint32_t seed, const PlayerStores& stores, std::uint32_t startingBalance) {
+            [](std::optional<std::uint32_t> seed, const PlayerStores& stores, std::uint32_t startingBalance) {
                 blackjack::BlackjackTableServer::Settings settings;
-                settings.seed = seed;
+                // No seed: a new table shuffles from the system's random source, so that every new
+                // player gets a shoe of their own.
+                if (seed) {
+                    settings.seed = *seed;
+                }
                 settings.startingBalance = startingBalance;
                 auto table = std::make_shared<blackjack::BlackjackTableServer>(stores.table, settings, stores.host);
                 const std::int64_t kept = table->state().balance;

@@ -24,7 +24,7 @@ host::LocalHostSetup setupFor(const PlayerGame& game, const PlayerTable& table, 
 
 }  // namespace
 
-PlayerHost::PlayerHost(const PlayerGame& game, PlayerStores stores, std::uint32_t seed,
+PlayerHost::PlayerHost(const PlayerGame& game, PlayerStores stores, std::optional<std::uint32_t> seed,
                        std::optional<std::uint32_t> startingBalance)
     : stores_(std::move(stores)) {
     ModuleTeardown::startAfresh();

@@ -24,7 +24,7 @@ public:
     static constexpr int STAGE_HEIGHT = 800;
 
     // `startingBalance` is a new player's, the game's own when none is given.
-    PlayerHost(const PlayerGame& game, PlayerStores stores, std::uint32_t seed,
+    PlayerHost(const PlayerGame& game, PlayerStores stores, std::optional<std::uint32_t> seed,
                std::optional<std::uint32_t> startingBalance = std::nullopt);
     ~PlayerHost();
     PlayerHost(const PlayerHost&) = delete;

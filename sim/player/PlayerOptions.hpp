@@ -13,7 +13,8 @@ namespace sim::player {
 struct PlayerOptions {
     // Empty: the player's default game.
     std::string game;
-    std::uint32_t seed = 1;
+    // The table's seed; none: a new table draws one from the system's random source.
+    std::optional<std::uint32_t> seed;
     // A new player's balance in minor units; none: the game's own.
     std::optional<std::uint32_t> balance;
     // The window's first size as a multiple of the stage's; in headless runs, of the screenshots.

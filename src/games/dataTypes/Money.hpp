@@ -94,6 +94,13 @@ public:
         const bool overflowed = __builtin_mul_overflow(amount_, times, &result);
         return Money(within(overflowed, result));
     }
+    // Cut toward zero, as half a stake is: 25 / 2 is 12.
+    Money operator/(std::int64_t divisor) const {
+        if (divisor == 0 || (divisor == -1 && amount_ == std::numeric_limits<std::int64_t>::min())) {
+            throw std::overflow_error("A money amount left the 64-bit range");
+        }
+        return Money(amount_ / divisor);
+    }
     Money& operator+=(Money other) { return *this = *this + other; }
     Money& operator-=(Money other) { return *this = *this - other; }
 

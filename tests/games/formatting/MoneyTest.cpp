@@ -22,6 +22,8 @@ TEST(MoneyTest, SumsOfProtocolAmountsAreExactBeyondThirtyTwoBits) {
     EXPECT_EQ((balance + stake).minorUnits(), UINT32_TOP + INT32_TOP);
     EXPECT_EQ((Money::fromUnsigned(100) - Money::fromUnsigned(500)).minorUnits(), -400);
     EXPECT_EQ((Money::fromSigned(-5) * 3).minorUnits(), -15);
+    EXPECT_EQ((Money::fromUnsigned(25) / 2).minorUnits(), 12);
+    EXPECT_EQ((Money::fromSigned(-25) / 2).minorUnits(), -12);
 }
 
 struct EdgeCase {
@@ -81,6 +83,8 @@ TEST(MoneyTest, ArithmeticThatWouldLeaveSixtyFourBitsThrows) {
     EXPECT_THROW(top + Money::minor(1), std::overflow_error);
     EXPECT_THROW(bottom - Money::minor(1), std::overflow_error);
     EXPECT_THROW(top * 2, std::overflow_error);
+    EXPECT_THROW(bottom / -1, std::overflow_error);
+    EXPECT_THROW(top / 0, std::overflow_error);
 }
 
 TEST(MoneyTest, OnlyWholeFiniteRealsAreAmounts) {

@@ -143,7 +143,7 @@ public:
                 ASSERT_TRUE(m.canDeal());
                 bet_ = BET;
                 ASSERT_TRUE(debit(bet_));
-                client_->request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{bet_});
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet::fromUnsigned(bet_));
                 break;
             case Action::Hit:
                 ASSERT_TRUE(m.canHit());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,37 @@ TEST(BlackjackPlayerTest, BalanceTutorialAndAnUnfinishedHandSurviveARestart) {
               dynamic_cast<BlackjackTableServer&>(again.table()).state().balance);
     expectNoFaults(again);
     again.stop();
+}
+
+// Without --seed every new player's table shuffles afresh; a kept shoe goes on where it stopped,
+// whatever seed the next start is given.
+TEST(BlackjackPlayerTest, NewPlayersGetShoesOfTheirOwnAndAKeptShoeGoesOn) {
+    const PlayerGames games = PlayerGames::standard();
+    const auto shoeOf = [](PlayerHost& player) {
+        return dynamic_cast<BlackjackTableServer&>(player.table()).state().shoe;
+    };
+    PlayerHost first(games.find("blackjack"), PlayerStores::inMemory(), std::nullopt);
+    PlayerHost second(games.find("blackjack"), PlayerStores::inMemory(), std::nullopt);
+    EXPECT_NE(shoeOf(first), shoeOf(second)) << "two new players, one shoe";
+    PlayerHost seeded(games.find("blackjack"), PlayerStores::inMemory(), 4);
+    PlayerHost sameSeed(games.find("blackjack"), PlayerStores::inMemory(), 4);
+    EXPECT_EQ(shoeOf(seeded), shoeOf(sameSeed)) << "--seed deals one shoe";
+
+    test_support::TempFolder temp;
+    std::vector<std::int32_t> left;
+    {
+        PlayerHost player(games.find("blackjack"), PlayerStores::inFolder(temp.path()), std::nullopt);
+        player.start();
+        BlackjackDemo demo(player, {});
+        demo.tap(BlackjackDemo::TUTORIAL_CLOSE, "tutorial closed");
+        demo.tap(BlackjackDemo::BET_AREA, "bet");
+        demo.tap(BlackjackDemo::DEAL, "deal");
+        left = shoeOf(player);
+        ASSERT_FALSE(left.empty());
+        player.stop();
+    }
+    PlayerHost again(games.find("blackjack"), PlayerStores::inFolder(temp.path()), std::nullopt);
+    EXPECT_EQ(shoeOf(again), left) << "the kept shoe, not a fresh one";
 }
 
 }  // namespace

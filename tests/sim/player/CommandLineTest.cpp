@@ -31,6 +31,10 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(plain.balance.has_value()) << "the game's own starting balance";
     EXPECT_TRUE(CommandLine::parse({"--headless", "--scenario", "s.xml"}).scenario.has_value());
     EXPECT_EQ(CommandLine::parse({"--headless", "--rounds", "3"}).rounds, 3);
+    // The scenario runner's spelling, in both forms, and the player's older one.
+    EXPECT_EQ(CommandLine::parse({"--log-level=warn"}).log, platform::log::Level::warn);
+    EXPECT_EQ(CommandLine::parse({"--log-level", "off"}).log, platform::log::Level::off);
+    EXPECT_EQ(CommandLine::parse({"--log=error"}).log, platform::log::Level::error);
 }
 
 TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
@@ -51,7 +55,9 @@ TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
         {{"--scale", "nan"}, "--scale takes a number above 0 and up to 8, not \"nan\""},
         {{"--scale", "2x"}, "--scale takes a number, not \"2x\""},
         {{"--game="}, "--game takes a game's name"},
-        {{"--log", "loud"}, "--log takes debug, info, warn, error or off, not \"loud\""},
+        {{"--log-level", "loud"}, "--log-level takes debug, info, warn, error or off, not \"loud\""},
+        {{"--log", "loud"}, "--log-level takes debug, info, warn, error or off, not \"loud\""},
+        {{"--log=info", "--log-level=warn"}, "--log-level is given twice"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--frames", "10"}, "--frames needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "sim/host/ScriptedTableServer.hpp"
@@ -13,7 +14,7 @@ PlayerGame standIn(std::string name) {
     PlayerGame game;
     game.name = std::move(name);
     game.module = [] { return std::shared_ptr<platform::host::IDeviceGame>(); };
-    game.table = [](std::uint32_t, const PlayerStores&, std::uint32_t balance) {
+    game.table = [](std::optional<std::uint32_t>, const PlayerStores&, std::uint32_t balance) {
         return PlayerTable{std::make_shared<host::ScriptedTableServer>(), balance};
     };
     return game;

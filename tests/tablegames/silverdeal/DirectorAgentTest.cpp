@@ -10,6 +10,7 @@ namespace silverdeal_test {
 namespace {
 
 using brx::corvid::games::components::loader::TheMostIntelligentLoader;
+using brx::corvid::games::dataTypes::Money;
 
 // Before any round: no cards, the dealer's hand current, a chip size of 500 and 10000 in the bank.
 const std::string FIRST_REFRESH = refresh(dealer(0, "-1", "0") + player(0, hand("Hand1", 0, "-1", "0")), 2);
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(DirectorAgentTest, SetsUpOnceWhenConfigurationRefreshAndViewAreInAndPresentsTheStoredTable) {
-    EXPECT_EQ(stack.director->currentBet(), 500u);
+    EXPECT_EQ(stack.director->currentBet().minorUnits(), 500);
     stack.configuration(
         "<config><BJConsole><BalanceArea/></BJConsole><SoundList><Sound "
         "id=\"SND_Win\"/></SoundList></config>");
@@ -71,7 +72,7 @@ TEST_F(DirectorAgentTest, DealsTheWholeBalanceButNotOneUnitMore) {
     for (const auto& c : cases) {
         DirectorStack stack;
         stack.setUp(FIRST_REFRESH);
-        stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{c.bet});
+        stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(c.bet)});
         stack.log.clear();
         stack.click(ConsoleAgent::SERVICE_ON_DEAL_CLICKED, "btn_Deal");
         EXPECT_EQ(stack.take(), c.published) << c.bet;
@@ -85,7 +86,7 @@ TEST_F(DirectorAgentTest, DealsTheWholeBalanceButNotOneUnitMore) {
 
 TEST_F(DirectorAgentTest, InsuranceOnABetOf25Stakes12AndTheAnswerStandsABlackjack) {
     stack.setUp(FIRST_REFRESH);
-    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{25});
+    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(25)});
     EXPECT_EQ(
         stack.take(),
         "SERVICE_ENABLE_BUTTON btn_Deal\nSERVICE_ENABLE_BUTTON btn_Clear\nSERVICE_DISABLE_BUTTON btn_Rebet");
@@ -132,7 +133,7 @@ TEST_F(DirectorAgentTest, AHitToTwentyOneStandsWithoutAClick) {
     stack.setUp(FIRST_REFRESH);
     stack.click(ConsoleAgent::SERVICE_ON_DEAL_CLICKED, "btn_Deal");
     stack.answer(start("8,9", "8,18", "5", "5"));
-    EXPECT_EQ(stack.director->currentBet(), 500u);
+    EXPECT_EQ(stack.director->currentBet().minorUnits(), 500);
     stack.log.clear();
     stack.click(ConsoleAgent::SERVICE_ON_HIT_CLICKED, "btn_Hit");
     EXPECT_EQ(stack.take(), "PREPARE_FOR_DEAL_CARD btn_Hit\nSERVICE_SEND_PACKET_HIT");
@@ -171,24 +172,24 @@ TEST_F(DirectorAgentTest, TheWinStepPaysOnlyWhatTheRoundWon) {
 
 TEST_F(DirectorAgentTest, ClearAndRebetMoveOnlyChipsAndTheBet) {
     stack.setUp(FIRST_REFRESH);
-    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{0});
+    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(0)});
     EXPECT_EQ(stack.take(), "");
-    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{750});
+    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(750)});
     stack.log.clear();
     stack.click(ConsoleAgent::SERVICE_ON_CLEAR_CLICKED, "btn_Clear");
     EXPECT_EQ(stack.take(),
               "SERVICE_REMOVE_ALL_CHIPS\nSERVICE_CLEAR_MESSAGES\nSERVICE_SHOW_CHIPS 0@0 unclamped");
-    EXPECT_EQ(stack.director->currentBet(), 750u);
+    EXPECT_EQ(stack.director->currentBet().minorUnits(), 750);
     stack.click(ConsoleAgent::SERVICE_ON_REBET_CLICKED, "btn_Rebet");
     EXPECT_EQ(stack.take(), "SERVICE_CLEAN_TABLE_NEW_DEAL none\nSERVICE_SHOW_CHIPS 500@0");
-    EXPECT_EQ(stack.director->currentBet(), 500u);
+    EXPECT_EQ(stack.director->currentBet().minorUnits(), 500);
 }
 
 TEST_F(DirectorAgentTest, TheBetFollowsTheChipSizeTheSequencerClamped) {
     stack.setUp(FIRST_REFRESH);
     stack.reader->details()->setFinancial_chipSize(100);
     stack.sequencer->publish(GfxServer::SERVICE_BET_CHANGED);
-    EXPECT_EQ(stack.director->currentBet(), 100u);
+    EXPECT_EQ(stack.director->currentBet().minorUnits(), 100);
 }
 
 // A refused request took no stake at the table: the host gets the table's balance back, so the bet
@@ -215,6 +216,13 @@ TEST_F(DirectorAgentTest, AnAnswerOfAnotherVerbOnlyPassesTheModelOn) {
     stack.answer(packet("Error", "<Error code=\"NO_ROUND\"/>"));
     EXPECT_EQ(stack.take(), "SERVICE_BET_DATA\nSERVICE_ENABLE_CONSOLE");
     EXPECT_EQ(stack.host->banking().balance(), 10000u);
+    // Nor does one the host cannot carry: 2^32 would wrap to a balance of 0.
+    for (const char* balance : {"4294967296", "-5", "junk"}) {
+        stack.answer(packet("Error", std::string("<Error code=\"NO_ROUND\"/><Financial balance=\"") + balance +
+                                         "\"/>"));
+        EXPECT_EQ(stack.take(), "SERVICE_BET_DATA\nSERVICE_ENABLE_CONSOLE") << balance;
+        EXPECT_EQ(stack.host->banking().balance(), 10000u) << balance;
+    }
 }
 
 // The string table goes to the host on every ready view; the dialogs only once they have arrived.

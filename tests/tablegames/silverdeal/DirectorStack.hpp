@@ -137,7 +137,7 @@ public:
         const auto& data = record.data();
         if (data.is<DirectorAgent::ChipsRecord>()) {
             const auto& chips = *data.tryAs<DirectorAgent::ChipsRecord>();
-            text += " " + std::to_string(chips.value) + "@" + std::to_string(chips.place) +
+            text += " " + chips.value.toString() + "@" + std::to_string(chips.place) +
                     (chips.ignoreServerSettings ? " unclamped" : "");
         } else if (data.is<DirectorAgent::PlaceRecord>()) {
             text += " @" + std::to_string(data.tryAs<DirectorAgent::PlaceRecord>()->place);
@@ -145,13 +145,13 @@ public:
             text += " " + data.tryAs<DirectorAgent::BalanceRecord>()->value;
         } else if (data.is<DirectorAgent::ButtonRecord>()) {
             text += " " + data.tryAs<DirectorAgent::ButtonRecord>()->name;
-        } else if (data.is<std::uint32_t>()) {
-            text += " " + std::to_string(*data.tryAs<std::uint32_t>());
+        } else if (data.is<brx::corvid::games::dataTypes::Money>()) {
+            text += " " + data.tryAs<brx::corvid::games::dataTypes::Money>()->toString();
         } else if (data.is<DirectorAgent::FinishRecord>()) {
             text += data.tryAs<DirectorAgent::FinishRecord>()->showPlayerCards ? " player" : " dealer";
         } else if (data.is<DirectorAgent::CleanTableRecord>()) {
             const auto& bet = data.tryAs<DirectorAgent::CleanTableRecord>()->currentBet;
-            text += bet ? " " + std::to_string(*bet) : " none";
+            text += bet ? " " + bet->toString() : " none";
         } else if (data.is<DirectorAgent::DealCardRecord>()) {
             text += " " + data.tryAs<DirectorAgent::DealCardRecord>()->button;
         }

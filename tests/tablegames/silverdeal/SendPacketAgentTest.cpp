@@ -43,7 +43,7 @@ TEST_F(SendPacketAgentTest, EachSendServiceBecomesItsRequest) {
         std::string body;
     };
     const Case cases[] = {
-        {DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet{500}, "Start",
+        {DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet::fromUnsigned(500), "Start",
          R"(<Request><Financial chipSize="500"/></Request>)"},
         {DirectorAgent::SERVICE_SEND_PACKET_HIT, {}, "Hit", "<Request/>"},
         {DirectorAgent::SERVICE_SEND_PACKET_STAND, {}, "Stay", "<Request/>"},

@@ -217,7 +217,7 @@ void ConsoleAgent::onEnableConsole(TransportLayer& record) {
             show(ArtConstants::BTN_REBET, true);
         } else {
             publish(SERVICE_SHOW_CHIPS,
-                    DirectorAgent::ChipsRecord{model.financial_chipSize(),
+                    DirectorAgent::ChipsRecord{games::dataTypes::Money::fromUnsigned(model.financial_chipSize()),
                                                statics::BlackJackConstants::CHIP_HAND1, true});
             show(ArtConstants::BTN_CLEAR, true);
         }

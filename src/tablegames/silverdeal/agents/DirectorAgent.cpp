@@ -1,5 +1,6 @@
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 
+#include <cmath>
 #include <vector>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
@@ -31,8 +32,13 @@ using utility::ArtConstants;
 
 namespace {
 
-std::string asCredits(double amount) {
-    return games::utils::StringFormatting::formatAsCredits(amount);
+std::string asCredits(games::dataTypes::Money amount) {
+    return games::utils::StringFormatting::formatAsCredits(amount.toReal());
+}
+
+// The model holds the balance as a real number, always a whole one written from an unsigned amount.
+games::dataTypes::Money modelBalance(const packets::PacketDetails& model) {
+    return games::dataTypes::Money::fromReal(model.financial_balance()).value_or(games::dataTypes::Money());
 }
 
 }  // namespace
@@ -67,7 +73,7 @@ void DirectorAgent::defineServices() {
     registerService<ButtonRecord>(SERVICE_DISABLE_BUTTON);
     registerService<BalanceRecord>(SERVICE_BALANCE_UPDATE);
     registerService(SERVICE_PRINT);
-    registerService<std::uint32_t>(SERVICE_SEND_PACKET_DEAL);
+    registerService<Money>(SERVICE_SEND_PACKET_DEAL);
     registerService(SERVICE_SEND_PACKET_HIT);
     registerService(SERVICE_SEND_PACKET_STAND);
     registerService(SERVICE_SEND_PACKET_DOUBLE);
@@ -166,7 +172,7 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
     using C = BlackJackConstants;
     if (verb == C::BLACKJACK_START_VERB) {
         // Kept as the chip size, so that a rebet places this bet again.
-        details_->setFinancial_chipSize(currentBet_);
+        details_->setFinancial_chipSize(currentBet_.toUnsigned("The bet"));
         publish(SERVICE_DEAL_INITIAL_CARDS, answer);
     } else if (verb == C::BLACKJACK_STAY_VERB) {
         publish(SERVICE_DEAL_CARDS_TO_FINISH, FinishRecord{details_, false});
@@ -191,8 +197,8 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
 void DirectorAgent::onRefresh(const PacketRecord& answer) {
     refresh_ = answer;
     setUpWhenReady();
-    currentBet_ = details_->financial_chipSize();
-    CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(details_->financial_balance()));
+    currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
+    CorvidReference::corvid().banking().setBalance(modelBalance(*details_).toUnsigned("The balance"));
     listenToHostBalance();
 }
 
@@ -201,11 +207,11 @@ void DirectorAgent::onRefresh(const PacketRecord& answer) {
 void DirectorAgent::onRefused() {
     const platform::xml::Node financial = lastAnswer_.child("Response").child("Financial");
     if (const auto balance = financial.attribute("balance")) {
-        const double amount = platform::lang::toNumber(*balance);
-        if (amount == amount && amount >= 0) {
-            details_->setFinancial_balance(amount);
-            CorvidReference::corvid().banking().setBalance(platform::lang::toUint32(amount));
-            updateBalance(asCredits(amount));
+        // A balance the host cannot carry is no balance: the host keeps its own.
+        const auto amount = Money::fromReal(std::trunc(platform::lang::toNumber(*balance)));
+        if (amount && amount->fitsUnsigned()) {
+            setBalance(*amount);
+            updateBalance(asCredits(*amount));
         }
     }
     enableConsole();
@@ -219,8 +225,8 @@ void DirectorAgent::listenToHostBalance() {
 }
 
 void DirectorAgent::onHostBalanceChanged(platform::events::Event&) {
-    const double balance = CorvidReference::corvid().banking().balance();
-    details_->setFinancial_balance(balance);
+    const Money balance = Money::fromUnsigned(CorvidReference::corvid().banking().balance());
+    details_->setFinancial_balance(balance.toReal());
     updateBalance(asCredits(balance));
 }
 
@@ -237,29 +243,34 @@ void DirectorAgent::onArtAnimationCompleted(TransportLayer&) {
 void DirectorAgent::doWinAnimations() {
     const double winnings = platform::lang::toNumber(
         lastAnswer_.child("Response").child("Financial").attributeOr("winnings", ""));
-    const std::uint32_t won = winnings > 0 ? platform::lang::toUint32(winnings) : 0;
-    if (won > 0) {
+    const Money won = Money::fromUnsigned(winnings > 0 ? platform::lang::toUint32(winnings) : 0);
+    if (won > Money()) {
         showChips(won, BlackJackConstants::CHIP_WIN);
         updateBalance(details_->financial_formatted_balance());
-        CorvidReference::corvid().banking().setBalance(
-            platform::lang::toUint32(details_->financial_balance()));
+        CorvidReference::corvid().banking().setBalance(modelBalance(*details_).toUnsigned("The balance"));
     }
     enableConsole();
 }
 
-bool DirectorAgent::removeFromBalance(std::uint32_t amount) {
+bool DirectorAgent::removeFromBalance(Money amount) {
     auto& banking = CorvidReference::corvid().banking();
-    if (amount > banking.balance()) {
+    const Money balance = Money::fromUnsigned(banking.balance());
+    if (amount > balance) {
         publish(SERVICE_CLEAR_MESSAGES);
         banking.insufficientFunds();
         platform::display::TouchEvent touchEnd(platform::display::TouchEvent::TOUCH_END);
         games::framework::StageReference::stage().dispatchEvent(touchEnd);
         return false;
     }
-    details_->setFinancial_balance(static_cast<double>(banking.balance() - amount));
-    banking.setBalance(banking.balance() - amount);
-    updateBalance(asCredits(banking.balance()));
+    setBalance(balance - amount);
+    updateBalance(asCredits(balance - amount));
     return true;
+}
+
+void DirectorAgent::setBalance(Money balance) {
+    const std::uint32_t carried = balance.toUnsigned("The balance");
+    details_->setFinancial_balance(balance.toReal());
+    CorvidReference::corvid().banking().setBalance(carried);
 }
 
 void DirectorAgent::onButtonClicked(TransportLayer& record) {
@@ -286,10 +297,10 @@ void DirectorAgent::onButtonClicked(TransportLayer& record) {
     } else if (id == A::BTN_CLEAR) {
         publish(SERVICE_REMOVE_ALL_CHIPS);
         publish(SERVICE_CLEAR_MESSAGES);
-        showChips(0, BlackJackConstants::CHIP_HAND1, true);
+        showChips(Money(), BlackJackConstants::CHIP_HAND1, true);
     } else if (id == A::BTN_REBET) {
         publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{});
-        currentBet_ = details_->financial_chipSize();
+        currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
         showChips(currentBet_, BlackJackConstants::CHIP_HAND1);
     }
 }
@@ -321,7 +332,7 @@ void DirectorAgent::doubleOrSplit(std::string_view button, std::string_view send
 }
 
 void DirectorAgent::placeInsuranceChips() {
-    const std::uint32_t stake = currentBet_ / 2;
+    const Money stake = currentBet_ / 2;
     if (details_->rules_currentHandNumber() != BlackJackConstants::PLAYER_HAND1 ||
         !removeFromBalance(stake)) {
         enableConsole();
@@ -347,10 +358,10 @@ void DirectorAgent::prepareForCard(std::string_view button) {
 }
 
 void DirectorAgent::onBetValueChanged(TransportLayer& record) {
-    const std::uint32_t value = record.dataAs<BetValueRecord>().value;
+    const Money value = record.dataAs<BetValueRecord>().value;
     currentBet_ = value;
-    details_->setFinancial_insBet(value / 2);
-    if (value > 0) {
+    details_->setFinancial_insBet((value / 2).toUnsigned("The insurance stake"));
+    if (value > Money()) {
         publish(SERVICE_ENABLE_BUTTON, ButtonRecord{std::string(ArtConstants::BTN_DEAL)});
         publish(SERVICE_ENABLE_BUTTON, ButtonRecord{std::string(ArtConstants::BTN_CLEAR)});
         publish(SERVICE_DISABLE_BUTTON, ButtonRecord{std::string(ArtConstants::BTN_REBET)});
@@ -358,14 +369,14 @@ void DirectorAgent::onBetValueChanged(TransportLayer& record) {
 }
 
 void DirectorAgent::onBetChanged(TransportLayer&) {
-    currentBet_ = details_->financial_chipSize();
+    currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
 }
 
 void DirectorAgent::enableConsole() {
     publish(SERVICE_ENABLE_CONSOLE, details_);
 }
 
-void DirectorAgent::showChips(std::uint32_t value, std::int32_t place, bool ignoreServerSettings) {
+void DirectorAgent::showChips(Money value, std::int32_t place, bool ignoreServerSettings) {
     publish(SERVICE_SHOW_CHIPS, ChipsRecord{value, place, ignoreServerSettings});
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/dataTypes/Money.hpp"
 #include "games/framework/server/Publisher.hpp"
 #include "games/interfaces/IActor.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -64,7 +65,8 @@ public:
     static constexpr std::string_view ERROR_VERB = "Error";
     static constexpr std::string_view BACKGROUND_SOUND = "SND_Background";
     static constexpr std::string_view BASEGAME_VIEW = "BASEGAME";
-    static constexpr std::uint32_t FIRST_BET = 500;
+    using Money = games::dataTypes::Money;
+    static constexpr Money FIRST_BET = Money::minor(500);
 
     using Details = std::shared_ptr<packets::PacketDetails>;
 
@@ -78,7 +80,7 @@ public:
         std::string button;
     };
     struct ChipsRecord {
-        std::uint32_t value = 0;
+        Money value;
         std::int32_t place = 0;
         bool ignoreServerSettings = false;
     };
@@ -87,7 +89,7 @@ public:
     };
     // The bet after a deal; none after a rebet.
     struct CleanTableRecord {
-        std::optional<std::uint32_t> currentBet;
+        std::optional<Money> currentBet;
     };
     struct ButtonRecord {
         std::string name;
@@ -97,7 +99,7 @@ public:
     };
     // "SERVICE_BET_VALUE_CHANGED" of the sequencer.
     struct BetValueRecord {
-        std::uint32_t value = 0;
+        Money value;
     };
 
     DirectorAgent();
@@ -110,7 +112,7 @@ public:
     bool isReady() const override { return ready_; }
     bool canConfig() const override { return !setUp_ && viewReady_ && refresh_.has_value(); }
 
-    std::uint32_t currentBet() const noexcept { return currentBet_; }
+    Money currentBet() const noexcept { return currentBet_; }
 
     // Stops listening to the host's balance and drops what it keeps.
     void dispose() override;
@@ -134,7 +136,7 @@ private:
     void onRefused();
     void doWinAnimations();
     // False when the amount exceeds the host's balance; nothing is then debited.
-    bool removeFromBalance(std::uint32_t amount);
+    bool removeFromBalance(Money amount);
     void placeInsuranceChips();
     void declineInsuranceOrStand();
     void deal();
@@ -142,7 +144,9 @@ private:
     void doubleOrSplit(std::string_view button, std::string_view sendService, bool split);
     void prepareForCard(std::string_view button);
     void enableConsole();
-    void showChips(std::uint32_t value, std::int32_t place, bool ignoreServerSettings = false);
+    void showChips(Money value, std::int32_t place, bool ignoreServerSettings = false);
+    // The model's balance and the host's, the one amount written to both.
+    void setBalance(Money balance);
     void updateBalance(std::string text);
     void listenToHostBalance();
     void onHostBalanceChanged(platform::events::Event& event);
@@ -155,7 +159,7 @@ private:
     std::optional<packets::PacketRecord> refresh_;
     platform::xml::Node configuration_;
     platform::xml::Node lastAnswer_;
-    std::uint32_t currentBet_ = FIRST_BET;
+    Money currentBet_ = FIRST_BET;
     // The host's balance notices; the host may outlive the module, its listener must not.
     platform::lang::ConnectionList host_;
 };

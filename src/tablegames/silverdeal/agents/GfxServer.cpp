@@ -1,8 +1,10 @@
 #include "tablegames/silverdeal/agents/GfxServer.hpp"
 
+#include <cmath>
 #include <map>
 
 #include "games/events/ChipPileEvent.hpp"
+#include "games/dataTypes/TableLimits.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
@@ -26,6 +28,8 @@ namespace brx::corvid::tablegames::silverdeal::agents {
 
 using games::framework::CorvidReference;
 using games::framework::Diplomat;
+using games::dataTypes::Money;
+using games::dataTypes::TableLimits;
 using packets::PacketRecord;
 using C = statics::BlackJackConstants;
 
@@ -57,9 +61,14 @@ std::int32_t entryAt(const std::vector<std::int32_t>& list, std::int32_t positio
                : C::NO_CARD;
 }
 
-std::int32_t intAttribute(const platform::xml::Node& element, std::string_view name) {
+// An amount the answer carries as a signed integer (junk reads as 0).
+Money signedAmount(const platform::xml::Node& element, std::string_view name) {
     const double value = element.attributeNumber(name);
-    return value == value ? platform::lang::toInt32(value) : 0;
+    return Money::fromSigned(std::isnan(value) ? 0 : platform::lang::toInt32(value));
+}
+
+TableLimits tableLimits(const packets::PacketDetails& model) {
+    return TableLimits::fromUnsigned(model.config_MinBet(), model.config_MaxBet(), model.config_MinInc());
 }
 
 }  // namespace
@@ -112,7 +121,7 @@ void GfxServer::onArtSetup(TransportLayer& record) {
 void GfxServer::clampChipSize() {
     auto& model = *details_;
     const std::uint32_t chipSize = model.financial_chipSize();
-    if (chipSize >= model.config_MinBet() && chipSize <= model.config_MaxBet()) {
+    if (tableLimits(model).allows(Money::fromUnsigned(chipSize))) {
         return;
     }
     auto& host = CorvidReference::corvid();
@@ -127,14 +136,14 @@ void GfxServer::clampChipSize() {
 // In this order: the table makes the Felt and its card layers that the others find by name, and the
 // messages find the score clips.
 void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
-    const auto maxBet = static_cast<std::int32_t>(details_->config_MaxBet());
-    const auto minBet = static_cast<std::int32_t>(details_->config_MinBet());
+    const TableLimits limits = tableLimits(*details_);
     table_ = std::make_unique<gfx::TableGfx>(configuration.child("CardPositions"));
     pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"));
     scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"));
     messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"));
     chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"));
-    selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"), maxBet, minBet);
+    selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"),
+                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned());
     widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
@@ -291,19 +300,17 @@ void GfxServer::onFinishSequence(TransportLayer& record) {
 
 void GfxServer::onRefreshCards(TransportLayer& record) {
     const auto& answer = record.dataAs<PacketRecord>();
-    currentChipValue_ = details_->financial_chipSize();
-    maxBet_ = details_->config_MaxBet();
+    currentChipValue_ = Money::fromUnsigned(details_->financial_chipSize());
+    maxBet_ = Money::fromUnsigned(details_->config_MaxBet());
     const bool split = details_->rules_hasSplit();
     table_->showCards(details_->player_H1_cards(), C::PLAYER_HAND1, split);
     table_->showCards(details_->player_H2_cards(), C::PLAYER_HAND2, split);
     table_->showCards(details_->dealer_cards(), C::DEALER_HAND, split);
     const platform::xml::Node response = answer.xml.child("Response");
     const platform::xml::Node config = response.child("GameConfig");
-    chips_->setMinBet(intAttribute(config, "minBet"));
-    chips_->setMaxBet(intAttribute(config, "maxBet"));
-    chips_->setMinInc(intAttribute(config, "minInc"));
+    chips_->setLimits({signedAmount(config, "minBet"), signedAmount(config, "maxBet"), signedAmount(config, "minInc")});
     const platform::xml::Node financial = response.child("Financial");
-    const auto chipSize = static_cast<std::uint32_t>(intAttribute(financial, "chipSize"));
+    const std::uint32_t chipSize = signedAmount(financial, "chipSize").clampedUnsigned();
     chips_->showChips(chipSize, C::CHIP_HAND1, true);
     if (split) {
         chips_->showChips(chipSize, C::CHIP_HAND1_SPLIT);
@@ -311,7 +318,7 @@ void GfxServer::onRefreshCards(TransportLayer& record) {
         chips_->removeChips(C::CHIP_HAND1);
     }
     if (details_->player_H1_ins() == 1) {
-        chips_->showChips(static_cast<std::uint32_t>(intAttribute(financial, "insBet")), C::CHIP_INS);
+        chips_->showChips(signedAmount(financial, "insBet").clampedUnsigned(), C::CHIP_INS);
     }
     showScores(details_->canDeal());
     showPointer();
@@ -362,11 +369,11 @@ void GfxServer::onPrepareForDealCard(TransportLayer& record) {
 
 void GfxServer::onCleanTableForNewDeal(TransportLayer& record) {
     const auto* deal = record.data().tryAs<DirectorAgent::CleanTableRecord>();
-    const std::uint32_t* bet = deal && deal->currentBet ? &*deal->currentBet : nullptr;
+    const Money* bet = deal && deal->currentBet ? &*deal->currentBet : nullptr;
     cleanTable(bet);
 }
 
-void GfxServer::cleanTable(const std::uint32_t* bet) {
+void GfxServer::cleanTable(const Money* bet) {
     tableCleaned_ = true;
     clearMessages();
     scores_->clearScores();
@@ -381,23 +388,24 @@ void GfxServer::cleanTable(const std::uint32_t* bet) {
     if (bet) {
         chips_->stopEvents();
         selector_->stopEvents();
-        chips_->showChips(*bet, C::CHIP_HAND1);
+        chips_->showChips(bet->clampedUnsigned(), C::CHIP_HAND1);
     }
 }
 
 void GfxServer::onBetValueChanged(platform::events::Event& event) {
     const std::int32_t value = event.as<games::events::ChipPileEvent>().chipPileValue;
-    currentChipValue_ = static_cast<std::uint32_t>(value);
-    maxBet_ = static_cast<std::uint32_t>(chips_->maxBet());
+    currentChipValue_ = Money::fromSigned(value);
+    maxBet_ = chips_->limits().maxBet;
     if (!tableCleaned_) {
         cleanTable(nullptr);
     }
-    publish(SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{static_cast<std::uint32_t>(value)});
+    publish(SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromSigned(value)});
 }
 
 void GfxServer::onShowChips(TransportLayer& record) {
     const auto& chips = record.dataAs<DirectorAgent::ChipsRecord>();
-    chips_->showChips(chips.value, static_cast<std::uint32_t>(chips.place), chips.ignoreServerSettings);
+    chips_->showChips(chips.value.clampedUnsigned(), static_cast<std::uint32_t>(chips.place),
+                      chips.ignoreServerSettings);
 }
 
 void GfxServer::onRemoveChips(TransportLayer& record) {

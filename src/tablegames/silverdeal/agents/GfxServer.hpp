@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "games/dataTypes/Money.hpp"
 #include "games/framework/server/Publisher.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
@@ -84,7 +85,7 @@ private:
     void clearMessages();
     void feltBettingOn();
     // The cleaning of a new deal; `bet` is the deal's bet, none after a rebet or a bet tap.
-    void cleanTable(const std::uint32_t* bet);
+    void cleanTable(const games::dataTypes::Money* bet);
     // The last card of the hand's list as its next card.
     void showLastCard(std::int32_t hand);
     // Each listed card after those shown; a listed card the hand already shows stays where it is.
@@ -93,8 +94,8 @@ private:
 
     std::shared_ptr<packets::PacketDetails> details_;
     bool tableCleaned_ = false;
-    std::uint32_t currentChipValue_ = 0;
-    std::uint32_t maxBet_ = 0;
+    games::dataTypes::Money currentChipValue_;
+    games::dataTypes::Money maxBet_;
     std::unique_ptr<gfx::TableGfx> table_;
     std::unique_ptr<gfx::PointerGfx> pointer_;
     std::unique_ptr<gfx::ScoreGfx> scores_;

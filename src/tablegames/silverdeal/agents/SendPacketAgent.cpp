@@ -41,7 +41,7 @@ void SendPacketAgent::onConfigComplete(TransportLayer&) {
 
 void SendPacketAgent::onDeal(TransportLayer& record) {
     ElementBuilder request("Request");
-    request.appendChild("Financial").setAttribute("chipSize", std::to_string(record.dataAs<DealBet>()));
+    request.appendChild("Financial").setAttribute("chipSize", std::to_string(record.dataAs<DealBet>().toSigned("The bet")));
     send(BlackJackConstants::BLACKJACK_START_VERB, request.node());
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "games/dataTypes/Money.hpp"
 #include "games/framework/server/Publisher.hpp"
 #include "platform/xml/Node.hpp"
 
@@ -17,7 +18,7 @@ public:
 
     // The deal's payload on the round director's send service: the bet in minor units; the other send
     // services carry none.
-    using DealBet = std::uint32_t;
+    using DealBet = games::dataTypes::Money;
 
     SendPacketAgent();
 

@@ -132,14 +132,11 @@ std::shared_ptr<ChipPileSpriteRenderer> ChipGfx::pile(std::uint32_t place) const
 }
 
 std::int32_t ChipGfx::showChips(std::uint32_t value, std::uint32_t place, bool ignoreServerSettings) {
-    std::int64_t shown = value;
+    Money shown = Money::fromUnsigned(value);
     if (place != BlackJackConstants::CHIP_WIN && !ignoreServerSettings) {
-        shown = std::min<std::int64_t>(shown, maxBet_);
-        if (place != BlackJackConstants::CHIP_INS) {
-            shown = std::max<std::int64_t>(shown, minBet_);
-        }
+        shown = place == BlackJackConstants::CHIP_INS ? std::min(shown, limits_.maxBet) : limits_.clamp(shown);
     }
-    const auto amount = static_cast<std::int32_t>(std::clamp<std::int64_t>(shown, INT32_MIN, INT32_MAX));
+    const std::int32_t amount = shown.clampedSigned();
     Place* target = placeOf(place);
     if (!target) {
         return amount;
@@ -200,16 +197,14 @@ void ChipGfx::stopEvents() {
 }
 
 void ChipGfx::onBetTap() {
-    const std::int64_t placed =
-        proposed_ ? 0 : static_cast<std::int64_t>(places_[BlackJackConstants::CHIP_HAND1].pile->chipValue());
-    const std::int64_t sum = placed + currentChip_;
-    const std::int32_t shown =
-        showChips(static_cast<std::uint32_t>(std::clamp<std::int64_t>(sum, 0, UINT32_MAX)),
-                  BlackJackConstants::CHIP_HAND1);
-    if (sum >= minBet_ && sum <= maxBet_) {
+    const Money placed =
+        proposed_ ? Money() : Money::fromSigned(places_[BlackJackConstants::CHIP_HAND1].pile->chipValue());
+    const Money sum = placed + Money::fromSigned(currentChip_);
+    const std::int32_t shown = showChips(sum.clampedUnsigned(), BlackJackConstants::CHIP_HAND1);
+    if (limits_.allows(sum)) {
         utils::DirectorRelay::playSound(SND_CHIP);
     }
-    if (shown == maxBet_) {
+    if (Money::fromSigned(shown) == limits_.maxBet) {
         utils::DirectorRelay::publish(utils::DirectorRelay::SERVICE_MAX_BET_REACHED);
     }
     games::events::ChipPileEvent changed(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, false, false,

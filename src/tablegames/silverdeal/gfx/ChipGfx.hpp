@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/components/chips/ChipPileSpriteRenderer.hpp"
+#include "games/dataTypes/TableLimits.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/SimpleButton.hpp"
@@ -19,6 +20,7 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 using games::components::chips::ChipArt;
 using games::components::chips::ChipImages;
 using games::components::chips::ChipPileSpriteRenderer;
+using games::dataTypes::Money;
 
 // The five chip piles on the Felt (hand 1's bet, the two piles of a split or double, insurance and
 // the win) and the invisible tap area on which the player builds the bet one chip at a time. After
@@ -26,7 +28,7 @@ using games::components::chips::ChipPileSpriteRenderer;
 //
 // The table limits are the server's, 0 until set. Chip images are scaled to 0.8 once here and shared
 // by the piles and the chip selector's side slots; this widget owns them.
-class ChipGfx : public platform::events::EventDispatcher {
+class ChipGfx : public platform::events::EventDispatcher, public games::dataTypes::TableLimitsHolder {
 public:
     static constexpr std::string_view HAND1_CONTAINER = "ChipPileHand1";
     static constexpr std::string_view HAND1_SPLIT_CONTAINER = "ChipPileHand1Split";
@@ -45,12 +47,6 @@ public:
     ChipGfx& operator=(const ChipGfx&) = delete;
 
     const ChipImages& chipGraphics() const noexcept { return *chipGraphics_; }
-    std::int32_t minBet() const noexcept { return minBet_; }
-    void setMinBet(std::int32_t value) noexcept { minBet_ = value; }
-    std::int32_t maxBet() const noexcept { return maxBet_; }
-    void setMaxBet(std::int32_t value) noexcept { maxBet_ = value; }
-    std::int32_t minInc() const noexcept { return minInc_; }
-    void setMinInc(std::int32_t value) noexcept { minInc_ = value; }
     std::int32_t currentChip() const noexcept { return currentChip_; }
     void setCurrentChip(std::int32_t value) noexcept { currentChip_ = value; }
 
@@ -92,9 +88,6 @@ private:
     platform::xml::Node section_;
     // By place code: CHIP_HAND1, CHIP_HAND2, CHIP_INS, CHIP_WIN, CHIP_HAND1_SPLIT.
     std::array<Place, 5> places_;
-    std::int32_t minBet_ = 0;
-    std::int32_t maxBet_ = 0;
-    std::int32_t minInc_ = 0;
     std::int32_t currentChip_ = 0;
     // The main pile shows an amount the player did not place (a first-time player's suggested bet):
     // the next tap starts the bet afresh from the selected chip instead of adding to it.

@@ -19,7 +19,8 @@ using platform::display::DisplayObjectContainer;
 using utils::SectionValues;
 
 ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet)
-    : section_(std::move(chipSelector)), minBet_(minBet), maxBet_(maxBet) {
+    : TableLimitsHolder({Money::fromSigned(minBet), Money::fromSigned(maxBet), Money()}),
+      section_(std::move(chipSelector)) {
     art_ = games::components::Assets::getClip(ART);
     art_->setName(std::string(ART));
     art_->setX(SectionValues::number(section_, "x"));
@@ -33,10 +34,10 @@ ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t 
     const auto offered = chipArt.chipsOf(listed);
     snapLimits(offered);
     currentChip_ = static_cast<std::int32_t>(SectionValues::number(section_, "defaultChip"));
-    if (currentChip_ < minBet_) {
-        currentChip_ = minBet_;
-    } else if (currentChip_ > maxBet_) {
-        currentChip_ = maxBet_;
+    if (currentChip_ < this->minBet()) {
+        currentChip_ = this->minBet();
+    } else if (currentChip_ > this->maxBet()) {
+        currentChip_ = this->maxBet();
     }
     buildRing(offered, chipArt);
 }
@@ -62,21 +63,21 @@ void ChipSelectorGfx::snapLimits(const std::vector<std::int32_t>& offered) {
         }
         return lower ? *std::prev(above) : *above;
     };
-    if (maxBet_ > offered.back()) {
-        maxBet_ = offered.back();
-    } else if (const auto lower = between(maxBet_, true)) {
-        maxBet_ = *lower;
+    if (maxBet() > offered.back()) {
+        setMaxBet(offered.back());
+    } else if (const auto lower = between(maxBet(), true)) {
+        setMaxBet(*lower);
     }
-    if (minBet_ < offered.front()) {
-        minBet_ = offered.front();
-    } else if (const auto higher = between(minBet_, false)) {
-        minBet_ = *higher;
+    if (minBet() < offered.front()) {
+        setMinBet(offered.front());
+    } else if (const auto higher = between(minBet(), false)) {
+        setMinBet(*higher);
     }
 }
 
 void ChipSelectorGfx::buildRing(const std::vector<std::int32_t>& offered, const ChipArt& chipArt) {
     for (const std::int32_t chip : offered) {
-        if (chip >= minBet_ && chip <= maxBet_) {
+        if (chip >= minBet() && chip <= maxBet()) {
             order_.push_back(chip);
         }
     }
@@ -128,7 +129,7 @@ void ChipSelectorGfx::moveTo(std::int32_t chip) {
     if (chip == -1) {
         chip = currentChip_;
     }
-    chip = std::clamp(chip, std::min(minBet_, maxBet_), maxBet_);
+    chip = std::clamp(chip, std::min(minBet(), maxBet()), maxBet());
     currentChip_ = chip;
     currentEntry_ = entryOf(chip);
     if (currentEntry_) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/dataTypes/TableLimits.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/EventDispatcher.hpp"
@@ -15,6 +16,7 @@ namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using games::components::chips::ChipArt;
 using games::components::chips::ChipImages;
+using games::dataTypes::Money;
 
 // The chip carousel on the Felt: the current chip full size between the small images of the previous
 // and the next one, and two arrows that turn the ring (after the largest chip in the limits comes
@@ -22,7 +24,7 @@ using games::components::chips::ChipImages;
 //
 // Its limits are the table's snapped to the offered chips: the maximum down and the minimum up to an
 // offered chip, and to the largest and smallest chip when beyond them.
-class ChipSelectorGfx : public platform::events::EventDispatcher {
+class ChipSelectorGfx : public platform::events::EventDispatcher, public games::dataTypes::TableLimitsHolder {
 public:
     static constexpr std::string_view ART = "ChipSelector";
 
@@ -41,12 +43,6 @@ public:
     const ChipImages& smallChipGfx() const noexcept { return smallChipGfx_; }
     // The piles' images, which the side slots show; they stay the piles' own.
     void setSmallChipGfx(const ChipImages& images) { smallChipGfx_ = images; }
-    std::int32_t minBet() const noexcept { return minBet_; }
-    void setMinBet(std::int32_t value) noexcept { minBet_ = value; }
-    std::int32_t maxBet() const noexcept { return maxBet_; }
-    void setMaxBet(std::int32_t value) noexcept { maxBet_ = value; }
-    std::int32_t minInc() const noexcept { return minInc_; }
-    void setMinInc(std::int32_t value) noexcept { minInc_ = value; }
 
     // -1 chooses the current chip; a chip outside the limits is taken to the nearer limit.
     void moveTo(std::int32_t chip = -1);
@@ -80,9 +76,6 @@ private:
     std::shared_ptr<platform::display::DisplayObjectContainer> current_;
     std::shared_ptr<platform::display::DisplayObjectContainer> next_;
     std::shared_ptr<platform::display::DisplayObjectContainer> previous_;
-    std::int32_t minBet_;
-    std::int32_t maxBet_;
-    std::int32_t minInc_ = 0;
     std::int32_t currentChip_ = 0;
     std::map<std::int32_t, Entry> ring_;
     std::vector<std::int32_t> order_;

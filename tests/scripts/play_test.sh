@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# scripts/play without a display, on a stand-in tree: a setup, cmake and player that only record
+# what they are given, so that the arguments the player gets are checked without a build.
+set -euo pipefail
+script="$1"
+tree="$(mktemp -d)"
+trap 'rm -rf "$tree"' EXIT
+mkdir -p "$tree/scripts" "$tree/bin" "$tree/build/dev/sim/player"
+cp "$script" "$tree/scripts/play"
+printf '#!/bin/sh\nexit 0\n' > "$tree/scripts/setup"
+printf '#!/bin/sh\nexit 0\n' > "$tree/bin/cmake"
+printf '#!/bin/sh\necho "$*"\n' > "$tree/build/dev/sim/player/player"
+touch "$tree/build/dev/build.ninja"
+chmod +x "$tree/scripts/play" "$tree/scripts/setup" "$tree/bin/cmake" "$tree/build/dev/sim/player/player"
+
+failures=0
+check() {
+  local expected="$1"
+  shift
+  local got
+  got="$(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$tree/bin:$PATH" PLAY_PRESET=dev "$tree/scripts/play" "$@" | tail -n 1)"
+  if [ "$got" != "$expected" ]; then
+    echo "scripts/play $*: the player got [$got], expected [$expected]" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+demo="--headless --rounds 3 --screenshot build/play-screenshots/demo.png"
+check "$demo"
+check "$demo --seed 4 --scale 0.5" --seed 4 --scale 0.5
+check "--headless --frames 5 --screenshot shot.png" --headless --frames 5 --screenshot shot.png
+check "--frames=5 --headless" --frames=5 --headless
+check "--headless --scenario s.xml" --scenario s.xml
+check "--headless --rounds 2" --rounds 2
+check "--help" --help
+check "--seed 4 --help" --seed 4 --help
+exit "$failures"
