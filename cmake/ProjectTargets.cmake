@@ -103,7 +103,7 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 # The platform libraries a program shares with the code packages it loads.
 set(PP_PLATFORM_LIBRARIES platform_lang platform_events platform_xml platform_time platform_log
   platform_display platform_system platform_code platform_art platform_render platform_tween
-  platform_host platform_ui)
+  platform_host platform_ui platform_ui_styles platform_native)
 
 # A program that loads code packages: it carries every object of the platform and exports its
 # symbols, so that a package finds the one platform the program runs and carries no copy of its own.
