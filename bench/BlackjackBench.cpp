@@ -24,6 +24,7 @@
 #include "platform/render/RasterNodeDrawer.hpp"
 #include "platform/render/Rasteriser.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -49,12 +50,13 @@ public:
         sim::blackjack::BlackjackTableServer::Settings settings;
         settings.seed = 5;
         sim::host::LocalHostSetup setup;
-        setup.files = std::make_shared<sim::host::FolderFileSource>(PP_BLACKJACK_ASSETS);
+        const auto& entry = sim::catalogue::GameCatalogue::standard().find(
+            brx::corvid::tablegames::silverdeal::silverdeal::NAME);
+        setup.files = std::make_shared<sim::host::FolderFileSource>(entry.gameFolder);
         setup.table = std::make_shared<sim::blackjack::BlackjackTableServer>(
             std::make_shared<sim::host::MemoryStorage>(), settings);
         setup.storage = storage;
-        setup.gameSetXml =
-            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        setup.gameSetXml = entry.gameSetXml;
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(WIDTH, HEIGHT);
         router = std::make_unique<platform::display::InputRouter>(*host->stage());

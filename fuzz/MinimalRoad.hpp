@@ -12,6 +12,7 @@
 
 #include "games/framework/ModuleTeardown.hpp"
 #include "platform/xml/XmlError.hpp"
+#include "sim/catalogue/GameSets.hpp"
 #include "sim/host/FileNotServed.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
@@ -73,7 +74,7 @@ inline void runMinimalRoad(MinimalRoadInput input) {
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<OverlaidFiles>(scenarioFolder() / "files", std::move(input.files));
         setup.table = table;
-        setup.gameSetXml = R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
+        setup.gameSetXml = std::string(sim::catalogue::GameSets::MINIMAL);
         setup.balance = 1050;
         auto host = sim::host::LocalHost::create(std::move(setup));
         auto game = std::make_shared<sim::modules::MinimalGame>();

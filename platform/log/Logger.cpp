@@ -125,8 +125,33 @@ void Logger::write(Level level, std::string_view line, std::initializer_list<std
     if (!enabled(level)) {
         return;
     }
-    const std::string text = fill(line, values);
+    const std::string text = escaped(fill(line, values));
     logger_->log(toSpdlog(level), spdlog::string_view_t(text.data(), text.size()));
+}
+
+std::string Logger::escaped(std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += HEX[byte >> 4];
+            out += HEX[byte & 0x0f];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 bool Logger::enabled(Level at) {

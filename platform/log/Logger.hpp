@@ -52,6 +52,9 @@ public:
 
     // The line with each {N} replaced by values[N].
     static std::string fill(std::string_view line, std::initializer_list<std::string_view> values);
+    // The text on one line, as every line is written: control characters as \n, \r, \t or \xNN,
+    // and the backslash doubled, so that outside text cannot end a line or forge the next.
+    static std::string escaped(std::string_view text);
 
 private:
     void write(Level level, std::string_view line, std::initializer_list<std::string_view> values) const;

@@ -1,8 +1,9 @@
 #include "sim/blackjack/Shoe.hpp"
 
-#include <limits>
 #include <sstream>
 #include <stdexcept>
+
+#include "sim/host/UnbiasedDraw.hpp"
 
 namespace sim::blackjack {
 
@@ -30,17 +31,6 @@ Shoe Shoe::restore(const std::vector<std::int32_t>& remaining, const std::string
     return shoe;
 }
 
-// An unbiased draw from 0..bound-1.
-std::uint64_t Shoe::below(std::uint64_t bound) {
-    const std::uint64_t limit =
-        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
-    std::uint64_t value = engine_();
-    while (value >= limit) {
-        value = engine_();
-    }
-    return value % bound;
-}
-
 void Shoe::shuffle() {
     cards_.clear();
     for (int deck = 0; deck < DECKS; ++deck) {
@@ -62,7 +52,7 @@ Shoe Shoe::reshuffle(std::vector<std::int32_t> cards, std::uint64_t seed) {
 // Fisher-Yates over the cards as they lie.
 void Shoe::mix() {
     for (std::size_t i = cards_.size(); i > 1; --i) {
-        std::swap(cards_[i - 1], cards_[below(i)]);
+        std::swap(cards_[i - 1], cards_[host::unbiasedBelow(engine_, i)]);
     }
 }
 

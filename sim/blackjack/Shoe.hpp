@@ -37,7 +37,6 @@ public:
 private:
     Shoe() = default;
 
-    std::uint64_t below(std::uint64_t bound);
     void mix();
 
     std::mt19937_64 engine_;

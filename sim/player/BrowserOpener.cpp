@@ -1,5 +1,6 @@
 #include "sim/player/BrowserOpener.hpp"
 
+#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,24 +53,42 @@ bool BrowserOpener::open(std::string_view address) const {
     std::string argument(address);
     std::string name = program_;
     std::vector<char*> argv{name.data(), argument.data(), nullptr};
+    // Closed on a successful exec, written on a failed one (an address too long for an argument,
+    // say), so that the player knows whether the opener runs without waiting for it.
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0) {
+        log_.warn("could not start {0}", {path});
+        return false;
+    }
     const pid_t child = fork();
     if (child < 0) {
+        close(started[0]);
+        close(started[1]);
         log_.warn("could not start {0}", {path});
         return false;
     }
     if (child == 0) {
+        close(started[0]);
         // The grandchild runs the opener, and init reaps it, so the player never waits on a browser.
         const pid_t opener = fork();
         if (opener == 0) {
             execv(path.c_str(), argv.data());
+            const int failure = errno;
+            (void)!write(started[1], &failure, sizeof failure);
             _exit(127);
         }
         _exit(opener < 0 ? 1 : 0);
     }
+    close(started[1]);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    int failure = 0;
+    ssize_t got = 0;
+    while ((got = read(started[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    close(started[0]);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || got != 0) {
         log_.warn("could not start {0}", {path});
         return false;
     }

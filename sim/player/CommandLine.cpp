@@ -5,8 +5,12 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/player/PlayerHost.hpp"
+#include "sim/player/StageFrame.hpp"
 #include "sim/player/UsageError.hpp"
 
 namespace sim::player {
@@ -14,8 +18,14 @@ namespace sim::player {
 namespace {
 
 constexpr double kMaxScale = 8.0;
+// A 1280x800 stage keeps a pixel each way.
+constexpr double kMinScale = 1.0 / 800;
+
 constexpr int kMaxFrames = 1'000'000;
 constexpr int kMaxRounds = 1'000;
+// A new player's balance leaves room for the largest win at the table.
+const std::uint32_t kMaxBalance = static_cast<std::uint32_t>(
+    blackjack::BlackjackTableServer::largestStartingBalance(blackjack::BlackjackTableServer::Settings{}));
 
 template <class Number>
 Number number(std::string_view option, std::string_view text) {
@@ -55,13 +65,18 @@ const std::map<std::string_view, Setter>& valueOptions() {
         {"seed", [](PlayerOptions& options, std::string_view value) { options.seed = number<std::uint32_t>("seed", value); }},
         {"balance",
          [](PlayerOptions& options, std::string_view value) {
-             options.balance = number<std::uint32_t>("balance", value);
+             const auto balance = number<std::uint32_t>("balance", value);
+             if (balance > kMaxBalance) {
+                 throw UsageError("--balance takes cents from 0 to " + std::to_string(kMaxBalance) +
+                                  ", which leaves room for the largest win, not \"" + std::string(value) + "\"");
+             }
+             options.balance = balance;
          }},
         {"scale",
          [](PlayerOptions& options, std::string_view value) {
              const double scale = number<double>("scale", value);
-             if (!std::isfinite(scale) || scale <= 0 || scale > kMaxScale) {
-                 throw UsageError("--scale takes a number above 0 and up to 8, not \"" + std::string(value) + "\"");
+             if (!std::isfinite(scale) || scale < kMinScale || scale > kMaxScale) {
+                 throw UsageError("--scale takes a number from 0.00125 to 8, not \"" + std::string(value) + "\"");
              }
              options.scale = scale;
          }},
@@ -115,6 +130,14 @@ void checkTogether(const PlayerOptions& options, const std::set<std::string, std
     }
     if (runs > 1) {
         throw UsageError("--headless takes one of --frames, --rounds and --scenario");
+    }
+    if (options.screenshot &&
+        !StageFrame::holds(PlayerHost::STAGE_WIDTH, PlayerHost::STAGE_HEIGHT, options.scale)) {
+        // 4.04 makes 5171x3232, the largest of the 16,777,215 pixels a picture holds.
+        std::ostringstream scale;
+        scale << options.scale;
+        throw UsageError("--scale " + scale.str() +
+                         " makes screenshots larger than a picture holds; screenshots take --scale up to 4.04");
     }
     if (options.scenario && given.contains("game")) {
         throw UsageError("--scenario names its own game; leave out --game");
@@ -180,7 +203,8 @@ const char* CommandLine::usage() {
            "  --game NAME        the game to play (see the list an unknown name prints)\n"
            "  --seed N           a new table's shoe (default: drawn at random); a kept shoe goes on\n"
            "  --balance N        a new player's balance in cents (a kept balance stays)\n"
-           "  --scale S          the window's first size as a multiple of 1280x800 (also of screenshots)\n"
+           "  --scale S          the window's first size as a multiple of 1280x800, 0.00125 to 8\n"
+           "                     (also of screenshots, which take up to 4.04)\n"
            "  --headless         no window: run N frames or a scenario, then stop\n"
            "  --frames N         headless: frames to run\n"
            "  --rounds N         headless: the blackjack demo, N rounds; a screenshot after each step\n"

@@ -11,29 +11,34 @@
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "sim/player/UsageError.hpp"
-#include "sim/scenario/ModuleCatalogue.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
 
 namespace sim::player {
 
 namespace {
 
+const catalogue::GameEntry& entry(std::string_view name) {
+    return catalogue::GameCatalogue::standard().find(name);
+}
+
 // The minimal game with its demo scenario's files and its one scripted answer, until the real games
 // take its place.
 PlayerGame minimalGame() {
     const std::filesystem::path folder = std::filesystem::path(PP_PLAYER_SCENARIOS) / "minimal";
+    const auto& game = entry(modules::MinimalGame::NAME);
     return {
-        .name = std::string(modules::MinimalGame::NAME),
-        .module = [] { return scenario::ModuleCatalogue::standard().make(modules::MinimalGame::NAME); },
+        .name = game.name,
+        .module = game.module,
         .files = folder / "files",
-        .gameSetXml = R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)",
+        .gameSetXml = game.gameSetXml,
         .table =
             [folder](std::optional<std::uint32_t>, const PlayerStores&, std::uint32_t startingBalance) {
                 auto table = std::make_shared<host::ScriptedTableServer>();
                 table->addFile("Refresh", folder / "answers/refresh.xml");
                 return PlayerTable{table, startingBalance};
             },
-        .balance = 1050,
+        .balance = game.newPlayerBalance,
     };
 }
 
@@ -41,13 +46,12 @@ PlayerGame minimalGame() {
 // an unfinished round in its own store (taking over a table the host's storage kept before): the
 // host starts with the balance the table kept.
 PlayerGame blackjackGame() {
-    using Module = brx::corvid::tablegames::silverdeal::silverdeal;
+    const auto& game = entry(brx::corvid::tablegames::silverdeal::silverdeal::NAME);
     return {
-        .name = std::string(Module::NAME),
-        .module = [] { return scenario::ModuleCatalogue::standard().make(Module::NAME); },
-        .files = scenario::ModuleCatalogue::standard().gameFolder(Module::NAME),
-        .gameSetXml =
-            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)",
+        .name = game.name,
+        .module = game.module,
+        .files = game.gameFolder,
+        .gameSetXml = game.gameSetXml,
         .table =
             [](std::optional<std::uint32_t> seed, const PlayerStores& stores, std::uint32_t startingBalance) {
                 blackjack::BlackjackTableServer::Settings settings;
@@ -63,7 +67,7 @@ PlayerGame blackjackGame() {
                     std::clamp<std::int64_t>(kept, 0, std::numeric_limits<std::uint32_t>::max()));
                 return PlayerTable{std::move(table), balance};
             },
-        .balance = 100000,
+        .balance = game.newPlayerBalance,
     };
 }
 

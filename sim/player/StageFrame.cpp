@@ -14,12 +14,28 @@ StageFrame::StageFrame(double scale) : scale_(scale) {
     }
 }
 
+namespace {
+
+std::pair<long, long> pictureSize(int stageWidth, int stageHeight, double scale) {
+    return {std::lround(stageWidth * scale), std::lround(stageHeight * scale)};
+}
+
+}  // namespace
+
+bool StageFrame::holds(int stageWidth, int stageHeight, double scale) {
+    using platform::display::BitmapData;
+    const auto [width, height] = pictureSize(stageWidth, stageHeight, scale);
+    return width >= 1 && height >= 1 && width <= BitmapData::MAX_SIDE && height <= BitmapData::MAX_SIDE &&
+           width * height <= BitmapData::MAX_PIXELS;
+}
+
 void StageFrame::render(const platform::display::Stage& stage) {
-    const int width = static_cast<int>(std::lround(stage.stageWidth() * scale_));
-    const int height = static_cast<int>(std::lround(stage.stageHeight() * scale_));
-    if (width <= 0 || height <= 0) {
+    const auto [wide, high] = pictureSize(stage.stageWidth(), stage.stageHeight(), scale_);
+    if (wide <= 0 || high <= 0) {
         throw std::invalid_argument("a stage with no area has no picture");
     }
+    const int width = static_cast<int>(wide);
+    const int height = static_cast<int>(high);
     if (!picture_ || picture_->width() != width || picture_->height() != height) {
         picture_ = std::make_unique<platform::display::BitmapData>(width, height, false, 0xFF000000 | BACKGROUND);
     } else {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Stage.hpp"
@@ -16,6 +17,10 @@ public:
     static constexpr std::uint32_t BACKGROUND = 0xFFFFFF;
 
     explicit StageFrame(double scale = 1.0);
+
+    // Whether a stage of that size has a picture at `scale`: at least a pixel each way, and no more
+    // than a bitmap holds.
+    static bool holds(int stageWidth, int stageHeight, double scale);
 
     // Draws the whole stage as it is now.
     void render(const platform::display::Stage& stage);

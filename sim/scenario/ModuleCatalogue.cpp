@@ -3,51 +3,19 @@
 #include <stdexcept>
 #include <utility>
 
-#include "artpackages/ArtPackageClasses.hpp"
-#include "games/framework/CorvidReference.hpp"
-#include "games/framework/Diplomat.hpp"
-#include "sim/modules/MinimalGame.hpp"
-#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
-#include "tablegames/silverdeal/silverdeal.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 
 namespace sim::scenario {
 
-namespace {
-
-// What the blackjack's console offers and shows, and whether the host is told the game is busy.
-std::string blackjackState() {
-    using brx::corvid::games::framework::Diplomat;
-    using brx::corvid::tablegames::silverdeal::agents::ConsoleAgent;
-    if (!Diplomat::isPublisher(ConsoleAgent::PUBLISHER_NAME)) {
-        return {};
-    }
-    const auto console = Diplomat::publisherByName<ConsoleAgent>(ConsoleAgent::PUBLISHER_NAME);
-    if (!console->built()) {
-        return {};
-    }
-    const bool busy = brx::corvid::games::framework::CorvidReference::corvid().status().busy();
-    return "console: buttons=[" + console->shownButtons() + "] balance=" + console->balanceText() +
-           " busy=" + (busy ? "true" : "false");
-}
-
-}  // namespace
-
+// The scenario runner starts what the catalogue of games holds.
 ModuleCatalogue ModuleCatalogue::standard() {
-    ModuleCatalogue catalogue;
-    // A module brings the compiled classes of the bundle's art packages, which the host's loading
-    // makes their timelines from, each time it is made: a fresh start forgets them.
-    catalogue.add(std::string(modules::MinimalGame::NAME), [] {
-        brx::corvid::artpackages::registerArtPackageClasses();
-        return std::make_shared<modules::MinimalGame>();
-    });
-    using Blackjack = brx::corvid::tablegames::silverdeal::silverdeal;
-    catalogue.add(std::string(Blackjack::NAME),
-                  Module{[] {
-                             brx::corvid::artpackages::registerArtPackageClasses();
-                             return std::make_shared<Blackjack>();
-                         },
-                         PP_BLACKJACK_GAME_FOLDER, &blackjackState});
-    return catalogue;
+    ModuleCatalogue modules;
+    const auto& games = catalogue::GameCatalogue::standard();
+    for (const std::string& name : games.names()) {
+        const auto& game = games.find(name);
+        modules.add(name, Module{game.module, game.gameFolder, game.state});
+    }
+    return modules;
 }
 
 void ModuleCatalogue::add(std::string name, Factory factory) {

@@ -20,6 +20,7 @@
 #include "platform/system/ConfinedFolder.hpp"
 #include "platform/system/PathRefused.hpp"
 #include "platform/xml/Document.hpp"
+#include "platform/xml/Limits.hpp"
 #include "platform/xml/XmlError.hpp"
 #include "sim/scenario/ScenarioError.hpp"
 
@@ -35,13 +36,25 @@ constexpr std::uint64_t dragMovesMax = 1000;
 constexpr double waitMsMax = 3600000;        // an hour
 constexpr double totalWaitMsMax = 21600000;  // six hours of waits in one scenario
 
-std::optional<std::string> readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+// The whole file; one larger than an XML parse takes is refused before it is read, and `failure`
+// says why a file gives no text.
+std::optional<std::string> readText(const fs::path& file, std::string& failure) {
+    const std::size_t cap = platform::xml::Limits{}.maxBytes;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) {
+        failure = "cannot be read";
         return std::nullopt;
     }
-    std::string text{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) {
+    if (size > cap) {
+        failure = "is larger than " + std::to_string(cap) + " bytes";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    // One byte more than announced shows a file that grew while it was read.
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size())) || in.peek() != EOF) {
+        failure = "cannot be read whole";
         return std::nullopt;
     }
     return text;
@@ -64,6 +77,9 @@ class Reading {
 public:
     Reading(fs::path file, std::string text, const ModuleCatalogue& modules)
         : file_(std::move(file)), text_(std::move(text)), modules_(modules) {
+        for (std::size_t at = text_.find('\n'); at != std::string::npos; at = text_.find('\n', at + 1)) {
+            newlines_.push_back(at);
+        }
         std::error_code error;
         folder_ = fs::weakly_canonical(fs::absolute(file_, error).parent_path(), error);
         if (error) {
@@ -93,9 +109,10 @@ private:
         throw ScenarioError(file_.string() + ":" + std::to_string(lineOf(at)) + ": " + what);
     }
 
+    // By the newlines before the node, found once, so that reading stays linear in the steps.
     int lineOf(const pugi::xml_node& node) const {
-        const auto offset = std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, std::ssize(text_));
-        return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + offset, '\n'));
+        const auto offset = static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(node.offset_debug(), 0, std::ssize(text_)));
+        return 1 + static_cast<int>(std::lower_bound(newlines_.begin(), newlines_.end(), offset) - newlines_.begin());
     }
 
     void parse() {
@@ -314,13 +331,14 @@ private:
         }
         const std::string name = file.value();
         std::optional<std::string> text;
+        std::string failure;
         try {
-            text = readText(platform::system::ConfinedFolder(folder_, "the scenario's folder").resolve(name));
+            text = readText(platform::system::ConfinedFolder(folder_, "the scenario's folder").resolve(name), failure);
         } catch (const platform::system::PathRefused& refused) {
             fail(answer, "<answer> " + std::string(refused.what()));
         }
         if (!text) {
-            fail(answer, "<answer> file \"" + name + "\" cannot be read");
+            fail(answer, "<answer> file \"" + name + "\" " + failure);
         }
         try {
             (void)platform::xml::Document::parse(*text);
@@ -407,6 +425,7 @@ private:
     std::string text_;
     const ModuleCatalogue& modules_;
     fs::path folder_;
+    std::vector<std::size_t> newlines_;
     pugi::xml_document document_;
 };
 
@@ -414,9 +433,11 @@ private:
 
 Scenario ScenarioReader::read(const std::filesystem::path& file) const {
     std::error_code error;
-    std::optional<std::string> text = fs::is_regular_file(file, error) ? readText(file) : std::nullopt;
+    std::string failure = "cannot be read";
+    std::optional<std::string> text = fs::is_regular_file(file, error) ? readText(file, failure) : std::nullopt;
     if (!text) {
-        throw ScenarioError("cannot read scenario file " + file.string());
+        throw ScenarioError(failure == "cannot be read" ? "cannot read scenario file " + file.string()
+                                                        : "scenario file " + file.string() + " " + failure);
     }
     return Reading(file, std::move(*text), modules_).scenario();
 }

@@ -6,10 +6,10 @@
 
 #include "c2dm/C2DMErrorEvent.hpp"
 #include "c2dm/C2DMRegistrationEvent.hpp"
-#include "c2dm/Manufacturer.hpp"
 #include "platform/native/ExtensionContext.hpp"
 #include "platform/native/NativeValue.hpp"
 #include "platform/native/StatusEvent.hpp"
+#include "platform/system/DeviceDescription.hpp"
 
 namespace pocketforge::c2dm {
 
@@ -42,7 +42,7 @@ void C2DM::initialize() {
 }
 
 bool C2DM::isSupported() const {
-    std::string maker = deviceManufacturer();
+    std::string maker = platform::system::DeviceDescription::current().manufacturer;
     std::transform(maker.begin(), maker.end(), maker.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return maker.find("android") != std::string::npos;

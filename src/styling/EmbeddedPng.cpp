@@ -9,8 +9,7 @@ namespace pocketforge::styling {
 ImageSet makeImageSet(std::span<const EmbeddedPng> pngs) {
     ImageSet images;
     for (const auto& png : pngs) {
-        images.emplace(std::string(png.name),
-                       std::make_shared<const platform::ui::styles::EmbeddedImage>(std::string(png.name), png.bytes));
+        images.emplace(std::string(png.name), platform::ui::styles::makeEmbeddedImage(std::string(png.name), png.bytes));
     }
     return images;
 }

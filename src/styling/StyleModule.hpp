@@ -7,6 +7,7 @@
 
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/ui/styles/IStyleManager.hpp"
+#include "platform/ui/styles/IStyleModule.hpp"
 #include "platform/ui/styles/ModuleSandbox.hpp"
 #include "styling/StyleTable.hpp"
 
@@ -19,14 +20,14 @@ namespace pocketforge::styling {
 //
 // The module holds the manager it was applied to until its unload, so that the unload always
 // reaches the manager the values went to.
-class StyleModule : public platform::events::EventDispatcher {
+class StyleModule : public platform::events::EventDispatcher, public platform::ui::styles::IStyleModule {
 public:
     ~StyleModule() override = default;
 
     // Applies the table to `manager`, or to the top-level style manager when it is null.
-    void setStyleDeclarations(std::shared_ptr<platform::ui::styles::IStyleManager> manager);
+    void setStyleDeclarations(std::shared_ptr<platform::ui::styles::IStyleManager> manager) override;
     // Withdraws what the applications since the last unload did.
-    void unload();
+    void unload() override;
 
     // What a module's class does when it is first used: outside the application's sandbox it lets
     // the code that loaded it, and no other, call into it.

@@ -9,8 +9,8 @@
 
 #include "c2dm/C2DMErrorEvent.hpp"
 #include "c2dm/C2DMRegistrationEvent.hpp"
-#include "c2dm/Manufacturer.hpp"
 #include "platform/native/NativeValue.hpp"
+#include "platform/system/DeviceDescription.hpp"
 #include "support/ErrorText.hpp"
 #include "support/ScriptedExtensions.hpp"
 
@@ -38,12 +38,18 @@ struct Heard {
     }
 };
 
+void setManufacturer(const char* maker) {
+    platform::system::DeviceDescription device;
+    device.manufacturer = maker;
+    platform::system::DeviceDescription::setCurrent(device);
+}
+
 class C2DMTest : public ::testing::Test {
 protected:
     C2DMTest() { C2DM::forgetSharedContext(); }
     ~C2DMTest() override {
         C2DM::forgetSharedContext();
-        setDeviceManufacturer("");
+        platform::system::DeviceDescription::setCurrent({});
     }
 
     void provideNativeSide() { extensions.provide("com.pocketforge.c2dm", "c2dm"); }
@@ -206,12 +212,12 @@ TEST_F(C2DMTest, IsSupportedWhenTheManufacturerNamesAndroidInAnyCase) {
                  {"Desktop", false}, {"", false},    {"andro id", false}};
     C2DM c2dm;
     for (const auto& c : cases) {
-        setDeviceManufacturer(c.manufacturer);
+        setManufacturer(c.manufacturer);
         EXPECT_EQ(c2dm.isSupported(), c.supported) << c.manufacturer;
     }
     provideNativeSide();
     c2dm.initialize();
-    setDeviceManufacturer("Android");
+    setManufacturer("Android");
     EXPECT_TRUE(c2dm.isSupported());
 }
 

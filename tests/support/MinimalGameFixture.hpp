@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "games/framework/ModuleTeardown.hpp"
+#include "sim/catalogue/GameSets.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
@@ -47,8 +48,7 @@ private:
         sim::host::LocalHostSetup setup;
         setup.files = std::make_shared<sim::host::FolderFileSource>(scenario() / "files");
         setup.table = table;
-        setup.gameSetXml =
-            R"(<gameset url="minimal/"><art id="m1" mid="5" cid="6" config="config.xml"/></gameset>)";
+        setup.gameSetXml = std::string(sim::catalogue::GameSets::MINIMAL);
         host = sim::host::LocalHost::create(std::move(setup));
         game = std::make_shared<sim::modules::MinimalGame>();
     }

@@ -608,23 +608,27 @@ TEST_F(BlackjackArtTest, PagesSheetShowsTheSidePagesAndOverlays) {
     Sheet sheet(*library_);
     sheet.add("Paytable", 320, 200, 0.5);
     sheet.add("OptionsPage", 960, 200, 0.5);
-    auto heading = std::dynamic_pointer_cast<DisplayObjectContainer>(
-        sheet.add("OptionsHeading", 960 - 260, 200 - 130, 0.5));
-    std::dynamic_pointer_cast<TextField>(heading->getChildByName("label"))->setText("Settings");
-    auto check = sheet.add("CheckBox", 960 - 200, 200 - 60, 0.5);
+    // The options at the blackjack configuration's places (x - 640, y - 400 on the page), at half size.
+    const auto onPage = [](double x, double y) { return std::pair{960 + (x - 640) / 2, 200 + (y - 400) / 2}; };
+    const auto [headingX, headingY] = onPage(300, 200);
+    sheet.add("OptionsHeading", headingX, headingY, 0.5);
+    const auto [checkX, checkY] = onPage(300, 290);
+    auto check = sheet.add("CheckBox", checkX, checkY, 0.5);
     labelIn(*check, "txt_Label")->setText("Sound");
     labelIn(*check, "txt_On")->setText("On");
-    labelIn(*sheet.add("ResponsibleGaming", 960 - 200, 200 + 10, 0.5), "txt_ResponsibleGaming")
+    const auto [linkX, linkY] = onPage(300, 540);
+    labelIn(*sheet.add("ResponsibleGaming", linkX, linkY, 0.5), "txt_ResponsibleGaming")
         ->setText("Responsible Gaming");
     int i = 0;
     for (const auto& [button, label] :
          {std::pair{"PlayForRealButton", "Play For Real"}, std::pair{"BankingButton", "Go To Banking"},
           std::pair{"LobbyButton", "Back To Lobby"}}) {
-        labelIn(*sheet.addAt(button, 960 - 140 + i * 140, 200 + 90, "Active", 0.5), "labelContainer")
-            ->setText(label);
+        const auto [buttonX, buttonY] = onPage(380 + i * 260, 430);
+        labelIn(*sheet.addAt(button, buttonX, buttonY, "Active", 0.5), "labelContainer")->setText(label);
         ++i;
     }
-    sheet.addAt("Pagination", 960, 380, "Options");
+    const auto [dotsX, dotsY] = onPage(640, 616);
+    sheet.addAt("Pagination", dotsX, dotsY, "Options", 0.5);
     sheet.add("Table", -40, 375, 0.5);
     sheet.add("TutorialOverlay", 0, 400, 0.5);
     sheet.add("TutorialClose", 560, 420, 0.5);

@@ -1,10 +1,15 @@
 #include "platform/ui/styles/StyleValue.hpp"
 
 #include <cstdio>
+#include <utility>
 
 #include "platform/lang/Conversions.hpp"
 
 namespace platform::ui::styles {
+
+ImageReference makeEmbeddedImage(std::string name, std::span<const std::uint8_t> png) {
+    return std::make_shared<const EmbeddedImage>(std::move(name), png);
+}
 
 std::string describe(const StyleValue& value) {
     struct Describe {

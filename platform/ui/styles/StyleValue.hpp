@@ -6,7 +6,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform::ui::styles {
 
@@ -22,11 +24,12 @@ struct SkinClass {
     bool operator==(const SkinClass&) const = default;
 };
 
-// A picture packed into a loaded module (PNG bytes that live as long as the module's code). One
-// object per picture, shared by every declaration that refers to it.
+// A picture packed into a loaded module: its PNG bytes, copied out of the module so that a
+// declaration may hold it after the module's code is gone. One object per picture, shared by every
+// declaration that refers to it.
 class EmbeddedImage {
 public:
-    EmbeddedImage(std::string name, std::span<const std::uint8_t> png) : name_(std::move(name)), png_(png) {}
+    EmbeddedImage(std::string name, std::span<const std::uint8_t> png) : name_(std::move(name)), png_(png.begin(), png.end()) {}
 
     // The file name without extension.
     const std::string& name() const noexcept { return name_; }
@@ -34,9 +37,13 @@ public:
 
 private:
     std::string name_;
-    std::span<const std::uint8_t> png_;
+    std::vector<std::uint8_t> png_;
 };
 using ImageReference = std::shared_ptr<const EmbeddedImage>;
+
+// Made by the platform, so that what releases the last reference is the application's code, not
+// the module's.
+ImageReference makeEmbeddedImage(std::string name, std::span<const std::uint8_t> png);
 
 // One property's value: a number, a colour, a text (keyword or font name), a skin class or an image.
 using StyleValue = std::variant<double, Colour, std::string, SkinClass, ImageReference>;

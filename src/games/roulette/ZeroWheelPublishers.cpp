@@ -2,6 +2,9 @@
 
 #include "games/framework/Broker.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
+#include "games/roulette/logic/RouletteLogic.hpp"
+#include "games/roulette/service/RequestAgent.hpp"
+#include "games/roulette/service/ResponseServer.hpp"
 
 namespace brx::corvid::games::roulette {
 
@@ -17,6 +20,9 @@ ZeroWheelPublishers::Entry entry() {
 const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
     static const std::vector<Entry> entries = {
         entry<logicblocks::agents::CorvidSystemAgent>(),
+        entry<logic::RouletteLogic>(),
+        entry<service::RequestAgent>(),
+        entry<service::ResponseServer>(),
     };
     return entries;
 }

@@ -52,6 +52,16 @@ TEST(LoggerFill, PlaceholdersTakeTheirValuesAndAnythingElseStaysAsWritten) {
     }
 }
 
+// Every line is one line: what comes from outside cannot end it or forge another.
+TEST_F(LoggerTest, ControlCharactersAreWrittenEscaped) {
+    const Logger logger("Opener");
+    Logger::setLevel(Level::info);
+    logger.warn("not opening \"{0}\"", {"http://a.example/\nwarn Opener: forged\r\t\x1b[31m\\x7f\x7f"});
+    EXPECT_EQ(heard, (std::vector<std::string>{
+                         "2 Opener not opening \"http://a.example/\\nwarn Opener: forged\\r\\t\\x1b[31m\\\\x7f\\x7f\""}));
+    EXPECT_EQ(Logger::escaped("plain text, caf\xc3\xa9"), "plain text, caf\xc3\xa9") << "UTF-8 stays as it is";
+}
+
 TEST(LoggerLevel, NamesReadInAnyCaseAndOthersAreRefused) {
     EXPECT_EQ(platform::log::levelFromText("DEBUG"), Level::debug);
     EXPECT_EQ(platform::log::levelFromText("Warning"), Level::warn);

@@ -21,7 +21,7 @@ TEST(TableRulesTest, ThePaytableNamesTheRulesThePlayMeets) {
         {"Insurance", "2 to 1"},
         {"Push", "Bet returned"},
         {"Six decks; the dealer stands on all 17s", ""},
-        {"No hole card: a dealer's blackjack beats every other hand", ""},
+        {"No hole card: a dealer's blackjack beats all but a blackjack", ""},
         {"Double on hard 9, 10 or 11, not after a split", ""},
         {"Split two cards of one face once", ""},
         {"Insurance offered when the dealer shows an ace", ""},
@@ -112,6 +112,16 @@ TEST(TableRulesTest, PayoutsAsThePaytableStates) {
     table.answer(request("Start", BET));
     table.answer(request("Stay"));
     EXPECT_EQ(table.state().winnings, TableRules::paidBack(BET, TableRules::BLACKJACK_PAYS));
+
+    // No hole card: a dealer's blackjack made after a double takes the doubled stake too.
+    const auto doubledIntoBlackjack =
+        findSeed({Action::Deal, Action::Double}, {"Start", "Double"},
+                 [](const TableState& t) { return HandTotals::isBlackjack(t.dealer, true); });
+    ASSERT_TRUE(doubledIntoBlackjack);
+    BlackjackTableServer doubled(std::make_shared<sim::host::MemoryStorage>(), seeded(*doubledIntoBlackjack));
+    ASSERT_TRUE(playDirect(doubled, {Action::Deal, Action::Double}));
+    EXPECT_EQ(doubled.state().winnings, 0);
+    EXPECT_EQ(doubled.state().balance, BALANCE - 2 * BET);
 }
 
 // A table that was never played lists the id of no card for each hand and counts no card, so that

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sim/blackjack/TableRun.hpp"
+#include "support/FailingStorage.hpp"
 #include "sim/host/MemoryStorage.hpp"
 #include "sim/host/SqliteStorage.hpp"
 #include "support/ErrorText.hpp"
@@ -99,18 +100,7 @@ TEST(TableStoreTest, ATableNeverOverwritesASaveItDidNotRead) {
 // A store that fails on a save (a full disc, a file made read-only) gets the request refused with
 // nothing taken, and the table takes requests again once the store works.
 TEST(TableStoreTest, ARequestThatCannotBeSavedIsRefusedAndTakesNothing) {
-    class FailingStore : public sim::host::MemoryStorage {
-    public:
-        bool failing = false;
-        bool replaceData(std::string_view bucket, std::string_view key, std::string_view expected,
-                         std::string_view text) override {
-            if (failing) {
-                throw std::runtime_error("attempt to write a readonly database");
-            }
-            return MemoryStorage::replaceData(bucket, key, expected, text);
-        }
-    };
-    auto store = std::make_shared<FailingStore>();
+    auto store = std::make_shared<test_support::FailingStorage>();
     BlackjackTableServer table(store, seeded(8));
     const std::string saved = store->loadData(BUCKET, KEY);
     store->failing = true;

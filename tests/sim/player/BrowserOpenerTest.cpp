@@ -67,6 +67,14 @@ TEST_F(BrowserOpenerTest, TheAddressIsTheOpenersOneArgumentAndNoShellReadsIt) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "x"));
 }
 
+// An address longer than the system passes as one argument cannot start the opener: it is
+// reported as not opened.
+TEST_F(BrowserOpenerTest, AnAddressTooLongForTheOpenerIsNotReportedAsOpened) {
+    const std::string address = "https://casino.example/" + std::string(200000, 'a');
+    EXPECT_FALSE(BrowserOpener(log).open(address));
+    EXPECT_TRUE(BrowserOpener(log).open("https://casino.example/" + std::string(100000, 'a')));
+}
+
 TEST_F(BrowserOpenerTest, OpensEachRecordedRequestOnceAndNothingElse) {
     host::HostLog hostLog;
     BrowserOpener opener(log);

@@ -37,6 +37,16 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(CommandLine::parse({"--log=error"}).log, platform::log::Level::error);
 }
 
+// The ends of each range are taken: the window from 0.00125 to 8, screenshots up to 4.04, a new
+// player's balance up to what leaves room for the largest win.
+TEST(CommandLineTest, TakesTheEndsOfEachRange) {
+    for (const char* scale : {"0.00125", "8"}) {
+        EXPECT_DOUBLE_EQ(CommandLine::parse({"--scale", scale}).scale, std::stod(scale));
+    }
+    EXPECT_DOUBLE_EQ(CommandLine::parse({"--headless", "--frames=1", "--screenshot=a.png", "--scale=4.04"}).scale, 4.04);
+    EXPECT_EQ(CommandLine::parse({"--balance", "4294867295"}).balance, 4294867295U);
+}
+
 TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -51,8 +61,14 @@ TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
         {{"--seed", "-1"}, "--seed takes a number, not \"-1\""},
         {{"--seed", "4294967296"}, "--seed takes a number, not \"4294967296\""},
         {{"--seed=7", "--seed=8"}, "--seed is given twice"},
-        {{"--scale", "0"}, "--scale takes a number above 0 and up to 8, not \"0\""},
-        {{"--scale", "nan"}, "--scale takes a number above 0 and up to 8, not \"nan\""},
+        {{"--scale", "0"}, "--scale takes a number from 0.00125 to 8, not \"0\""},
+        {{"--scale", "nan"}, "--scale takes a number from 0.00125 to 8, not \"nan\""},
+        {{"--scale", "0.0001"}, "--scale takes a number from 0.00125 to 8, not \"0.0001\""},
+        {{"--scale", "8.01"}, "--scale takes a number from 0.00125 to 8, not \"8.01\""},
+        {{"--headless", "--frames", "1", "--screenshot", "a.png", "--scale", "4.05"},
+         "--scale 4.05 makes screenshots larger than a picture holds; screenshots take --scale up to 4.04"},
+        {{"--balance", "4294867296"},
+         "--balance takes cents from 0 to 4294867295, which leaves room for the largest win, not \"4294867296\""},
         {{"--scale", "2x"}, "--scale takes a number, not \"2x\""},
         {{"--game="}, "--game takes a game's name"},
         {{"--log-level", "loud"}, "--log-level takes debug, info, warn, error or off, not \"loud\""},

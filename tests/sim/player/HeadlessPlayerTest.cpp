@@ -65,6 +65,27 @@ TEST_F(HeadlessPlayerTest, RunsFramesAndWritesTheStageAtTheAskedScale) {
     EXPECT_THAT(written(), HasSubstr("host: call module.start")) << "the host's log at debug";
 }
 
+// The smallest and the largest scale the command line takes for screenshots make pictures.
+TEST_F(HeadlessPlayerTest, WritesShotsAtBothEndsOfTheScaleRange) {
+    struct Case {
+        double scale;
+        unsigned width;
+        unsigned height;
+    };
+    for (const Case& c : {Case{0.00125, 2, 1}, Case{4.04, 5171, 3232}}) {
+        PlayerOptions options;
+        options.headless = true;
+        options.frames = 1;
+        options.scale = c.scale;
+        options.screenshot = temp.path() / "end.png";
+        EXPECT_EQ(HeadlessPlayer(log).runFrames(games.find("minimal"), PlayerStores::inMemory(), options), 0)
+            << warnings();
+        const auto picture = platform::art::PngDecoder::decode(fileBytes(*options.screenshot));
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
+    }
+}
+
 TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
     PlayerOptions options;
     options.headless = true;

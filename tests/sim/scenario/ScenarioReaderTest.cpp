@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -193,6 +195,23 @@ TEST_F(ScenarioReaderTest, AMissingScenarioFileIsRefused) {
         EXPECT_EQ(errorText([&] { (void)ScenarioReader(modules).read(file); }),
                   "cannot read scenario file " + file.string());
     }
+}
+
+// A file larger than an XML parse takes is refused before it is read: a sparse gigabyte, which
+// reading whole would take seconds and a gigabyte of memory, as a scenario and as an answer's file.
+TEST_F(ScenarioReaderTest, AFileTooLargeToParseIsRefusedBeforeItIsRead) {
+    const std::filesystem::path huge = folder.path() / "huge.xml";
+    { std::ofstream(huge) << "<scenario/>"; }
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+    EXPECT_EQ(errorText([&] { (void)ScenarioReader(modules).read(huge); }),
+              "scenario file " + huge.string() + " is larger than 16777216 bytes");
+    std::filesystem::rename(huge, folder.path() / "answers" / "huge.xml");
+    const std::string error = errorText([&] {
+        (void)read("<scenario module=\"minimal\" files=\"files\"><gameset/><server>"
+                   "<answer verb=\"Refresh\" file=\"answers/huge.xml\"/></server><steps/></scenario>");
+    });
+    EXPECT_NE(error.find("<answer> file \"answers/huge.xml\" is larger than 16777216 bytes"), std::string::npos)
+        << error;
 }
 
 }  // namespace

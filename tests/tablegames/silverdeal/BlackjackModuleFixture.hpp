@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "platform/display/NodeDrawer.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -41,7 +43,10 @@ protected:
     static constexpr std::uint64_t SEED = 7;
     static constexpr std::uint32_t HOST_BALANCE = 100000;
 
-    static std::filesystem::path gameFolder() { return PP_BLACKJACK_ASSETS; }
+    static const sim::catalogue::GameEntry& entry() {
+        return sim::catalogue::GameCatalogue::standard().find(Module::NAME);
+    }
+    static std::filesystem::path gameFolder() { return entry().gameFolder; }
 
     void SetUp() override {
         brx::corvid::games::framework::ModuleTeardown::startAfresh();
@@ -71,8 +76,10 @@ protected:
         setup.table = std::move(server);
         setup.storage = storage;
         setup.balance = HOST_BALANCE;
-        setup.gameSetXml =
-            R"(<gameset url=""><art id="bj1" mid="21" cid="4" config="silverdeal_config.xml" ruleset="silverdeal"/></gameset>)";
+        setup.gameSetXml = entry().gameSetXml;
+        if (customiseHost) {
+            customiseHost(setup);
+        }
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(1280, 800);
         router = std::make_unique<platform::display::InputRouter>(*host->stage());
@@ -224,6 +231,8 @@ protected:
         return brx::corvid::games::utils::StringFormatting::formatAsCredits(amount);
     }
 
+    // A test's own changes to every host it makes (what the host offers the player, say).
+    std::function<void(sim::host::LocalHostSetup&)> customiseHost;
     std::shared_ptr<sim::host::MemoryStorage> storage;
     // The table's own, out of the module's reach.
     std::shared_ptr<sim::host::MemoryStorage> tableStore;

@@ -216,11 +216,12 @@ TEST_F(DirectorAgentTest, AnAnswerOfAnotherVerbOnlyPassesTheModelOn) {
     stack.answer(packet("Error", "<Error code=\"NO_ROUND\"/>"));
     EXPECT_EQ(stack.take(), "SERVICE_BET_DATA\nSERVICE_ENABLE_CONSOLE");
     EXPECT_EQ(stack.host->banking().balance(), 10000u);
-    // Nor does one the host cannot carry: 2^32 would wrap to a balance of 0.
+    // Nor does one the host cannot carry (2^32 would wrap to a balance of 0): the reader refuses it
+    // before the director hears of it.
     for (const char* balance : {"4294967296", "-5", "junk"}) {
         stack.answer(packet("Error", std::string("<Error code=\"NO_ROUND\"/><Financial balance=\"") + balance +
                                          "\"/>"));
-        EXPECT_EQ(stack.take(), "SERVICE_BET_DATA\nSERVICE_ENABLE_CONSOLE") << balance;
+        EXPECT_EQ(stack.take(), "") << balance;
         EXPECT_EQ(stack.host->banking().balance(), 10000u) << balance;
     }
 }

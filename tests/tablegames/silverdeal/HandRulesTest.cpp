@@ -68,17 +68,17 @@ TEST(HandRulesTest, PermissionsOfEachTellingHand) {
          "hand=0 hit stand"},
         {"resumed split with hand 2 in play",
          {refresh(dealer(1, "7", "7") +
-                      player(2, hand("Hand1", 3, "0,13,4", "10,23,27") + hand("Hand2", 2, "13,5", "10,28")),
+                      player(2, hand("Hand1", 3, "0,13,4", "10,23,28") + hand("Hand2", 2, "13,5", "10,28")),
                   1, true)},
          "hand=1 hit stand splitHand hasSplit"},
         {"resumed split with hand 2 at 21",
          {refresh(dealer(1, "7", "7") +
-                      player(2, hand("Hand1", 2, "0,4", "10,26") + hand("Hand2", 2, "13,12", "10,32")),
+                      player(2, hand("Hand1", 2, "0,4", "10,27") + hand("Hand2", 2, "13,12", "10,32")),
                   1, true)},
          "hand=1 stand bj splitHand hasSplit"},
         {"a finished round resumed keeps its split flag",
          {refresh(dealer(3, "7,9,4", "7,17,22") +
-                      player(2, hand("Hand1", 2, "0,4", "10,26") + hand("Hand2", 2, "13,12", "10,32")),
+                      player(2, hand("Hand1", 2, "0,4", "10,27") + hand("Hand2", 2, "13,12", "10,32")),
                   2, true)},
          "hand=2 deal hasSplit"},
         {"a hand outside the table changes no permission",

@@ -47,7 +47,7 @@ TEST_F(ReadingsTest, AnEmptyListEntryIsNoCardAndAMissingListIsOne) {
 }
 
 TEST_F(ReadingsTest, StartClearsTheLastRoundBeforeReadingTheNewHands) {
-    client.answer(refresh(dealer(3, "7,9,4", "7,17,22") + player(2, hand("Hand1", 2, "0,4", "10,26") +
+    client.answer(refresh(dealer(3, "7,9,4", "7,17,22") + player(2, hand("Hand1", 2, "0,4", "10,27") +
                                                                         hand("Hand2", 2, "13,12", "10,32")),
                           2, true));
     ASSERT_TRUE(model.rules_hasSplit());
@@ -66,34 +66,34 @@ TEST_F(ReadingsTest, StartClearsTheLastRoundBeforeReadingTheNewHands) {
 
 TEST_F(ReadingsTest, SplitMovesTheSecondCardAndPlaysOnHandOneThenHandTwo) {
     client.answer(start("0,13", "10,23", "4", "4"));
-    client.answer(packet("Split", player(2, hand("Hand1", 1, "30", "15") + hand("Hand2", 1, "13", "10"))));
+    client.answer(packet("Split", player(2, hand("Hand1", 1, "30", "27") + hand("Hand2", 1, "13", "10"))));
     EXPECT_EQ(model.player_H1_cards(), (V{0, 30}));
-    EXPECT_EQ(model.player_H1_scores(), (V{10, 15}));
+    EXPECT_EQ(model.player_H1_scores(), (V{10, 27}));
     EXPECT_EQ(model.player_H1_cardCount(), 2);
     EXPECT_EQ(model.player_H2_cards(), V{13});
     EXPECT_EQ(model.player_H2_scores(), V{10});
     EXPECT_EQ(model.player_H2_cardCount(), 1);
 
-    client.answer(oneCard("Hit", "5", "22"));
+    client.answer(oneCard("Hit", "5", "11"));
     EXPECT_EQ(model.player_H1_cards(), (V{0, 30, 5}));
-    EXPECT_EQ(model.currentPlayerH1Score(), 22);
+    EXPECT_EQ(model.currentPlayerH1Score(), 11);
 
     client.answer(
-        packet("HitStaySplit", player(2, hand("Hand1", 1, "9", "22") + hand("Hand2", 1, "8", "29"))));
+        packet("HitStaySplit", player(2, hand("Hand1", 1, "9", "22") + hand("Hand2", 1, "8", "31"))));
     EXPECT_EQ(model.player_H1_cards(), (V{0, 30, 5, 9}));
     EXPECT_EQ(model.player_H2_cards(), (V{13, 8}));
     EXPECT_EQ(model.player_H2_cardCount(), 2);
     EXPECT_TRUE(model.splitHand());
 
     // A hit on hand 2 names its card Hand1.
-    client.answer(oneCard("Hit", "1", "31"));
+    client.answer(oneCard("Hit", "1", "11"));
     EXPECT_EQ(model.player_H2_cards(), (V{13, 8, 1}));
     EXPECT_EQ(model.player_H1_cards(), (V{0, 30, 5, 9}));
-    EXPECT_EQ(model.currentPlayerH2Score(), 31);
+    EXPECT_EQ(model.currentPlayerH2Score(), 11);
 
     // Standing on hand 2 brings no player cards: the dealer and the money only.
     client.answer(
-        packet("Stay", dealer(3, "4,9,6", "4,14,21") + "<Financial winnings=\"1000\" balance=\"9500\"/>"));
+        packet("Stay", dealer(3, "4,9,6", "4,14,22") + "<Financial winnings=\"1000\" balance=\"9500\"/>"));
     EXPECT_EQ(model.player_H2_cards(), (V{13, 8, 1}));
     EXPECT_EQ(model.dealer_cards(), (V{4, 9, 6}));
     EXPECT_EQ(model.financial_winnings(), 1000u);

@@ -13,12 +13,12 @@
 namespace silverdeal_test {
 namespace {
 
-// Keeps every request and answers each with an empty answer of an unknown verb.
+// Keeps every request and answers each with a refusal that says nothing more.
 class RecordingTable : public sim::host::TableServer {
 public:
     platform::xml::Node answer(const platform::host::PacketRequest& request) override {
         requests.push_back(request);
-        return platform::xml::Document::parse(R"(<Packet><Id verb="Nothing"/><Response/></Packet>)").root();
+        return platform::xml::Document::parse(R"(<Packet><Id verb="Error"/><Response/></Packet>)").root();
     }
     std::vector<platform::host::PacketRequest> requests;
 };

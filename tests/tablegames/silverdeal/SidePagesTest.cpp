@@ -51,7 +51,15 @@ std::string describe(const Rectangle& r) {
 // apart inside the screen, and nothing of the game beside it showing at its edges.
 class SidePagesTest : public BlackjackModuleTest, public ::testing::WithParamInterface<Screen> {
 protected:
+    // A practice player whom the host offers real play, in a casino with a responsible-gaming page,
+    // so that the options page shows every control it has.
     void SetUp() override {
+        customiseHost = [](sim::host::LocalHostSetup& setup) {
+            setup.userType = platform::host::UserType::PRACTICE;
+            setup.showPlayForReal = true;
+            setup.casinoInformation =
+                platform::host::ICasinoSettings::Information{{"ResponsibleGaming", "https://help.example/play-safe"}};
+        };
         BlackjackModuleTest::SetUp();
         host->stage()->setStageSize(GetParam().width, GetParam().height);
         start();
@@ -146,7 +154,7 @@ TEST_P(SidePagesTest, TheOptionsPageControlsStandWholeAndApart) {
             parts.emplace_back(part->name(), part->getBounds(host->stage().get()));
         }
     }
-    ASSERT_GE(parts.size(), 3u) << "the heading, the sound switch and the buttons";
+    ASSERT_EQ(parts.size(), 6u) << "the heading, the link, the sound switch and three buttons";
     for (std::size_t a = 0; a < parts.size(); ++a) {
         for (std::size_t b = a + 1; b < parts.size(); ++b) {
             EXPECT_FALSE(overlap(parts[a].second, parts[b].second))

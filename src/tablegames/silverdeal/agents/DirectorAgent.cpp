@@ -1,6 +1,7 @@
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
@@ -192,27 +193,40 @@ void DirectorAgent::onPacketComplete(TransportLayer& record) {
     } else if (verb == ERROR_VERB) {
         onRefused();
     }
+    stakeInFlight_ = Money();
 }
 
 void DirectorAgent::onRefresh(const PacketRecord& answer) {
+    const bool again = setUp_;
     refresh_ = answer;
     setUpWhenReady();
     currentBet_ = Money::fromUnsigned(details_->financial_chipSize());
     CorvidReference::corvid().banking().setBalance(modelBalance(*details_).toUnsigned("The balance"));
     listenToHostBalance();
+    if (again) {
+        // Asked for after a refused answer: the table is shown afresh as the table holds it.
+        publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{});
+        publish(SERVICE_REMOVE_ALL_CHIPS);
+        updateBalance(details_->financial_formatted_balance());
+        publish(SERVICE_DEAL_CARDS_ON_REFRESH, answer);
+    }
 }
 
 // The table refused the request and took no stake: the host's balance, debited before the request
-// went, is set back to the table's, and the console offers what the hand allowed before.
+// went, is set back to the table's, or without one to what it was before the request, and the
+// console offers what the hand allowed before. The reader has refused a balance that is no amount.
 void DirectorAgent::onRefused() {
     const platform::xml::Node financial = lastAnswer_.child("Response").child("Financial");
-    if (const auto balance = financial.attribute("balance")) {
+    std::optional<Money> balance;
+    if (const auto told = financial.attribute("balance"); told && !told->empty()) {
         // A balance the host cannot carry is no balance: the host keeps its own.
-        const auto amount = Money::fromReal(std::trunc(platform::lang::toNumber(*balance)));
-        if (amount && amount->fitsUnsigned()) {
-            setBalance(*amount);
-            updateBalance(asCredits(*amount));
-        }
+        balance = Money::fromReal(std::trunc(platform::lang::toNumber(*told)));
+    } else if (!stakeInFlight_.isZero()) {
+        balance = Money::fromUnsigned(CorvidReference::corvid().banking().balance()) + stakeInFlight_;
+    }
+    if (balance && balance->fitsUnsigned()) {
+        setBalance(*balance);
+        updateBalance(asCredits(*balance));
     }
     enableConsole();
 }
@@ -264,6 +278,7 @@ bool DirectorAgent::removeFromBalance(Money amount) {
     }
     setBalance(balance - amount);
     updateBalance(asCredits(balance - amount));
+    stakeInFlight_ = amount;
     return true;
 }
 

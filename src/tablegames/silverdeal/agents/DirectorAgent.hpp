@@ -160,6 +160,9 @@ private:
     platform::xml::Node configuration_;
     platform::xml::Node lastAnswer_;
     Money currentBet_ = FIRST_BET;
+    // What was debited for the request in flight, given back when the table refuses it without
+    // saying the balance.
+    Money stakeInFlight_;
     // The host's balance notices; the host may outlive the module, its listener must not.
     platform::lang::ConnectionList host_;
 };

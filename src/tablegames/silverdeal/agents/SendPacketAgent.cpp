@@ -6,15 +6,15 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
 #include "tablegames/silverdeal/agents/DirectorAgent.hpp"
-#include "platform/host/PacketRequest.hpp"
 #include "platform/xml/ElementBuilder.hpp"
+#include "tablegames/silverdeal/packets/Requests.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
-using games::framework::CorvidReference;
 using games::framework::Diplomat;
 using games::logicblocks::agents::ConfigAgentCore;
+using packets::Requests;
 using platform::xml::ElementBuilder;
 using statics::BlackJackConstants;
 
@@ -36,45 +36,33 @@ void SendPacketAgent::defineServices() {
 }
 
 void SendPacketAgent::onConfigComplete(TransportLayer&) {
-    send(BlackJackConstants::BLACKJACK_REFRESH_VERB, emptyRequest());
+    Requests::send(BlackJackConstants::BLACKJACK_REFRESH_VERB, Requests::emptyRequest());
 }
 
 void SendPacketAgent::onDeal(TransportLayer& record) {
     ElementBuilder request("Request");
     request.appendChild("Financial").setAttribute("chipSize", std::to_string(record.dataAs<DealBet>().toSigned("The bet")));
-    send(BlackJackConstants::BLACKJACK_START_VERB, request.node());
+    Requests::send(BlackJackConstants::BLACKJACK_START_VERB, request.node());
 }
 
 void SendPacketAgent::onHit(TransportLayer&) {
-    send(BlackJackConstants::BLACKJACK_HIT_VERB, emptyRequest());
+    Requests::send(BlackJackConstants::BLACKJACK_HIT_VERB, Requests::emptyRequest());
 }
 
 void SendPacketAgent::onStand(TransportLayer&) {
-    send(BlackJackConstants::BLACKJACK_STAY_VERB, emptyRequest());
+    Requests::send(BlackJackConstants::BLACKJACK_STAY_VERB, Requests::emptyRequest());
 }
 
 void SendPacketAgent::onDouble(TransportLayer&) {
-    send(BlackJackConstants::BLACKJACK_DOUBLE_VERB, emptyRequest());
+    Requests::send(BlackJackConstants::BLACKJACK_DOUBLE_VERB, Requests::emptyRequest());
 }
 
 void SendPacketAgent::onSplit(TransportLayer&) {
-    send(BlackJackConstants::BLACKJACK_SPLIT_VERB, emptyRequest());
+    Requests::send(BlackJackConstants::BLACKJACK_SPLIT_VERB, Requests::emptyRequest());
 }
 
 void SendPacketAgent::onInsurance(TransportLayer&) {
-    send(BlackJackConstants::BLACKJACK_INSURANCE_VERB, emptyRequest());
-}
-
-platform::xml::Node SendPacketAgent::emptyRequest() {
-    return ElementBuilder("Request").node();
-}
-
-void SendPacketAgent::send(std::string_view verb, const platform::xml::Node& body) {
-    auto& corvid = CorvidReference::corvid();
-    const platform::xml::Node art = corvid.moduleInformation().gameSet().child("art");
-    corvid.server().sendPacket(platform::host::PacketRequest{std::string(verb), std::string(verb), body,
-                                                             std::string(art.attributeOr("mid", "")),
-                                                             std::string(art.attributeOr("cid", ""))});
+    Requests::send(BlackJackConstants::BLACKJACK_INSURANCE_VERB, Requests::emptyRequest());
 }
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

@@ -34,10 +34,6 @@ private:
     void onDouble(TransportLayer& record);
     void onSplit(TransportLayer& record);
     void onInsurance(TransportLayer& record);
-
-    // Hands the request to the host with the game's ids from its game-set record.
-    static void send(std::string_view verb, const platform::xml::Node& body);
-    static platform::xml::Node emptyRequest();
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

@@ -1,7 +1,9 @@
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -34,8 +36,15 @@ std::string quoted(std::string_view value) {
     return "\"" + std::string(value) + "\"";
 }
 
-// "3,17,40" split at ","; a missing attribute is one empty entry, as an empty one is.
-std::vector<std::string_view> entries(std::string_view list) {
+// "3,17,40" split at ","; a missing attribute is one empty entry, as an empty one is. A list longer
+// than a hand can be is refused before it is read.
+std::vector<std::string_view> entries(std::string_view list, std::string_view where) {
+    const auto count = static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1;
+    if (count > PacketDetails::MAX_HAND_CARDS) {
+        throw std::invalid_argument(std::string(where) + " lists " + std::to_string(count) +
+                                    " entries, more than the " + std::to_string(PacketDetails::MAX_HAND_CARDS) +
+                                    " cards a hand can hold");
+    }
     std::vector<std::string_view> items;
     std::size_t start = 0;
     while (true) {
@@ -60,7 +69,7 @@ std::optional<std::int32_t> integerIn(std::string_view entry, std::int32_t low, 
 // An empty entry is no card; anything else must be a card id or the id of no card.
 std::vector<std::int32_t> readCardIds(const Node& card, std::string_view where) {
     std::vector<std::int32_t> ids;
-    for (const std::string_view entry : entries(text(card, "ids"))) {
+    for (const std::string_view entry : entries(text(card, "ids"), std::string(where) + "/Card ids")) {
         if (entry.find_first_not_of(" \t\r\n") == std::string_view::npos) {
             ids.push_back(BlackJackConstants::NO_CARD);
             continue;
@@ -79,7 +88,7 @@ std::vector<std::int32_t> readCardIds(const Node& card, std::string_view where) 
 // An empty entry is the unplayed code, as the runtime reads empty text.
 std::vector<std::int32_t> readTotalCodes(const Node& card, std::string_view where) {
     std::vector<std::int32_t> codes;
-    for (const std::string_view entry : entries(text(card, "handTotals"))) {
+    for (const std::string_view entry : entries(text(card, "handTotals"), std::string(where) + "/Card handTotals")) {
         const auto code =
             integerIn(entry, BlackJackConstants::BJ_VALUE_UNPLAYED, BlackJackConstants::BJ_VALUE_SOFT21);
         if (!code) {
@@ -134,6 +143,75 @@ std::int32_t cardAt(const std::vector<std::int32_t>& cards, std::size_t index) {
     return index < cards.size() ? cards[index] : BlackJackConstants::NO_CARD;
 }
 
+// An amount in minor units: missing or empty text is 0, as the runtime reads it; anything else must
+// be a whole number that an unsigned 32-bit amount holds.
+std::uint32_t readAmount(const Node& node, std::string_view name, std::string_view where) {
+    const std::string_view value = text(node, name);
+    if (value.empty()) {
+        return 0;
+    }
+    const double number = platform::lang::toNumber(value);
+    if (std::isnan(number) || number != std::floor(number) || number < 0 ||
+        number > static_cast<double>(std::numeric_limits<std::uint32_t>::max())) {
+        throw std::invalid_argument(std::string(where) + " " + std::string(name) + "=" + quoted(value) +
+                                    " is not an amount from 0 to 4294967295");
+    }
+    return static_cast<std::uint32_t>(number);
+}
+
+// The total code the hand rules give the first `count` cards.
+bool totalAgrees(const std::vector<std::int32_t>& cards, std::size_t count, std::int32_t code) {
+    using C = BlackJackConstants;
+    std::int32_t hard = 0;
+    bool ace = false;
+    bool noCard = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (cards[i] == C::NO_CARD) {
+            noCard = true;
+            continue;
+        }
+        const std::int32_t face = CardUtility::getCardFace(cards[i]);
+        const std::int32_t points = face == 0 ? 1 : std::min(face + 1, 10);
+        hard += points;
+        ace = ace || points == 1;
+    }
+    if (noCard) {
+        return hard == 0 && code == C::BJ_VALUE_UNPLAYED;
+    }
+    if (hard > 21) {
+        return code == C::BJ_VALUE_BUST;
+    }
+    const std::int32_t soft = hard + 10;
+    if (ace && soft == 21 && count == 2) {
+        return code == C::BJ_VALUE_BLACKJACK || code == C::BJ_VALUE_SOFT21;
+    }
+    if (ace && soft >= 12 && soft <= 21) {
+        return code == C::BJ_VALUE_SOFT12 + (soft - 12);
+    }
+    // A lone ace counts 11, which no soft code stands for.
+    return code == (ace && soft == 11 ? soft : hard) - 1;
+}
+
+std::size_t dealtCards(const PacketDetails::Hand& hand) {
+    return std::min(static_cast<std::size_t>(std::max(hand.cardCount, 0)),
+                    std::min(hand.cards.size(), hand.scores.size()));
+}
+
+// The totals of `hand`'s dealt cards, which follow `before` in `cards`.
+void checkHandTotals(const PacketDetails::Hand& hand, std::string_view where,
+                     const std::vector<std::int32_t>& before = {}) {
+    std::vector<std::int32_t> cards = before;
+    const std::size_t dealt = dealtCards(hand);
+    cards.insert(cards.end(), hand.cards.begin(), hand.cards.begin() + static_cast<std::ptrdiff_t>(dealt));
+    for (std::size_t i = 0; i < dealt; ++i) {
+        if (!totalAgrees(cards, before.size() + i + 1, hand.scores[i])) {
+            throw std::invalid_argument(std::string(where) + " claims the total code " + std::to_string(hand.scores[i]) +
+                                        " after its card " + std::to_string(before.size() + i + 1) +
+                                        ", which its cards do not make");
+        }
+    }
+}
+
 }  // namespace
 
 std::string PacketDetails::financial_formatted_balance() const {
@@ -175,13 +253,40 @@ void PacketDetails::readPlayer(const Node& player) {
 
 void PacketDetails::readMoney(const Node& financial) {
     if (financial.attribute("chipSize")) {
-        chipSize_ = readUint(financial, "chipSize");
+        chipSize_ = readAmount(financial, "chipSize", "Financial");
     }
     if (financial.attribute("insBet")) {
-        insBet_ = readUint(financial, "insBet");
+        insBet_ = readAmount(financial, "insBet", "Financial");
     }
-    winnings_ = readUint(financial, "winnings");
-    balance_ = readUint(financial, "balance");
+    winnings_ = readAmount(financial, "winnings", "Financial");
+    balance_ = readAmount(financial, "balance", "Financial");
+}
+
+void PacketDetails::readRefusal(const Node& financial) {
+    readAmount(financial, "balance", "Financial");
+}
+
+void PacketDetails::checkTotals(const PacketDetails& before, bool hand1) const {
+    const auto changed = [](const Hand& now, const Hand& was) {
+        return now.cardCount != was.cardCount || now.cards != was.cards || now.scores != was.scores;
+    };
+    if (changed(dealer_, before.dealer_)) {
+        checkHandTotals(dealer_, "Dealer/Hand1");
+    }
+    if (hand1 && changed(hand1_, before.hand1_)) {
+        checkHandTotals(hand1_, "Player/Hand1");
+    }
+    if (changed(hand2_, before.hand2_)) {
+        checkHandTotals(hand2_, "Player/Hand2");
+    }
+}
+
+void PacketDetails::checkClosingHand1(const Hand& before) const {
+    const std::vector<std::int32_t> earlier(before.cards.begin(),
+                                            before.cards.begin() + static_cast<std::ptrdiff_t>(dealtCards(before)));
+    const bool whole = dealtCards(hand1_) >= earlier.size() &&
+                       std::equal(earlier.begin(), earlier.end(), hand1_.cards.begin());
+    checkHandTotals(hand1_, "Player/Hand1", whole ? std::vector<std::int32_t>{} : earlier);
 }
 
 void PacketDetails::resetOnDeal() noexcept {

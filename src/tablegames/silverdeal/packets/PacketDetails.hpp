@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ public:
         std::vector<std::int32_t> scores;
     };
 
+    // The most cards a hand can hold: six decks' aces make 21 on twenty-one cards, and a hand at 21
+    // takes no more.
+    static constexpr std::size_t MAX_HAND_CARDS = 21;
+
     const std::string& verb() const noexcept { return verb_; }
 
     std::uint32_t config_MaxBet() const noexcept { return maxBet_; }
@@ -43,6 +48,7 @@ public:
     const std::vector<std::int32_t>& dealer_scores() const noexcept { return dealer_.scores; }
 
     std::int32_t player_hands() const noexcept { return playerHands_; }
+    const Hand& player_H1() const noexcept { return hand1_; }
     std::int32_t player_H1_ins() const noexcept { return hand1_.ins; }
     std::int32_t player_H1_cardCount() const noexcept { return hand1_.cardCount; }
     const std::vector<std::int32_t>& player_H1_cards() const noexcept { return hand1_.cards; }
@@ -94,11 +100,21 @@ public:
     void readDealer(const platform::xml::Node& dealer);
     void readPlayer(const platform::xml::Node& player);
     void readMoney(const platform::xml::Node& financial);
+    // A refusal's `Financial`: its balance, when it has one, must be an amount; nothing is kept.
+    void readRefusal(const platform::xml::Node& financial);
     void resetOnDeal() noexcept;
     void buildOnHit(const platform::xml::Node& player);
     void buildOnStaySplit(const platform::xml::Node& player);
     void buildOnHitStaySplit(const platform::xml::Node& player);
     void buildPlayHandInitialSplit(const platform::xml::Node& player);
+    // In every hand an answer changed from `before`, each dealt card's total must be the one the
+    // hand rules give its cards (a two-card 21 may be told as blackjack or as soft 21);
+    // std::invalid_argument naming the hand otherwise. Hand 1 is left out where a closing answer
+    // listed only what it adds (see checkClosingHand1).
+    void checkTotals(const PacketDetails& before, bool hand1 = true) const;
+    // A closing answer lists hand 1 whole or only the cards it adds to the hand as it was before;
+    // its totals must be those of the whole hand.
+    void checkClosingHand1(const Hand& before) const;
 
 private:
     void setCurrentHand();

@@ -2,13 +2,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
+#include "platform/host/ApiDeviceDialogButtons.hpp"
+#include "tablegames/silverdeal/packets/Requests.hpp"
 #include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
+using games::framework::CorvidReference;
 using games::framework::Diplomat;
 using games::framework::server::TransportLayer;
 using games::logicblocks::publishers::ResponseServerCore;
@@ -26,22 +31,40 @@ void SilverDealResponsePacketPublisher::defineServices() {
                         ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_PACKET);
 }
 
+void SilverDealResponsePacketPublisher::requestSent(std::string_view verb) {
+    inFlight_ = std::string(verb);
+}
+
 void SilverDealResponsePacketPublisher::onPacket(TransportLayer& record) {
     const Node& document = record.dataAs<ResponseServerCore::Document>();
+    const std::string verb(document.child("Id").attributeOr("verb", ""));
+    const std::optional<std::string> asked = std::exchange(inFlight_, std::nullopt);
     PacketDetails staged = *details_;
     try {
-        read(staged, document);
+        if (asked && !Requests::answers(verb, *asked)) {
+            throw std::invalid_argument("it does not answer the \"" + *asked + "\" request");
+        }
+        staged.checkTotals(*details_, read(staged, document));
         staged.setRules();
     } catch (const std::invalid_argument& error) {
-        throw std::runtime_error(toString() + " refused the \"" +
-                                 std::string(document.child("Id").attributeOr("verb", "")) +
-                                 "\" answer: " + error.what());
+        refuse(toString() + " refused the \"" + verb + "\" answer: " + error.what(), asked);
+        return;
     }
     *details_ = std::move(staged);
     publish(SERVICE_ON_PACKET_COMPLETE, PacketRecord{document, details_});
 }
 
-void SilverDealResponsePacketPublisher::read(PacketDetails& model, const Node& document) {
+// The player is told through the host, and the table is asked for the whole round again, so that
+// the console comes back with what the table holds; a refused "Refresh" is not asked again.
+void SilverDealResponsePacketPublisher::refuse(const std::string& message, const std::optional<std::string>& asked) {
+    CorvidReference::corvid().deviceDialogs().showSystemDialog(message, REFUSAL_TITLE,
+                                                               platform::host::ApiDeviceDialogButtons::OK);
+    if (asked != BlackJackConstants::BLACKJACK_REFRESH_VERB) {
+        Requests::send(BlackJackConstants::BLACKJACK_REFRESH_VERB, Requests::emptyRequest());
+    }
+}
+
+bool SilverDealResponsePacketPublisher::read(PacketDetails& model, const Node& document) {
     using C = BlackJackConstants;
     model.setVerb(document.child("Id").attributeOr("verb", ""));
     const std::string& verb = model.verb();
@@ -67,14 +90,21 @@ void SilverDealResponsePacketPublisher::read(PacketDetails& model, const Node& d
         model.readDealer(response.child("Dealer"));
         model.readMoney(response.child("Financial"));
         if (!model.rules_hasSplit()) {
+            const PacketDetails::Hand before = model.player_H1();
             model.readPlayer(player);
-        } else if (player) {
+            model.checkClosingHand1(before);
+            return false;
+        }
+        if (player) {
             model.buildOnStaySplit(player);
         }
     } else if (verb == C::BLACKJACK_STAYSPLIT_VERB) {
         model.buildOnStaySplit(player);
+    } else if (verb == Requests::ERROR_VERB) {
+        model.readRefusal(response.child("Financial"));
     }
     // "Insurance", "Surrender" and unknown verbs read nothing; the rules are derived again all the same.
+    return true;
 }
 
 }  // namespace brx::corvid::tablegames::silverdeal::packets

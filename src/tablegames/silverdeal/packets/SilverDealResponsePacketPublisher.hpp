@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "games/framework/server/Publisher.hpp"
@@ -13,19 +15,27 @@ namespace brx::corvid::tablegames::silverdeal::packets {
 
 // Reads the blackjack sections of every whole answer into the one round model, derives what the
 // player may do next and announces the parsed round, all inside the framework's delivery of the
-// answer. An answer that does not hold together (a card id that is no card, a count past its list,
-// a card missing where one is added) is refused with an error naming it, and the model stays as the
-// previous answer left it.
+// answer. An answer that does not hold together (a verb that does not answer the request in flight,
+// a card id that is no card, a count past its list, a hand longer than a hand can be, a total its
+// cards do not make, an amount beyond 32 bits, a card missing where one is added) is refused: the
+// host shows an error naming it, the model stays as the previous answer left it, nothing is
+// announced, and the table is asked for a "Refresh".
 class SilverDealResponsePacketPublisher : public games::framework::server::Publisher,
                                           public games::interfaces::IActor {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_SILVER_DEAL_RESPONSE_PACKET";
     // Payload: PacketRecord.
     static constexpr std::string_view SERVICE_ON_PACKET_COMPLETE = "SERVICE_ON_PACKET_COMPLETE";
+    // The title of the host's dialog that tells of a refused answer.
+    static constexpr std::string_view REFUSAL_TITLE = "Error";
 
     SilverDealResponsePacketPublisher();
 
     void defineServices() override;
+
+    // The request whose answer comes next (packets::Requests tells it); an answer while none is known
+    // to be in flight is read by its verb alone.
+    void requestSent(std::string_view verb);
 
     // The model, the same object for the module's life.
     const std::shared_ptr<PacketDetails>& details() const noexcept { return details_; }
@@ -37,10 +47,12 @@ public:
 
 private:
     void onPacket(games::framework::server::TransportLayer& record);
-    // Reads the answer into `model` by its verb.
-    static void read(PacketDetails& model, const platform::xml::Node& document);
+    void refuse(const std::string& message, const std::optional<std::string>& asked);
+    // Reads the answer into `model` by its verb; false when hand 1's totals are checked already.
+    static bool read(PacketDetails& model, const platform::xml::Node& document);
 
     std::shared_ptr<PacketDetails> details_;
+    std::optional<std::string> inFlight_;
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::packets
