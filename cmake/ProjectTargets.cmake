@@ -99,6 +99,8 @@ endfunction()
 # GCC's unique symbols (static locals of inline functions, template statics) keep a shared library
 # mapped after dlclose; code packages must really unload, and their static libraries come from here.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+# Code packages link static libraries of ours into shared libraries.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # The platform libraries a program shares with the code packages it loads.
 set(PP_PLATFORM_LIBRARIES platform_lang platform_events platform_xml platform_time platform_log
@@ -127,9 +129,13 @@ function(pp_code_package name)
   add_library(${name} MODULE ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES PREFIX "" POSITION_INDEPENDENT_CODE ON)
   pp_target_setup(${name} ${layer})
+  set(files)
   foreach(archive ${ARG_ARCHIVES})
     add_dependencies(${name} ${archive})
-    target_link_libraries(${name} PRIVATE $<TARGET_FILE:${archive}>)
-    set_target_properties(${archive} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    list(APPEND files $<TARGET_FILE:${archive}>)
   endforeach()
+  if(files)
+    # One group: the archives name each other in any order.
+    target_link_libraries(${name} PRIVATE -Wl,--start-group ${files} -Wl,--end-group)
+  endif()
 endfunction()
