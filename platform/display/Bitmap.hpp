@@ -48,8 +48,14 @@ protected:
 private:
     friend class BitmapData;
 
-    // The bitmap's pixels changed.
-    void pixelsChanged() noexcept { contentChanged(); }
+    // The bitmap's pixels changed, within `area` when it is known.
+    void pixelsChanged(const std::optional<Rectangle>& area) noexcept {
+        if (area) {
+            contentChanged(*area);
+        } else {
+            contentChanged();
+        }
+    }
 
     std::shared_ptr<BitmapData> data_;
     PixelSnapping pixelSnapping_;

@@ -144,7 +144,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     requireUsable();
     if (contains(x, y)) {
         at(x, y) = stored(argb);
-        changed();
+        changed(Box{x, y, x + 1, y + 1});
     }
 }
 
@@ -158,7 +158,7 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t argb) {
     for (int y = box.top; y < box.bottom; ++y) {
         std::fill_n(&at(box.left, y), box.right - box.left, word);
     }
-    changed();
+    changed(box);
 }
 
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
@@ -188,7 +188,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             target[i] = mergeAlpha ? sourceOver(row[i], target[i]) : replacing(row[i]);
         }
     }
-    changed();
+    changed(Box{from.left + dx, from.top + dy, from.right + dx, from.bottom + dy});
 }
 
 std::unique_ptr<BitmapData> BitmapData::clone() const {
@@ -207,9 +207,13 @@ void BitmapData::unlock() {
     requireUsable();
     lockCount_ = std::max(lockCount_ - 1, 0);
     if (lockCount_ == 0 && std::exchange(changedWhileLocked_, false)) {
-        for (Bitmap* node : shownBy_) {
-            node->pixelsChanged();
-        }
+        const std::optional<Box> box = std::exchange(changedBoxWhileLocked_, std::nullopt);
+        const bool all = std::exchange(changedAllWhileLocked_, false);
+        tellNodes(box && !all ? std::optional<Rectangle>(
+                                    Rectangle{static_cast<double>(box->left), static_cast<double>(box->top),
+                                              static_cast<double>(box->right - box->left),
+                                              static_cast<double>(box->bottom - box->top)})
+                              : std::nullopt);
     }
 }
 
@@ -236,10 +240,32 @@ void BitmapData::changed() noexcept {
     ++revision_;
     if (lockCount_ > 0) {
         changedWhileLocked_ = true;
+        changedAllWhileLocked_ = true;
         return;
     }
+    tellNodes(std::nullopt);
+}
+
+void BitmapData::changed(const Box& box) noexcept {
+    ++revision_;
+    if (lockCount_ > 0) {
+        changedWhileLocked_ = true;
+        changedBoxWhileLocked_ = changedBoxWhileLocked_
+                                     ? Box{std::min(changedBoxWhileLocked_->left, box.left),
+                                           std::min(changedBoxWhileLocked_->top, box.top),
+                                           std::max(changedBoxWhileLocked_->right, box.right),
+                                           std::max(changedBoxWhileLocked_->bottom, box.bottom)}
+                                     : box;
+        return;
+    }
+    tellNodes(Rectangle{static_cast<double>(box.left), static_cast<double>(box.top),
+                        static_cast<double>(box.right - box.left),
+                        static_cast<double>(box.bottom - box.top)});
+}
+
+void BitmapData::tellNodes(const std::optional<Rectangle>& area) noexcept {
     for (Bitmap* node : shownBy_) {
-        node->pixelsChanged();
+        node->pixelsChanged(area);
     }
 }
 

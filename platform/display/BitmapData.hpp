@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Point.hpp"
@@ -82,7 +83,7 @@ private:
 
     void shownBy(Bitmap* node);
     void noLongerShownBy(Bitmap* node) noexcept;
-    // Counts a change to the pixels and tells the nodes, unless it is locked.
+    // Counts a change to the pixels and tells the nodes, unless it is locked; without a box, of them all.
     void changed() noexcept;
 
     // Whole pixels from left/top up to, not including, right/bottom.
@@ -102,6 +103,9 @@ private:
         int dy;
     };
 
+    // A change within `box` only.
+    void changed(const Box& box) noexcept;
+    void tellNodes(const std::optional<Rectangle>& area) noexcept;
     void requireUsable() const;
     bool contains(int x, int y) const noexcept { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     std::uint32_t& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
@@ -121,6 +125,9 @@ private:
     int lockCount_ = 0;
     std::uint64_t revision_ = 0;
     bool changedWhileLocked_ = false;
+    // What changed while locked: a box, or (changedWhileLocked_ without one) all of it.
+    std::optional<Box> changedBoxWhileLocked_;
+    bool changedAllWhileLocked_ = false;
     std::vector<Bitmap*> shownBy_;
     // Empty once disposed: a live bitmap has at least one pixel.
     std::vector<std::uint32_t> pixels_;

@@ -109,9 +109,10 @@ void DirtyTracker::visit(const DisplayObject& node, const Matrix& toDevice, Reco
         now.maskPlacement = maskPlacement(node);
         masked_[node.serial_] = {node.weak_from_this(), now.maskPlacement};
     }
-    const bool same = old != nullptr && old->serial == now.serial && old->toDevice == now.toDevice &&
-                      old->alpha == now.alpha && old->blend == now.blend && old->shown == now.shown &&
-                      old->content == now.content && old->maskPlacement == now.maskPlacement;
+    const bool placed = old != nullptr && old->serial == now.serial && old->toDevice == now.toDevice &&
+                        old->alpha == now.alpha && old->blend == now.blend && old->shown == now.shown &&
+                        old->maskPlacement == now.maskPlacement;
+    const bool same = placed && old->content == now.content;
     if (same && old->tree == now.tree) {
         now.bounds = old->bounds;
         now.children = std::move(old->children);
@@ -120,12 +121,20 @@ void DirtyTracker::visit(const DisplayObject& node, const Matrix& toDevice, Reco
     now.bounds = now.shown ? node.paintedBounds(toDevice) : Rectangle{};
     // A filter spreads a change anywhere in its picture around it, and a cached picture sits on whole
     // pixels, not where its parts would: the whole picture is redrawn.
-    const bool whole = !same || !node.filters_.empty() || node.cacheAsBitmap_;
+    const bool plain = node.filters_.empty() && !node.cacheAsBitmap_;
+    // A node whose only change is to a known part of its own picture is redrawn there, a pixel wider
+    // all round for a smoothed or turned picture's spread.
+    const std::optional<Rectangle> part =
+        placed && !same && plain && now.shown ? node.changedPartSince(old->content) : std::nullopt;
+    const bool whole = (!same && !part) || !plain;
     if (whole && report) {
         if (old != nullptr) {
             add(old->bounds);
         }
         add(now.bounds);
+    } else if (part && report) {
+        const Rectangle placedPart = toDevice.transformRect(*part);
+        add({placedPart.x - 2, placedPart.y - 2, placedPart.width + 4, placedPart.height + 4});
     }
     visitChildren(node, old, now, report && !whole && now.shown);
 }

@@ -329,7 +329,41 @@ void DisplayObject::forEachDrawnChild(const std::function<void(const DisplayObje
 void DisplayObject::contentChanged() noexcept {
     contentStamp_ = ++lastStamp;
     treeStamp_ = contentStamp_;
+    wholeChangeStamp_ = contentStamp_;
+    changedParts_.clear();
     spread(contentStamp_);
+}
+
+void DisplayObject::contentChanged(const Rectangle& area) noexcept {
+    // A few parts are enough: a node changed in many places between two frames is redrawn whole.
+    constexpr std::size_t MAX_PARTS = 16;
+    try {
+        changedParts_.reserve(MAX_PARTS);
+    } catch (...) {
+        contentChanged();
+        return;
+    }
+    contentStamp_ = ++lastStamp;
+    treeStamp_ = contentStamp_;
+    if (changedParts_.size() == MAX_PARTS) {
+        wholeChangeStamp_ = changedParts_.front().first;
+        changedParts_.erase(changedParts_.begin());
+    }
+    changedParts_.emplace_back(contentStamp_, area);
+    spread(contentStamp_);
+}
+
+std::optional<Rectangle> DisplayObject::changedPartSince(std::uint64_t since) const noexcept {
+    if (since < wholeChangeStamp_ || contentStamp_ <= since) {
+        return std::nullopt;
+    }
+    Rectangle part;
+    for (const auto& [stamp, area] : changedParts_) {
+        if (stamp > since) {
+            part = part.united(area);
+        }
+    }
+    return part;
 }
 
 void DisplayObject::subtreeChanged() noexcept {
@@ -407,7 +441,8 @@ DisplayObject::PropagationPath DisplayObject::propagationPath() const {
 }
 
 bool DisplayObject::anyListeningFor(std::string_view type) {
-    return std::ranges::any_of(liveNodes(), [type](const auto& entry) { return entry.second->hasEventListener(type); });
+    return std::ranges::any_of(liveNodes(),
+                               [type](const auto& entry) { return entry.second->hasEventListener(type); });
 }
 
 std::vector<std::weak_ptr<DisplayObject>> DisplayObject::nodesListeningFor(std::string_view type) {

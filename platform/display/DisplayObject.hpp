@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/display/BitmapFilter.hpp"
@@ -174,6 +175,9 @@ protected:
 
     // Stamp a change to the node's own picture, or to its placement, and pass it up the tree.
     void contentChanged() noexcept;
+    // Stamps a change to part of the node's own picture, `area` in its own space, so that the stage
+    // redraws only that part while nothing else about the node changed.
+    void contentChanged(const Rectangle& area) noexcept;
     void placementChanged() noexcept;
     // Stamps a change below the node that is no change to its own picture, such as its list of children.
     void subtreeChanged() noexcept;
@@ -203,6 +207,10 @@ private:
     friend class DisplayObjectContainer;
     friend class Stage;
     friend class DirtyTracker;
+
+    // The part of the node's own picture (in its own space) that changed after content stamp `since`;
+    // none when the whole of it may have changed.
+    std::optional<Rectangle> changedPartSince(std::uint64_t since) const noexcept;
     friend class Graphics;
     friend class BitmapData;
 
@@ -239,6 +247,10 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     std::weak_ptr<DisplayObject> maskedNode_;
     std::uint64_t contentStamp_ = 0;
+    // The parts changed by the latest content stamps, oldest first; a change at or before
+    // wholeChangeStamp_ is known only as a change of the whole picture.
+    std::vector<std::pair<std::uint64_t, Rectangle>> changedParts_;
+    std::uint64_t wholeChangeStamp_ = 0;
     std::uint64_t placementStamp_ = 0;
     std::uint64_t treeStamp_ = 0;
     mutable std::optional<std::uint64_t> extentStamp_;

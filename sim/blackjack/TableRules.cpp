@@ -34,7 +34,9 @@ std::vector<TableRules::Line> TableRules::paytable() {
         {"Winning hand", odds(R::WIN_PAYS)},
         {"Insurance", odds(R::INSURANCE_PAYS)},
         {"Push", "Bet returned"},
-        {capitalised(count(R::DECKS)) + " decks; the dealer stands on all " + std::to_string(R::DEALER_STANDS_ON) + "s", ""},
+        {capitalised(count(R::DECKS)) + " decks; the dealer stands on all " +
+             std::to_string(R::DEALER_STANDS_ON) + "s",
+         ""},
         {"No hole card: a dealer's blackjack beats all but a blackjack", ""},
         {"Double on hard " + std::to_string(R::DOUBLE_FROM) + ", " + std::to_string(R::DOUBLE_FROM + 1) +
              " or " + std::to_string(R::DOUBLE_TO) + ", not after a split",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -16,10 +17,10 @@ using brx::corvid::games::components::chips::ChipImages;
 using brx::corvid::games::components::chips::ChipSet;
 using platform::display::BitmapData;
 
-// Chips of 56 x 56 px, the size the bet flight's offsets assume: a disc of one colour per value with a
-// darker upper rim, its edge hard (alpha 0 or 255) so that a pile drawn over its own picture looks as
-// one drawn afresh. The lower half is the chip's own colour down to its last row, so the two rows of
-// each chip that show beneath the next tell which chip lies there.
+// Chips of 56 x 56 px, the size the bet flight's offsets assume: a disc of one colour per value with
+// light notches and a darker lower edge in a shade of its own, its edge hard (alpha 0 or 255) so that a
+// pile drawn over its own picture looks as one drawn afresh. The last rows of each chip, which show
+// beneath the next, tell which chip lies there (edgeOf).
 struct ChipArt {
     static constexpr int SIZE = 56;
 
@@ -38,17 +39,23 @@ struct ChipArt {
         const double c = (SIZE - 1) / 2.0;
         for (int y = 0; y < SIZE; ++y) {
             for (int x = 0; x < SIZE; ++x) {
-                const double d = (x - c) * (x - c) + (y - c) * (y - c);
-                if (d <= (c + 0.5) * (c + 0.5)) {
-                    const bool rim = d >= (c - 4) * (c - 4) && y < c;
-                    chip->setPixel32(x, y, rim ? (colour & 0xFF7F7F7F) : colour);
+                const double d = std::hypot(x - c, y - c);
+                if (d > c + 0.5) {
+                    continue;
                 }
+                // Six light notches round the rim, none straight up or down, and a dark lower edge.
+                const double turn = std::fmod(std::atan2(y - c, x - c) * 180 / 3.14159265358979 + 360, 60);
+                const bool notch = d >= c - 6 && (turn < 8 || turn > 52);
+                const bool edge = d >= c - 3 && y > c;
+                chip->setPixel32(x, y, notch ? 0xFFF4F4F4 : edge ? (colour & 0xFF7F7F7F) : colour);
             }
         }
         return chip;
     }
 
     platform::display::Rectangle rect() const { return {0, 0, SIZE, SIZE}; }
+    // The colour of a chip's last row in the middle.
+    std::uint32_t edgeOf(std::int32_t value) const { return images->at(value)->getPixel32(28, 55); }
 
     std::shared_ptr<ChipSet> chipSet;
     std::shared_ptr<ChipImages> images = std::make_shared<ChipImages>();

@@ -73,7 +73,7 @@ protected:
         return bitmap.getPixel32(300, 427 - 2 * k);
     }
 
-    std::uint32_t colourOf(std::int32_t value) const { return art.images->at(value)->getPixel32(28, 50); }
+    std::uint32_t colourOf(std::int32_t value) const { return art.edgeOf(value); }
 
     ChipArt art;
     std::shared_ptr<ChipPileRenderCache> cache;
@@ -90,7 +90,7 @@ TEST_F(PileTest, TheCacheHoldsThePilesOfTheMultiplesOfAHundred) {
     EXPECT_EQ(entry.width(), 56);
     EXPECT_EQ(entry.height(), 58);
     EXPECT_EQ(entry.getPixel32(28, 57), colourOf(500)) << "the largest chip at the bottom";
-    EXPECT_EQ(entry.getPixel32(28, 10), colourOf(100));
+    EXPECT_EQ(entry.getPixel32(28, 55), colourOf(100));
     EXPECT_EQ(entry.getPixel32(0, 0), 0u) << "transparent around the chips";
 
     const auto first = cache->bimtapCache()[0];

@@ -24,7 +24,7 @@ protected:
         std::make_shared<CollectChipPile>(200, 4, art.rect(), art.chipSet, art.images);
     CollectChipPile& pile = *made;
 
-    std::uint32_t colourOf(std::int32_t value) const { return art.images->at(value)->getPixel32(28, 50); }
+    std::uint32_t colourOf(std::int32_t value) const { return art.edgeOf(value); }
 };
 
 TEST_F(WinPileTest, TheBitmapIsAHundredPixelsTallAndTheBottomChipSitsOnTheOrigin) {
@@ -41,7 +41,7 @@ TEST_F(WinPileTest, TheBitmapIsAHundredPixelsTallAndTheBottomChipSitsOnTheOrigin
     EXPECT_EQ(picture->y(), -72);
     EXPECT_EQ(pile.buffer()->getPixel32(28, 99), colourOf(2500)) << "the largest chip at the bottom";
     EXPECT_EQ(pile.buffer()->getPixel32(28, 95), colourOf(500));
-    EXPECT_EQ(pile.buffer()->getPixel32(28, 60), colourOf(100));
+    EXPECT_EQ(pile.buffer()->getPixel32(28, 91), colourOf(100));
     EXPECT_EQ(pile.numChildren(), 1) << "chips only, no plaque";
     EXPECT_FALSE(pile.mouseEnabled());
     EXPECT_FALSE(pile.mouseChildren());

@@ -143,7 +143,30 @@ INSTANTIATE_TEST_SUITE_P(
         DirtyCase{"pixelsChanged",
                   {},
                   [](DirtyStage& s) { s.pixels->setPixel32(1, 1, 0xFF0000FF); },
-                  {BITMAP},
+                  {{151, 11}},
+                  {A, B, {158, 18}}},
+        DirtyCase{"pixelsChangedWhileLocked",
+                  {},
+                  [](DirtyStage& s) {
+                      s.pixels->lock();
+                      s.pixels->setPixel32(1, 1, 0xFF0000FF);
+                      s.pixels->fillRect({3, 1, 2, 2}, 0xFF0000FF);
+                      s.pixels->unlock();
+                  },
+                  {{151, 11}, {154, 12}},
+                  {A, B, {158, 18}}},
+        DirtyCase{"pixelsWrittenDirectly",
+                  {},
+                  [](DirtyStage& s) { s.pixels->data()[0] = 0xFF0000FF; },
+                  {BITMAP, {158, 18}},
+                  {A, B}},
+        DirtyCase{"pixelsChangedAndMoved",
+                  {},
+                  [](DirtyStage& s) {
+                      s.pixels->setPixel32(1, 1, 0xFF0000FF);
+                      s.bitmap->setX(140);
+                  },
+                  {{141, 11}, {158, 18}},
                   {A, B}},
         DirtyCase{"bitmapGivenOtherPixels",
                   {},

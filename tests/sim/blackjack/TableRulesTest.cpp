@@ -130,7 +130,8 @@ TEST(TableRulesTest, ANewTableCountsNoCards) {
     BlackjackTableServer table(std::make_shared<sim::host::MemoryStorage>(), seeded(5));
     const platform::xml::Node answer = table.answer(request("Refresh"));
     const platform::xml::Node response = answer.child("Response");
-    for (const auto& hand : {response.child("Player").child("Hand1"), response.child("Dealer").child("Hand1")}) {
+    for (const auto& hand :
+         {response.child("Player").child("Hand1"), response.child("Dealer").child("Hand1")}) {
         EXPECT_EQ(hand.attributeOr("cards", ""), "0");
         EXPECT_EQ(hand.child("Card").attributeOr("ids", ""), "-1");
     }

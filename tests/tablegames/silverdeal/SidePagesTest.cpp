@@ -57,8 +57,8 @@ protected:
         customiseHost = [](sim::host::LocalHostSetup& setup) {
             setup.userType = platform::host::UserType::PRACTICE;
             setup.showPlayForReal = true;
-            setup.casinoInformation =
-                platform::host::ICasinoSettings::Information{{"ResponsibleGaming", "https://help.example/play-safe"}};
+            setup.casinoInformation = platform::host::ICasinoSettings::Information{
+                {"ResponsibleGaming", "https://help.example/play-safe"}};
         };
         BlackjackModuleTest::SetUp();
         host->stage()->setStageSize(GetParam().width, GetParam().height);
@@ -66,7 +66,8 @@ protected:
     }
 
     void turnTo(std::int32_t page) {
-        brx::corvid::games::framework::Diplomat::publisherByName<PageServerCore>(PageServerCore::PUBLISHER_NAME)
+        brx::corvid::games::framework::Diplomat::publisherByName<PageServerCore>(
+            PageServerCore::PUBLISHER_NAME)
             ->setPageNumber(page);
         platform::time::Clock::instance().advance(1000);
         settle();

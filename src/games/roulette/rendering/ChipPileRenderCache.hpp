@@ -37,6 +37,9 @@ public:
     const std::vector<std::vector<std::int32_t>>& chipCollections() const noexcept {
         return chipCollections_;
     }
+    // What every pile drawing beside the cache uses; none once disposed.
+    const std::shared_ptr<const ChipSet>& chipSet() const noexcept { return chipSet_; }
+    const std::shared_ptr<const ChipImages>& chipGraphics() const noexcept { return chipGraphics_; }
     bool vector() const noexcept { return vector_; }
     double scale() const noexcept { return scale_; }
     // Releases every entry; a second call finds nothing.
