@@ -102,6 +102,12 @@ add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 # Code packages link static libraries of ours into shared libraries.
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
+# The launcher's key pair, made once per build folder by tools/codesign and never committed: the
+# secret key signs the packages the build makes, the public key is compiled into the launcher.
+set(PP_SIGNING_FOLDER ${PROJECT_BINARY_DIR}/signing)
+set(PP_SIGNING_SECRET ${PP_SIGNING_FOLDER}/launcher.secret)
+set(PP_SIGNING_HEADER ${PP_SIGNING_FOLDER}/include/LauncherPublicKey.hpp)
+
 # The platform libraries a program shares with the code packages it loads.
 set(PP_PLATFORM_LIBRARIES platform_lang platform_events platform_xml platform_time platform_log
   platform_display platform_system platform_code platform_art platform_render platform_tween
