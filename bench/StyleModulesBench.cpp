@@ -20,7 +20,8 @@ using platform::ui::styles::StyleManager;
 using platform::ui::styles::StyleValue;
 
 void floorPlainHashMap(benchmark::State& state) {
-    const auto& tables = {&pocketforge::styling::styling::classTable(), &pocketforge::branding::branding::classTable()};
+    const auto& tables = {&pocketforge::styling::styling::classTable(),
+                          &pocketforge::branding::branding::classTable()};
     for (auto _ : state) {
         std::unordered_map<std::string, std::unordered_map<std::string, StyleValue>> values;
         for (const auto* table : tables) {

@@ -2,9 +2,9 @@
 // "code<TAB>level", sent by a scripted native side to a host with a few plug-ins loaded; the events
 // are dispatched on the next turn.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>

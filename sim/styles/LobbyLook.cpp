@@ -26,7 +26,8 @@ constexpr const char* tabStripKey = "pocketforge.lobby.TabStrip";
 constexpr const char* modalHeaderKey = "pocketforge.lobby.ModalLoginSkin";
 constexpr const char* navButtonKey = "pocketforge.lobby.NavButtonSkin";
 
-void readColour(const StyleManager& manager, const std::string& key, const char* property, std::uint32_t& into) {
+void readColour(const StyleManager& manager, const std::string& key, const char* property,
+                std::uint32_t& into) {
     if (const StyleValue* value = manager.local(key, property)) {
         if (const auto* colour = std::get_if<Colour>(value)) {
             into = colour->rgb;
@@ -40,13 +41,14 @@ std::shared_ptr<platform::display::BitmapData> decoded(const ImageReference& ima
                                                                   static_cast<int>(pixels.height), true, 0);
     for (std::uint32_t row = 0; row < pixels.height; ++row) {
         std::memcpy(reinterpret_cast<unsigned char*>(bitmap->data()) + std::size_t(row) * bitmap->stride(),
-                    pixels.pixels.data() + std::size_t(row) * pixels.width, pixels.width * sizeof(std::uint32_t));
+                    pixels.pixels.data() + std::size_t(row) * pixels.width,
+                    pixels.width * sizeof(std::uint32_t));
     }
     return bitmap;
 }
 
-std::shared_ptr<platform::display::BitmapData> readPicture(const StyleManager& manager, const std::string& key,
-                                                           const char* property) {
+std::shared_ptr<platform::display::BitmapData> readPicture(const StyleManager& manager,
+                                                           const std::string& key, const char* property) {
     if (const StyleValue* value = manager.local(key, property)) {
         if (const auto* image = std::get_if<ImageReference>(value); image && *image) {
             return decoded(*image);
@@ -55,8 +57,8 @@ std::shared_ptr<platform::display::BitmapData> readPicture(const StyleManager& m
     return nullptr;
 }
 
-std::shared_ptr<platform::display::TextField> label(const LobbyLook& look, const std::string& text, double size,
-                                                    std::uint32_t colour, bool bold) {
+std::shared_ptr<platform::display::TextField> label(const LobbyLook& look, const std::string& text,
+                                                    double size, std::uint32_t colour, bool bold) {
     auto field = platform::display::TextField::create();
     platform::display::TextFormat format;
     format.font = look.fontFamily;
@@ -111,19 +113,22 @@ LobbyLook LobbyLook::read(const StyleManager& manager) {
     return look;
 }
 
-std::shared_ptr<platform::display::Sprite> makeActionBar(const LobbyLook& look, double width, const std::string& title) {
+std::shared_ptr<platform::display::Sprite> makeActionBar(const LobbyLook& look, double width,
+                                                         const std::string& title) {
     constexpr double height = 72;
     auto bar = platform::display::Sprite::create();
     bar->graphics().beginFill(look.actionBar);
     bar->graphics().drawRect(0, 0, width, height);
     bar->graphics().endFill();
     // The header's gradient as a thin line under the bar.
-    bar->graphics().beginGradientFill(platform::display::GradientType::linear, {look.headerStart, look.headerEnd},
-                                      {1, 1}, {0, 255}, platform::display::Matrix::createGradientBox(width, 4, 0, 0, height));
+    bar->graphics().beginGradientFill(platform::display::GradientType::linear,
+                                      {look.headerStart, look.headerEnd}, {1, 1}, {0, 255},
+                                      platform::display::Matrix::createGradientBox(width, 4, 0, 0, height));
     bar->graphics().drawRect(0, height, width, 4);
     bar->graphics().endFill();
     if (look.logo) {
-        auto logo = platform::display::Bitmap::create(look.logo, platform::display::PixelSnapping::automatic, true);
+        auto logo =
+            platform::display::Bitmap::create(look.logo, platform::display::PixelSnapping::automatic, true);
         logo->setX(16);
         logo->setY((height - look.logo->height()) / 2);
         bar->addChild(logo);
@@ -136,7 +141,8 @@ std::shared_ptr<platform::display::Sprite> makeActionBar(const LobbyLook& look, 
     return bar;
 }
 
-std::shared_ptr<platform::display::Sprite> makeTabBar(const LobbyLook& look, double width, std::size_t selected) {
+std::shared_ptr<platform::display::Sprite> makeTabBar(const LobbyLook& look, double width,
+                                                      std::size_t selected) {
     constexpr double height = 80;
     auto bar = platform::display::Sprite::create();
     bar->graphics().beginFill(look.tabStrip);
@@ -152,7 +158,8 @@ std::shared_ptr<platform::display::Sprite> makeTabBar(const LobbyLook& look, dou
         const auto& icon = chosen && tab.down ? tab.down : tab.up;
         const double left = tabWidth * static_cast<double>(i);
         if (icon) {
-            auto picture = platform::display::Bitmap::create(icon, platform::display::PixelSnapping::automatic, true);
+            auto picture =
+                platform::display::Bitmap::create(icon, platform::display::PixelSnapping::automatic, true);
             picture->setX(left + (tabWidth - icon->width()) / 2);
             picture->setY(6);
             bar->addChild(picture);

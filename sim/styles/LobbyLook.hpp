@@ -43,9 +43,11 @@ struct LobbyLook {
 
 // The choice's top bar, `width` wide: the action bar's colour with the logo at its left (or the
 // title when there is no logo).
-std::shared_ptr<platform::display::Sprite> makeActionBar(const LobbyLook& look, double width, const std::string& title);
+std::shared_ptr<platform::display::Sprite> makeActionBar(const LobbyLook& look, double width,
+                                                         const std::string& title);
 
 // The tab bar, `width` wide: each tab's icon and label, the tab at `selected` with its down icon.
-std::shared_ptr<platform::display::Sprite> makeTabBar(const LobbyLook& look, double width, std::size_t selected);
+std::shared_ptr<platform::display::Sprite> makeTabBar(const LobbyLook& look, double width,
+                                                      std::size_t selected);
 
 }  // namespace sim::styles

@@ -25,7 +25,8 @@ void LobbyStyles::apply(Applied& applied, const char* name,
     // Making the instance initialises the class, which grants its loader; calls wait for the grant.
     auto module = applied.package.factory->create(*applied.package.sandbox);
     if (!applied.package.sandbox->allows(lobbyDomain_)) {
-        throw std::runtime_error(std::string("the ") + name + " does not let " + lobbyDomain_ + " call into it");
+        throw std::runtime_error(std::string("the ") + name + " does not let " + lobbyDomain_ +
+                                 " call into it");
     }
     module->setStyleDeclarations(manager);
     applied.module = std::move(module);

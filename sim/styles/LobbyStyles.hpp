@@ -41,7 +41,8 @@ private:
         std::shared_ptr<platform::ui::styles::IStyleModule> module;
     };
 
-    void apply(Applied& applied, const char* name, const std::shared_ptr<platform::ui::styles::IStyleManager>& manager);
+    void apply(Applied& applied, const char* name,
+               const std::shared_ptr<platform::ui::styles::IStyleManager>& manager);
 
     Applied baseTheme_;
     Applied brandLayer_;

@@ -17,9 +17,12 @@ StyleValue picture(std::string_view name) {
 
 // The brand's modal header.
 Settings groupH() {
-    return {{"headerContainerGradStart", rgb(0xFF4FFF)},   {"headerContainerGradEnd", rgb(0xC622C6)},
-            {"headerContainerOuterStroke", rgb(0xC622C6)}, {"headerContainerInnerStroke", rgb(0xFF4FFF)},
-            {"popupHeader", rgb(0xFFFFFF)},                {"popupHeaderShadow", rgb(0x00182C)},
+    return {{"headerContainerGradStart", rgb(0xFF4FFF)},
+            {"headerContainerGradEnd", rgb(0xC622C6)},
+            {"headerContainerOuterStroke", rgb(0xC622C6)},
+            {"headerContainerInnerStroke", rgb(0xFF4FFF)},
+            {"popupHeader", rgb(0xFFFFFF)},
+            {"popupHeaderShadow", rgb(0x00182C)},
             {"popupHeaderError", rgb(0xEDC300)}};
 }
 
@@ -53,12 +56,15 @@ StyleTable buildTable() {
     t.add({lobby("ModalLoginSkin"), noType().id("loader")}, {{"symbolColor", rgb(0xFFFFFF)}});
     t.add({lobby("AndroidGameContainer"), noType().id("gameloader")}, {{"symbolColor", rgb(0xFFFFFF)}});
     t.add({lobby("AndroidGameBrowser"), noType().id("CatagoryBrowserList")},
-          {{"listGradientStart", rgb(0x76306C)}, {"listGradientMiddle", rgb(0x6B2861)}, {"listGradientEnd", rgb(0x5C1D53)}});
-    t.add({lobby("AndroidGameBrowser"), noType().id("GameBrowserList")}, {{"listGradientStart", rgb(0x000000)},
-                                                                          {"listGradientMiddle", rgb(0x000000)},
-                                                                          {"listGradientEnd", rgb(0x000000)},
-                                                                          {"innerContainerBG", rgb(0xEDEDED)},
-                                                                          {"innerContainerStroke", rgb(0xFFFFFF)}});
+          {{"listGradientStart", rgb(0x76306C)},
+           {"listGradientMiddle", rgb(0x6B2861)},
+           {"listGradientEnd", rgb(0x5C1D53)}});
+    t.add({lobby("AndroidGameBrowser"), noType().id("GameBrowserList")},
+          {{"listGradientStart", rgb(0x000000)},
+           {"listGradientMiddle", rgb(0x000000)},
+           {"listGradientEnd", rgb(0x000000)},
+           {"innerContainerBG", rgb(0xEDEDED)},
+           {"innerContainerStroke", rgb(0xFFFFFF)}});
     t.closeLeadingBlock();
 
     // 7 to 30: bars, headers, buttons, modal headers, the list renderer and the navigation buttons.
@@ -79,9 +85,9 @@ StyleTable buildTable() {
     t.add({button().cls("Negative")}, groupT(0x000000));
     t.add({button().cls("Caution")}, groupT(0x5B00A2));
     t.add({button().cls("PlayForReal")}, groupT(0xA32A99));
-    for (const auto modal : {"ModalListSkin", "ModalNumPadSkin", "ModalDecimalNumPadSkin", "ModalButtonDatePickerSkin",
-                             "ModalCardExpirySkin", "ModalLoginSkin", "ModalPMLoginSkin", "ModalStoreLoginSkin",
-                             "ModalWebViewSkin"}) {
+    for (const auto modal : {"ModalListSkin", "ModalNumPadSkin", "ModalDecimalNumPadSkin",
+                             "ModalButtonDatePickerSkin", "ModalCardExpirySkin", "ModalLoginSkin",
+                             "ModalPMLoginSkin", "ModalStoreLoginSkin", "ModalWebViewSkin"}) {
         t.add({lobby(modal)}, groupH());
     }
     t.add({lobby("DefaultListRenderer")}, {{"GradientStart", rgb(0xFF4FFF)},
@@ -121,18 +127,21 @@ StyleTable buildTable() {
     }
 
     // 51 to 66: the browser lists' renderers, the options view, the login modal and play for real.
-    t.add({anyType().id("CatagoryBrowserList"), lobby("CatagoryIconRenderer")}, {{"GradientStart", rgb(0xCC47CC)},
-                                                                                 {"GradientEnd", rgb(0xB036B0)},
-                                                                                 {"outerStroke", rgb(0x5C1D53)},
-                                                                                 {"iconLabel", rgb(0xFFFFFF)},
-                                                                                 {"iconLabelSelected", rgb(0xFFFFFF)}});
-    t.add({anyType().id("GameBrowserList"), lobby("GameIconRenderer")}, {{"GradientStart", rgb(0x424242)},
-                                                                         {"GradientEnd", rgb(0x3C3C3C)},
-                                                                         {"outerStroke", rgb(0xCC47CC)},
-                                                                         {"iconLabel", rgb(0x5C5E5E)},
-                                                                         {"iconLabelSelected", rgb(0xFFFFFF)}});
+    t.add({anyType().id("CatagoryBrowserList"), lobby("CatagoryIconRenderer")},
+          {{"GradientStart", rgb(0xCC47CC)},
+           {"GradientEnd", rgb(0xB036B0)},
+           {"outerStroke", rgb(0x5C1D53)},
+           {"iconLabel", rgb(0xFFFFFF)},
+           {"iconLabelSelected", rgb(0xFFFFFF)}});
+    t.add({anyType().id("GameBrowserList"), lobby("GameIconRenderer")},
+          {{"GradientStart", rgb(0x424242)},
+           {"GradientEnd", rgb(0x3C3C3C)},
+           {"outerStroke", rgb(0xCC47CC)},
+           {"iconLabel", rgb(0x5C5E5E)},
+           {"iconLabelSelected", rgb(0xFFFFFF)}});
     const auto options = lobby("AndroidOptionsView");
-    t.add({options}, {{"Seperator", rgb(0xC4C4C4)}, {"VersionInfo", rgb(0x949494)}, {"TextColor", rgb(0x000000)}});
+    t.add({options},
+          {{"Seperator", rgb(0xC4C4C4)}, {"VersionInfo", rgb(0x949494)}, {"TextColor", rgb(0x000000)}});
     t.add({options, lobby("CheckBoxButtonSkin")}, groupO());
     magentaWhenPressed(t, options, "CheckBoxButtonSkin");
     magentaWhenPressed(t, lobby("ModalLoginSkin"), "CheckBoxButtonSkin");

@@ -13,8 +13,9 @@ std::unique_ptr<platform::events::Event> C2DMRegistrationEvent::clone() const {
 }
 
 std::string C2DMRegistrationEvent::toString() const {
-    return formatToString("C2DMRegistrationEvent",
-                          " registrationId=" + (registrationId_ ? "\"" + *registrationId_ + "\"" : std::string("null")));
+    return formatToString(
+        "C2DMRegistrationEvent",
+        " registrationId=" + (registrationId_ ? "\"" + *registrationId_ + "\"" : std::string("null")));
 }
 
 }  // namespace pocketforge::c2dm

@@ -14,7 +14,8 @@ public:
     static constexpr std::string_view REGISTERED = "registered";
     static constexpr std::string_view UNREGISTERED = "unregistered";
 
-    explicit C2DMRegistrationEvent(std::string_view type, std::optional<std::string> registrationId = std::nullopt,
+    explicit C2DMRegistrationEvent(std::string_view type,
+                                   std::optional<std::string> registrationId = std::nullopt,
                                    bool bubbles = false, bool cancelable = false);
 
     // The status event's code; none when none was given.

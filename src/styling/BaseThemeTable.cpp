@@ -14,9 +14,15 @@ StyleValue picture(std::string_view name) {
 
 // The button face.
 Settings groupB() {
-    return {{"fontWeight", text("normal")},  {"verticalPadding", num(20)},     {"horizontalPadding", num(20)},
-            {"fontSize", num(20)},           {"textAlign", text("center")},    {"gradientStart", rgb(0xE8E8E8)},
-            {"gradientEnd", rgb(0xA6A6A6)},  {"cornerRadius", num(6)},         {"alpha", num(1)},
+    return {{"fontWeight", text("normal")},
+            {"verticalPadding", num(20)},
+            {"horizontalPadding", num(20)},
+            {"fontSize", num(20)},
+            {"textAlign", text("center")},
+            {"gradientStart", rgb(0xE8E8E8)},
+            {"gradientEnd", rgb(0xA6A6A6)},
+            {"cornerRadius", num(6)},
+            {"alpha", num(1)},
             {"skinClass", lobbySkin("MobileButtonSkin")}};
 }
 
@@ -40,14 +46,22 @@ Settings groupF() {
 
 // The modal skin: header, body and date container.
 Settings groupM() {
-    return {{"headerContainerGradStart", rgb(0x2D5D83)},   {"headerContainerGradEnd", rgb(0x04335A)},
-            {"headerContainerOuterStroke", rgb(0x033259)}, {"headerContainerInnerStroke", rgb(0x5B88AC)},
-            {"popupHeader", rgb(0xFFFFFF)},                {"popupHeaderShadow", rgb(0x00182C)},
-            {"popupHeaderError", rgb(0xC50000)},           {"PopUpBGStart", rgb(0xFFFFFF)},
-            {"PopUpBGEnd", rgb(0xECECEC)},                 {"PopUpStroke", rgb(0x484848)},
-            {"PopUpInnerStroke", rgb(0xFFFFFF)},           {"ErrorColor", rgb(0xBF0000)},
-            {"dateContainerGradientStart", rgb(0xDFDFDF)}, {"dateContainerGradientEnd", rgb(0xFFFFFF)},
-            {"dateContainerBorder", rgb(0x777777)},        {"dateLabel", rgb(0x000000)}};
+    return {{"headerContainerGradStart", rgb(0x2D5D83)},
+            {"headerContainerGradEnd", rgb(0x04335A)},
+            {"headerContainerOuterStroke", rgb(0x033259)},
+            {"headerContainerInnerStroke", rgb(0x5B88AC)},
+            {"popupHeader", rgb(0xFFFFFF)},
+            {"popupHeaderShadow", rgb(0x00182C)},
+            {"popupHeaderError", rgb(0xC50000)},
+            {"PopUpBGStart", rgb(0xFFFFFF)},
+            {"PopUpBGEnd", rgb(0xECECEC)},
+            {"PopUpStroke", rgb(0x484848)},
+            {"PopUpInnerStroke", rgb(0xFFFFFF)},
+            {"ErrorColor", rgb(0xBF0000)},
+            {"dateContainerGradientStart", rgb(0xDFDFDF)},
+            {"dateContainerGradientEnd", rgb(0xFFFFFF)},
+            {"dateContainerBorder", rgb(0x777777)},
+            {"dateLabel", rgb(0x000000)}};
 }
 
 // A field state, by the state's name.
@@ -62,17 +76,30 @@ Settings groupP() {
 }
 
 Settings formLinkButton() {
-    return {{"skinClass", lobbySkin("LinkButtonSkin")}, {"verticalPadding", num(3)},   {"fontSize", num(24)},
-            {"textAlign", text("right")},               {"color", rgb(0x000000)},      {"backgroundColor", rgb(0xFFFFFF)},
-            {"strokeColor", rgb(0x95B3D7)},             {"arrowColor", rgb(0x1F4D85)}, {"topRadius", num(0)},
+    return {{"skinClass", lobbySkin("LinkButtonSkin")},
+            {"verticalPadding", num(3)},
+            {"fontSize", num(24)},
+            {"textAlign", text("right")},
+            {"color", rgb(0x000000)},
+            {"backgroundColor", rgb(0xFFFFFF)},
+            {"strokeColor", rgb(0x95B3D7)},
+            {"arrowColor", rgb(0x1F4D85)},
+            {"topRadius", num(0)},
             {"bottomRadius", num(0)}};
 }
 
 Settings formTabButton() {
-    return {{"skinClass", lobbySkin("TabButtonSkin")}, {"fontSize", num(24)},      {"textAlign", text("center")},
-            {"textVerticalCenter", num(0)},            {"topGap", num(0)},         {"topRadius", num(5)},
-            {"bottomRadius", num(0)},                  {"color", rgb(0x000000)},   {"gradientStart", rgb(0xCECEE0)},
-            {"gradientEnd", rgb(0xF0F0FF)},            {"outerStroke", rgb(0xF0F0FF)}};
+    return {{"skinClass", lobbySkin("TabButtonSkin")},
+            {"fontSize", num(24)},
+            {"textAlign", text("center")},
+            {"textVerticalCenter", num(0)},
+            {"topGap", num(0)},
+            {"topRadius", num(5)},
+            {"bottomRadius", num(0)},
+            {"color", rgb(0x000000)},
+            {"gradientStart", rgb(0xCECEE0)},
+            {"gradientEnd", rgb(0xF0F0FF)},
+            {"outerStroke", rgb(0xF0F0FF)}};
 }
 
 Settings formButton(std::uint32_t color, std::uint32_t chrome, std::uint32_t shadow) {
@@ -83,7 +110,9 @@ Settings formButton(std::uint32_t color, std::uint32_t chrome, std::uint32_t sha
 }
 
 Settings padding(double left, double right, double top, double bottom) {
-    return {{"leftPadding", num(left)}, {"rightPadding", num(right)}, {"topPadding", num(top)},
+    return {{"leftPadding", num(left)},
+            {"rightPadding", num(right)},
+            {"topPadding", num(top)},
             {"bottomPadding", num(bottom)}};
 }
 
@@ -118,7 +147,8 @@ StyleTable buildTable() {
     t.closeLeadingBlock();
     t.add({application()}, {{"backgroundAlpha", num(0)}});
     t.add({view()}, {{"alpha", num(0)}});
-    t.add({lobby("CandyScroller")}, {{"skinClass", lobbySkin("CandyScrollerSkin")}, {"touchDelay", num(100)}});
+    t.add({lobby("CandyScroller")},
+          {{"skinClass", lobbySkin("CandyScrollerSkin")}, {"touchDelay", num(100)}});
     t.add({buttonBar()}, {{"skinClass", lobbySkin("DeviceButtonBarSkin")}, {"iconPlacement", text("top")}});
     t.add({lobby("AndroidGameBrowser"), anyType().id("GameBrowserList"), verticalScrollBar()},
           {{"skinClass", mobileSkin()}});
@@ -142,10 +172,12 @@ StyleTable buildTable() {
     t.add({button().cls("PlayForReal")}, but(groupB(), {{"cornerRadius", num(0)}}));
     t.add({button().cls("DateUp")}, join({{{"icon", picture("arrowup")}}, dateButton}));
     t.add({button().cls("DateDown")}, join({{{"icon", picture("arrowdown")}}, dateButton}));
-    t.add({button().cls("Small")}, {{"verticalPadding", num(5)}, {"horizontalPadding", num(10)}, {"fontSize", num(14)}});
+    t.add({button().cls("Small")},
+          {{"verticalPadding", num(5)}, {"horizontalPadding", num(10)}, {"fontSize", num(14)}});
     t.add({button().cls("Medium")},
           {{"verticalPadding", num(15)}, {"horizontalPadding", num(10)}, {"fontSize", num(18)}});
-    t.add({button().cls("Large")}, {{"verticalPadding", num(15)}, {"horizontalPadding", num(10)}, {"fontSize", num(24)}});
+    t.add({button().cls("Large")},
+          {{"verticalPadding", num(15)}, {"horizontalPadding", num(10)}, {"fontSize", num(24)}});
     t.add({button().state("over")}, {{"gradientStart", rgb(0xFFFFFF)}, {"gradientEnd", rgb(0xFFFFFF)}});
     t.add({button().state("down")}, {{"gradientStart", rgb(0xA6A6A6)}, {"gradientEnd", rgb(0xE8E8E8)}});
     t.add({button().state("disabled")}, {{"alpha", num(0.5)}});
@@ -155,21 +187,19 @@ StyleTable buildTable() {
     t.add({form, button().cls("LinkButton")}, formLinkButton());
     t.add({form, button().cls("LinkButtonFirst")}, but(formLinkButton(), {{"topRadius", num(5)}}));
     t.add({form, button().cls("LinkButtonLast")}, but(formLinkButton(), {{"bottomRadius", num(5)}}));
-    t.add({form, button().cls("LinkButtonSeperate")},
-          {{"skinClass", lobbySkin("LinkButtonSkin")},
-           {"verticalPadding", num(10)},
-           {"fontSize", num(18)},
-           {"textAlign", text("left")},
-           {"color", rgb(0x000000)},
-           {"backgroundColor", rgb(0xE6EDF6)},
-           {"topRadius", num(5)},
-           {"bottomRadius", num(5)}});
+    t.add({form, button().cls("LinkButtonSeperate")}, {{"skinClass", lobbySkin("LinkButtonSkin")},
+                                                       {"verticalPadding", num(10)},
+                                                       {"fontSize", num(18)},
+                                                       {"textAlign", text("left")},
+                                                       {"color", rgb(0x000000)},
+                                                       {"backgroundColor", rgb(0xE6EDF6)},
+                                                       {"topRadius", num(5)},
+                                                       {"bottomRadius", num(5)}});
     t.add({form, button().cls("TabButton")}, formTabButton());
-    t.add({form, button().cls("TabButtonInactive")},
-          but(formTabButton(), {{"color", rgb(0xFFFFFF)},
-                                {"gradientStart", rgb(0x246FCA)},
-                                {"gradientEnd", rgb(0x184F93)},
-                                {"outerStroke", rgb(0x092547)}}));
+    t.add({form, button().cls("TabButtonInactive")}, but(formTabButton(), {{"color", rgb(0xFFFFFF)},
+                                                                           {"gradientStart", rgb(0x246FCA)},
+                                                                           {"gradientEnd", rgb(0x184F93)},
+                                                                           {"outerStroke", rgb(0x092547)}}));
     t.add({form, button()}, formButton(0x000000, 0xD0D0D0, 0xFFFFFF));
     t.add({form, button().cls("Positive")}, formButton(0xFFFFFF, 0x859E00, 0x000000));
     t.add({form, button().cls("Negative")}, formButton(0xFFFFFF, 0xD00000, 0x000000));
@@ -182,10 +212,10 @@ StyleTable buildTable() {
                                                  {"arrowColor", rgb(0x1F4D85)}});
     t.add({lobby("ButtonControlGroup"), button()}, {{"horizontalPadding", num(8)}});
     t.add({lobby("ButtonControlGroup"), button().state("disabled")}, {{"alpha", num(1)},
-                                                                       {"color", rgb(0xFFFFFF)},
-                                                                       {"gradientStart", rgb(0x0088DE)},
-                                                                       {"gradientEnd", rgb(0x0088CE)},
-                                                                       {"dropShadowColor", rgb(0x000000)}});
+                                                                      {"color", rgb(0xFFFFFF)},
+                                                                      {"gradientStart", rgb(0x0088DE)},
+                                                                      {"gradientEnd", rgb(0x0088CE)},
+                                                                      {"dropShadowColor", rgb(0x000000)}});
 
     // 45 to 61: lists, labels, control groups and dialogs.
     t.add({lobby("ModalListSkin"), list()}, {{"skinClass", lobbySkin("DefaultListSkin")},
@@ -209,9 +239,12 @@ StyleTable buildTable() {
     t.add({lobby("LoadingDialog")}, {{"skinClass", lobbySkin("LoadingDialogSkin")}});
     t.add({lobby("AndroidFormView")}, {{"backgroundColor", rgb(0xF0F0FF)}});
     t.add({lobby("SectionHeaderSkin")}, {{"LockIcon", picture("lockicon")}});
-    t.add({lobby("ControlGroup").cls("info")}, {{"backgroundColor", rgb(0xE6EDF6)}, {"strokeColor", rgb(0xB9CDE5)}});
-    t.add({lobby("ControlGroup").cls("success")}, {{"backgroundColor", rgb(0xF1FFD5)}, {"strokeColor", rgb(0xCBE490)}});
-    t.add({lobby("ControlGroup").cls("failure")}, {{"backgroundColor", rgb(0xF2DCDB)}, {"strokeColor", rgb(0xE6B9B8)}});
+    t.add({lobby("ControlGroup").cls("info")},
+          {{"backgroundColor", rgb(0xE6EDF6)}, {"strokeColor", rgb(0xB9CDE5)}});
+    t.add({lobby("ControlGroup").cls("success")},
+          {{"backgroundColor", rgb(0xF1FFD5)}, {"strokeColor", rgb(0xCBE490)}});
+    t.add({lobby("ControlGroup").cls("failure")},
+          {{"backgroundColor", rgb(0xF2DCDB)}, {"strokeColor", rgb(0xE6B9B8)}});
 
     // 62 to 119: input-field skins and their states.
     inputSkin(t, "AddressInputSkin", {"focused", "invalid", "valid"});
@@ -240,9 +273,9 @@ StyleTable buildTable() {
                                        {"TextInputGradientEnd", rgb(0xFFFFFF)}});
 
     // 120 to 130: modal dialogs, list renderer and link label.
-    for (const auto modal : {"ModalListSkin", "ModalNumPadSkin", "ModalDecimalNumPadSkin", "ModalButtonDatePickerSkin",
-                             "ModalCardExpirySkin", "ModalLoginSkin", "ModalStoreLoginSkin", "ModalPMLoginSkin",
-                             "ModalWebViewSkin"}) {
+    for (const auto modal : {"ModalListSkin", "ModalNumPadSkin", "ModalDecimalNumPadSkin",
+                             "ModalButtonDatePickerSkin", "ModalCardExpirySkin", "ModalLoginSkin",
+                             "ModalStoreLoginSkin", "ModalPMLoginSkin", "ModalWebViewSkin"}) {
         t.add({lobby(modal)}, groupM());
     }
     t.add({lobby("DefaultListRenderer")}, {{"GradientStart", rgb(0x1F68A6)},

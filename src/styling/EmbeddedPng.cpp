@@ -9,7 +9,8 @@ namespace pocketforge::styling {
 ImageSet makeImageSet(std::span<const EmbeddedPng> pngs) {
     ImageSet images;
     for (const auto& png : pngs) {
-        images.emplace(std::string(png.name), platform::ui::styles::makeEmbeddedImage(std::string(png.name), png.bytes));
+        images.emplace(std::string(png.name),
+                       platform::ui::styles::makeEmbeddedImage(std::string(png.name), png.bytes));
     }
     return images;
 }

@@ -33,7 +33,9 @@ public:
     // the code that loaded it, and no other, call into it.
     static void initialiseClass(platform::ui::styles::ModuleSandbox& sandbox);
 
-    const std::shared_ptr<platform::ui::styles::IStyleManager>& styleManager() const noexcept { return styleManager_; }
+    const std::shared_ptr<platform::ui::styles::IStyleManager>& styleManager() const noexcept {
+        return styleManager_;
+    }
     const std::vector<std::string>& selectors() const noexcept { return selectors_; }
     const std::unordered_map<std::string, std::vector<std::string>>& overrideMap() const noexcept {
         return overrideMap_;

@@ -14,7 +14,8 @@ namespace pocketforge::styling {
 template <class Module>
 class StyleModuleFactory final : public platform::ui::styles::IStyleModuleFactory {
 public:
-    std::shared_ptr<platform::ui::styles::IStyleModule> create(platform::ui::styles::ModuleSandbox& sandbox) override {
+    std::shared_ptr<platform::ui::styles::IStyleModule> create(
+        platform::ui::styles::ModuleSandbox& sandbox) override {
         if (!classInitialised_) {
             StyleModule::initialiseClass(sandbox);
             classInitialised_ = true;
@@ -35,7 +36,8 @@ bool answerPackageEntry(const char* interfaceName, std::uint32_t version, std::s
         version != IStyleModuleFactory::VERSION) {
         return false;
     }
-    static const std::shared_ptr<IStyleModuleFactory> factory = std::make_shared<StyleModuleFactory<Module>>();
+    static const std::shared_ptr<IStyleModuleFactory> factory =
+        std::make_shared<StyleModuleFactory<Module>>();
     *object = factory;
     return true;
 }

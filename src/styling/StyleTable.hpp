@@ -58,31 +58,69 @@ private:
     }
 };
 
-inline E lobby(std::string_view name) { return E{{std::string(lobbyPackage) + std::string(name), {}}}; }
+inline E lobby(std::string_view name) {
+    return E{{std::string(lobbyPackage) + std::string(name), {}}};
+}
 inline E framework(std::string_view name) {
     return E{{std::string(frameworkPackage) + std::string(name), {}}};
 }
-inline E anyType() { return E{{std::string(Selector::UNIVERSAL), {}}}; }
-inline E noType() { return E{{std::string(), {}}}; }
+inline E anyType() {
+    return E{{std::string(Selector::UNIVERSAL), {}}};
+}
+inline E noType() {
+    return E{{std::string(), {}}};
+}
 
 // The UI framework's component types by role.
-inline E application() { return framework("Application"); }
-inline E view() { return framework("View"); }
-inline E actionBar() { return framework("ActionBar"); }
-inline E button() { return framework("Button"); }
-inline E buttonBar() { return framework("ButtonBar"); }
-inline E buttonBarButton() { return framework("ButtonBarButton"); }
-inline E checkBox() { return framework("CheckBox"); }
-inline E radioButton() { return framework("RadioButton"); }
-inline E textInput() { return framework("TextInput"); }
-inline E image() { return framework("Image"); }
-inline E list() { return framework("List"); }
-inline E verticalScrollBar() { return framework("VScrollBar"); }
-inline E horizontalScrollBar() { return framework("HScrollBar"); }
+inline E application() {
+    return framework("Application");
+}
+inline E view() {
+    return framework("View");
+}
+inline E actionBar() {
+    return framework("ActionBar");
+}
+inline E button() {
+    return framework("Button");
+}
+inline E buttonBar() {
+    return framework("ButtonBar");
+}
+inline E buttonBarButton() {
+    return framework("ButtonBarButton");
+}
+inline E checkBox() {
+    return framework("CheckBox");
+}
+inline E radioButton() {
+    return framework("RadioButton");
+}
+inline E textInput() {
+    return framework("TextInput");
+}
+inline E image() {
+    return framework("Image");
+}
+inline E list() {
+    return framework("List");
+}
+inline E verticalScrollBar() {
+    return framework("VScrollBar");
+}
+inline E horizontalScrollBar() {
+    return framework("HScrollBar");
+}
 
-inline StyleValue num(double value) { return value; }
-inline StyleValue rgb(std::uint32_t value) { return platform::ui::styles::Colour{value}; }
-inline StyleValue text(std::string_view value) { return std::string(value); }
+inline StyleValue num(double value) {
+    return value;
+}
+inline StyleValue rgb(std::uint32_t value) {
+    return platform::ui::styles::Colour{value};
+}
+inline StyleValue text(std::string_view value) {
+    return std::string(value);
+}
 inline StyleValue lobbySkin(std::string_view name) {
     return platform::ui::styles::SkinClass{std::string(lobbyPackage) + std::string(name)};
 }
@@ -90,10 +128,18 @@ inline StyleValue frameworkSkin(std::string_view name) {
     return platform::ui::styles::SkinClass{std::string(frameworkSkinPackage) + std::string(name)};
 }
 // The UI framework's four mobile skins by role.
-inline StyleValue mobileSkin() { return frameworkSkin("MobileSkin"); }
-inline StyleValue imageSkin() { return frameworkSkin("ImageSkin"); }
-inline StyleValue textInputSkin() { return frameworkSkin("TextInputSkin"); }
-inline StyleValue checkBoxSkin() { return frameworkSkin("CheckBoxSkin"); }
+inline StyleValue mobileSkin() {
+    return frameworkSkin("MobileSkin");
+}
+inline StyleValue imageSkin() {
+    return frameworkSkin("ImageSkin");
+}
+inline StyleValue textInputSkin() {
+    return frameworkSkin("TextInputSkin");
+}
+inline StyleValue checkBoxSkin() {
+    return frameworkSkin("CheckBoxSkin");
+}
 
 // Settings joined in order.
 inline Settings join(std::initializer_list<Settings> parts) {

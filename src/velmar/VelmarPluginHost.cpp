@@ -93,8 +93,8 @@ void VelmarPluginHost::dispose() {
     }
 }
 
-Any VelmarPluginHost::callChecked(std::string_view function, std::vector<Any> arguments, std::string_view failure,
-                                  bool withCode) {
+Any VelmarPluginHost::callChecked(std::string_view function, std::vector<Any> arguments,
+                                  std::string_view failure, bool withCode) {
     if (!context_) {
         throw Error(prefixed(std::string(function) + "() called after dispose()"));
     }
@@ -112,7 +112,8 @@ Any VelmarPluginHost::callChecked(std::string_view function, std::vector<Any> ar
     }
     // No result, or a result without a code, reports the code 0.
     const std::int32_t reported = code.value_or(0);
-    throw Error(prefixed(std::string(failure) + (withCode ? std::to_string(reported) : std::string())), reported);
+    throw Error(prefixed(std::string(failure) + (withCode ? std::to_string(reported) : std::string())),
+                reported);
 }
 
 std::optional<std::int32_t> VelmarPluginHost::pluginIdOf(std::string_view prefix) {

@@ -45,7 +45,8 @@ public:
 
     std::int32_t load(const std::string& first, const std::string& second,
                       std::shared_ptr<IPluginCallback> callback);
-    std::optional<std::string> invoke(std::int32_t pluginId, const std::string& first, const std::string& second);
+    std::optional<std::string> invoke(std::int32_t pluginId, const std::string& first,
+                                      const std::string& second);
     void clearData(std::int32_t pluginId);
     std::optional<std::string> getResponseType(std::int32_t pluginId);
     std::optional<std::string> getJSONResponse(std::int32_t pluginId);

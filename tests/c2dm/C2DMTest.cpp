@@ -1,5 +1,3 @@
-#include "c2dm/C2DM.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "c2dm/C2DM.hpp"
 #include "c2dm/C2DMErrorEvent.hpp"
 #include "c2dm/C2DMRegistrationEvent.hpp"
 #include "platform/native/NativeValue.hpp"
@@ -61,7 +60,8 @@ TEST_F(C2DMTest, WithoutANativeSideEveryCallDoesNothingAndTheGettersGiveTheirEmp
     C2DM c2dm;
     c2dm.initialize();
 
-    EXPECT_EQ(extensions.requests(), (std::vector<ScriptedExtensions::Request>{{"com.pocketforge.c2dm", "c2dm"}}));
+    EXPECT_EQ(extensions.requests(),
+              (std::vector<ScriptedExtensions::Request>{{"com.pocketforge.c2dm", "c2dm"}}));
     EXPECT_TRUE(extensions.contexts().empty());
     c2dm.register_("sender");
     c2dm.unregister();
@@ -104,8 +104,10 @@ TEST_F(C2DMTest, EnabledTakesTheNativeResultAsABoolean) {
     const struct {
         Any answer;
         bool enabled;
-    } cases[] = {{true, true},   {false, false}, {Any(), false},          {std::int32_t{1}, true},
-                 {0.0, false},   {std::string("no"), true}, {std::string(), false}, {platform::native::Object{}, true}};
+    } cases[] = {{true, true},           {false, false},
+                 {Any(), false},         {std::int32_t{1}, true},
+                 {0.0, false},           {std::string("no"), true},
+                 {std::string(), false}, {platform::native::Object{}, true}};
     for (const auto& c : cases) {
         extensions.context().answer("getEnabled", c.answer);
         EXPECT_EQ(c2dm.enabled(), c.enabled) << c.answer.typeText();
@@ -152,8 +154,9 @@ TEST_F(C2DMTest, StatusLevelsBecomeTheWrappersEventsOnALaterTurn) {
     EXPECT_TRUE(heard.events.empty());
     ScriptedExtensions::turn();
 
-    EXPECT_EQ(heard.events, (std::vector<std::string>{"registered:APA91b-id", "registered:", "unregistered:APA91b-id",
-                                                      "error:SERVICE_NOT_AVAILABLE"}));
+    EXPECT_EQ(heard.events,
+              (std::vector<std::string>{"registered:APA91b-id", "registered:", "unregistered:APA91b-id",
+                                        "error:SERVICE_NOT_AVAILABLE"}));
 }
 
 TEST_F(C2DMTest, AnUnknownStatusLevelRaisesTheStatedError) {
@@ -208,8 +211,8 @@ TEST_F(C2DMTest, IsSupportedWhenTheManufacturerNamesAndroidInAnyCase) {
     const struct {
         const char* manufacturer;
         bool supported;
-    } cases[] = {{"Android", true}, {"ANDROID", true}, {"samsung (android)", true}, {"aNdRoId", true},
-                 {"Desktop", false}, {"", false},    {"andro id", false}};
+    } cases[] = {{"Android", true},  {"ANDROID", true}, {"samsung (android)", true}, {"aNdRoId", true},
+                 {"Desktop", false}, {"", false},       {"andro id", false}};
     C2DM c2dm;
     for (const auto& c : cases) {
         setManufacturer(c.manufacturer);
@@ -225,7 +228,8 @@ TEST(C2DMEventsTest, ClonesCopyTypePayloadAndFlags) {
     const C2DMRegistrationEvent registered(C2DMRegistrationEvent::REGISTERED, "id-9", true, true);
     const auto registeredCopy = registered.clone();
     EXPECT_EQ(registeredCopy->type(), "registered");
-    EXPECT_EQ(registeredCopy->as<C2DMRegistrationEvent>().registrationId(), std::optional<std::string>("id-9"));
+    EXPECT_EQ(registeredCopy->as<C2DMRegistrationEvent>().registrationId(),
+              std::optional<std::string>("id-9"));
     EXPECT_TRUE(registeredCopy->bubbles());
     EXPECT_TRUE(registeredCopy->cancelable());
 

@@ -17,12 +17,18 @@ using platform::ui::styles::Selector;
 // [vertical scroll bar]"), and the same read into the chain a style manager keys.
 inline std::string qualifiedType(std::string_view written) {
     static const std::map<std::string, std::string, std::less<>> roles = {
-        {"[application]", "Application"},   {"[view]", "View"},
-        {"[action bar]", "ActionBar"},      {"[button]", "Button"},
-        {"[button bar]", "ButtonBar"},      {"[button-bar button]", "ButtonBarButton"},
-        {"[check box]", "CheckBox"},        {"[radio button]", "RadioButton"},
-        {"[text input]", "TextInput"},      {"[image]", "Image"},
-        {"[list]", "List"},                 {"[vertical scroll bar]", "VScrollBar"},
+        {"[application]", "Application"},
+        {"[view]", "View"},
+        {"[action bar]", "ActionBar"},
+        {"[button]", "Button"},
+        {"[button bar]", "ButtonBar"},
+        {"[button-bar button]", "ButtonBarButton"},
+        {"[check box]", "CheckBox"},
+        {"[radio button]", "RadioButton"},
+        {"[text input]", "TextInput"},
+        {"[image]", "Image"},
+        {"[list]", "List"},
+        {"[vertical scroll bar]", "VScrollBar"},
         {"[horizontal scroll bar]", "HScrollBar"}};
     if (written.empty() || written == "*" || written == "global") {
         return std::string(written);
@@ -50,7 +56,8 @@ inline std::vector<Selector::Element> chainOf(std::string_view text) {
         if (text[at] == '[') {
             end = text.find(']', at) + 1;
         } else {
-            while (end < text.size() && text[end] != ' ' && text[end] != '.' && text[end] != '#' && text[end] != ':') {
+            while (end < text.size() && text[end] != ' ' && text[end] != '.' && text[end] != '#' &&
+                   text[end] != ':') {
                 ++end;
             }
         }
@@ -78,7 +85,9 @@ inline std::vector<Selector::Element> chainOf(std::string_view text) {
 // ("skin [mobile]").
 inline std::string qualifiedSetting(std::string setting) {
     static const std::map<std::string, std::string, std::less<>> frameworkSkins = {
-        {"[mobile]", "MobileSkin"}, {"[image]", "ImageSkin"}, {"[text input]", "TextInputSkin"},
+        {"[mobile]", "MobileSkin"},
+        {"[image]", "ImageSkin"},
+        {"[text input]", "TextInputSkin"},
         {"[check box]", "CheckBoxSkin"}};
     const auto skin = setting.find(" skin ");
     if (skin == std::string::npos) {

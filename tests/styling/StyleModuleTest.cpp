@@ -22,7 +22,8 @@ using platform::ui::styles::StyleValue;
 using test_support::RecordingStyleManager;
 
 constexpr const char* buttonKey = "platform.ui.Button";
-constexpr const char* tabInactiveKey = "pocketforge.lobby.AndroidFormView platform.ui.Button.TabButtonInactive";
+constexpr const char* tabInactiveKey =
+    "pocketforge.lobby.AndroidFormView platform.ui.Button.TabButtonInactive";
 constexpr const char* listRendererKey = "pocketforge.lobby.DefaultListRenderer";
 
 std::size_t namesIn(const StyleModule& module) {
@@ -45,11 +46,13 @@ std::set<std::string> sharedKeys() {
     const auto base = keysOf(styling::classTable());
     const auto brand = keysOf(pocketforge::branding::branding::classTable());
     std::set<std::string> shared;
-    std::set_intersection(base.begin(), base.end(), brand.begin(), brand.end(), std::inserter(shared, shared.end()));
+    std::set_intersection(base.begin(), base.end(), brand.begin(), brand.end(),
+                          std::inserter(shared, shared.end()));
     return shared;
 }
 
-std::string colourAt(const RecordingStyleManager& manager, const std::string& key, const std::string& property) {
+std::string colourAt(const RecordingStyleManager& manager, const std::string& key,
+                     const std::string& property) {
     const StyleValue* value = manager.local(key, property);
     return value ? platform::ui::styles::describe(*value) : "none";
 }

@@ -94,8 +94,8 @@ TEST(StyleTablesTest, TheTablesHaveThePartsFigures) {
     EXPECT_EQ(base.ids, 4U);
     EXPECT_EQ(base.pseudos, 48U);
     EXPECT_EQ(base.byLength, (std::vector<std::size_t>{0, 105, 23, 2}));
-    EXPECT_EQ(base.images, (std::set<std::string>{"arrowup", "arrowdown", "arrowback", "lockicon", "success", "failure",
-                                                  "cards", "debitcards", "cvv"}));
+    EXPECT_EQ(base.images, (std::set<std::string>{"arrowup", "arrowdown", "arrowback", "lockicon", "success",
+                                                  "failure", "cards", "debitcards", "cvv"}));
     EXPECT_EQ(base.skinSettings, 36U);
 
     const Figures brand = figuresOf(pocketforge::branding::branding::classTable());
@@ -124,7 +124,8 @@ TEST(StyleTablesTest, SelectorsThatNameAnIdTwoWaysHaveTheirOwnKeys) {
 TEST(StyleTablesTest, EachPictureIsOnePngSharedByEverySettingThatNamesIt) {
     std::set<const platform::ui::styles::EmbeddedImage*> seen;
     std::size_t references = 0;
-    for (const auto* table : {&pocketforge::styling::styling::classTable(), &pocketforge::branding::branding::classTable()}) {
+    for (const auto* table :
+         {&pocketforge::styling::styling::classTable(), &pocketforge::branding::branding::classTable()}) {
         for (const auto& row : *table) {
             for (const auto& setting : row.settings) {
                 if (const auto* image = std::get_if<platform::ui::styles::ImageReference>(&setting.value)) {
@@ -132,8 +133,9 @@ TEST(StyleTablesTest, EachPictureIsOnePngSharedByEverySettingThatNamesIt) {
                     seen.insert(image->get());
                     const auto png = (*image)->png();
                     ASSERT_GT(png.size(), 8U);
-                    EXPECT_TRUE(std::equal(png.begin(), png.begin() + 8,
-                                           std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}.begin()))
+                    EXPECT_TRUE(std::equal(
+                        png.begin(), png.begin() + 8,
+                        std::vector<std::uint8_t>{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}.begin()))
                         << (*image)->name();
                 }
             }

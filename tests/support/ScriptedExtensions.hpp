@@ -39,7 +39,9 @@ public:
         };
     }
 
-    void sendStatus(std::string code, std::string level) { sendStatusLater(std::move(code), std::move(level)); }
+    void sendStatus(std::string code, std::string level) {
+        sendStatusLater(std::move(code), std::move(level));
+    }
 
     const std::vector<Call>& calls() const noexcept { return calls_; }
     std::vector<std::string> functionsCalled() const {
@@ -52,7 +54,8 @@ public:
     bool released() const noexcept { return released_; }
 
 private:
-    platform::lang::Any callNative(std::string_view name, const std::vector<platform::lang::Any>& arguments) override {
+    platform::lang::Any callNative(std::string_view name,
+                                   const std::vector<platform::lang::Any>& arguments) override {
         calls_.push_back({std::string(name), arguments});
         const auto answer = answers_.find(std::string(name));
         return answer == answers_.end() ? platform::lang::Any() : answer->second(arguments);

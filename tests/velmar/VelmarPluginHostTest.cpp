@@ -1,5 +1,3 @@
-#include "velmar/VelmarPluginHost.hpp"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "platform/native/NativeValue.hpp"
 #include "support/ScriptedExtensions.hpp"
 #include "velmar/HostResponseValues.hpp"
+#include "velmar/VelmarPluginHost.hpp"
 
 namespace pocketforge::velmar {
 namespace {
@@ -44,7 +43,8 @@ std::pair<std::string, int> raised(Action&& action) {
 }
 
 struct RecordingCallback final : IPluginCallback {
-    explicit RecordingCallback(std::string name, std::vector<std::string>* heard) : name(std::move(name)), heard(heard) {}
+    explicit RecordingCallback(std::string name, std::vector<std::string>* heard)
+        : name(std::move(name)), heard(heard) {}
     void handleEvent(const std::string& code, const std::string& level) override {
         heard->push_back(name + " " + code + " " + level);
         if (onEvent) {
@@ -59,7 +59,8 @@ struct RecordingCallback final : IPluginCallback {
 class VelmarPluginHostTest : public ::testing::Test {
 protected:
     VelmarPluginHostTest() {
-        extensions.provide(extensionId, "", [](ScriptedContext& native) { native.answer("initManager", result(0)); });
+        extensions.provide(extensionId, "",
+                           [](ScriptedContext& native) { native.answer("initManager", result(0)); });
     }
 
     std::unique_ptr<VelmarPluginHost> makeHost() {
@@ -82,8 +83,10 @@ protected:
 
 TEST(VelmarPluginHostUnsupportedTest, WithoutANativeSideTheConstructorRaisesTheNotSupportedError) {
     ScriptedExtensions extensions;
-    EXPECT_EQ(raised([] { VelmarPluginHost host("a", "b"); }),
-              std::make_pair(std::string("com.pocketforge.velmar native extension is not supported on this platform."), 0));
+    EXPECT_EQ(
+        raised([] { VelmarPluginHost host("a", "b"); }),
+        std::make_pair(
+            std::string("com.pocketforge.velmar native extension is not supported on this platform."), 0));
     EXPECT_EQ(extensions.requests(), (std::vector<ScriptedExtensions::Request>{{extensionId, ""}}));
 }
 
@@ -100,7 +103,8 @@ TEST_F(VelmarPluginHostTest, AManagerThatFailsToStartMakesNoHostAndReleasesTheCo
         int errorId;
     } cases[] = {{result(HostResponseValues::CertificateLoadError), 3}, {Any(), 0}, {Object{}, 0}};
     for (const auto& c : cases) {
-        extensions.provide(extensionId, "", [&](ScriptedContext& context) { context.answer("initManager", c.answer); });
+        extensions.provide(extensionId, "",
+                           [&](ScriptedContext& context) { context.answer("initManager", c.answer); });
         EXPECT_EQ(raised([] { VelmarPluginHost host("a", "b"); }),
                   std::make_pair(std::string("VelmarPluginHost::initManager failed"), c.errorId));
         EXPECT_TRUE(extensions.contexts().back()->released());
@@ -117,13 +121,26 @@ TEST_F(VelmarPluginHostTest, EachOperationCallsItsFunctionAndRaisesItsErrorOnFai
         std::vector<std::string> arguments;
         std::string failure;
     } cases[] = {
-        {"load", [&] { host->load("one", "two", callback); }, {"one", "two"}, "VelmarPluginHost::Plugin load() failed: 5"},
-        {"invoke", [&] { host->invoke(3, "method", "{}"); }, {"3", "method", "{}"},
+        {"load",
+         [&] { host->load("one", "two", callback); },
+         {"one", "two"},
+         "VelmarPluginHost::Plugin load() failed: 5"},
+        {"invoke",
+         [&] { host->invoke(3, "method", "{}"); },
+         {"3", "method", "{}"},
          "VelmarPluginHost::Plugin invoke() failed: 5"},
         {"clearData", [&] { host->clearData(3); }, {"3"}, "VelmarPluginHost::Plugin clearData() failed"},
-        {"getResponseType", [&] { host->getResponseType(3); }, {"3"}, "VelmarPluginHost::Plugin invoke() failed with code"},
-        {"getJSONResponse", [&] { host->getJSONResponse(3); }, {"3"}, "VelmarPluginHost::Plugin invoke() failed with code"},
-        {"getBinaryResponse", [&] { host->getBinaryResponse(3); }, {"3"},
+        {"getResponseType",
+         [&] { host->getResponseType(3); },
+         {"3"},
+         "VelmarPluginHost::Plugin invoke() failed with code"},
+        {"getJSONResponse",
+         [&] { host->getJSONResponse(3); },
+         {"3"},
+         "VelmarPluginHost::Plugin invoke() failed with code"},
+        {"getBinaryResponse",
+         [&] { host->getBinaryResponse(3); },
+         {"3"},
          "VelmarPluginHost::Plugin invoke() failed with code"},
     };
     for (const auto& c : cases) {
@@ -147,7 +164,8 @@ TEST_F(VelmarPluginHostTest, EachOperationCallsItsFunctionAndRaisesItsErrorOnFai
 
 TEST_F(VelmarPluginHostTest, EveryResultCodeButOkFailsWithThatCodeAsErrorId) {
     const auto host = makeHost();
-    for (std::int32_t code = HostResponseValues::UnknownError; code <= HostResponseValues::BadPlugin; ++code) {
+    for (std::int32_t code = HostResponseValues::UnknownError; code <= HostResponseValues::BadPlugin;
+         ++code) {
         native->answer("load", result(code, std::int32_t{12}));
         EXPECT_EQ(raised([&] { host->load("a", "b", nullptr); }),
                   std::make_pair("VelmarPluginHost::Plugin load() failed: " + std::to_string(code), code));
@@ -225,7 +243,8 @@ TEST_F(VelmarPluginHostTest, StatusEventsReachThePluginTheirCodeNames) {
         native->sendStatus(c.code, "status");
         EXPECT_TRUE(heard.empty()) << "delivered inside the call: " << c.code;
         ScriptedExtensions::turn();
-        EXPECT_EQ(heard, c.heard[0] ? std::vector<std::string>{c.heard} : std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(heard, c.heard[0] ? std::vector<std::string>{c.heard} : std::vector<std::string>{})
+            << c.code;
     }
 }
 
@@ -234,7 +253,9 @@ TEST_F(VelmarPluginHostTest, TheTableKeepsTheLastCallbackOfAnIdThroughFailuresAn
     loadPlugin(*host, 4, "first");
     loadPlugin(*host, 4, "second");
     native->answer("load", result(HostResponseValues::PluginLoadError, std::int32_t{4}));
-    EXPECT_EQ(raised([&] { host->load("a", "b", std::make_shared<RecordingCallback>("failed", &heard)); }).second, 4);
+    EXPECT_EQ(
+        raised([&] { host->load("a", "b", std::make_shared<RecordingCallback>("failed", &heard)); }).second,
+        4);
     native->answer("clearData", result(0));
     host->clearData(4);
 
@@ -271,7 +292,8 @@ TEST_F(VelmarPluginHostTest, AfterDisposeCallsRaiseAnErrorAndQueuedEventsAreDrop
     const std::size_t callsBefore = native->calls().size();
     EXPECT_EQ(raised([&] { host->load("a", "b", nullptr); }),
               std::make_pair(std::string("VelmarPluginHost::load() called after dispose()"), 0));
-    EXPECT_EQ(raised([&] { host->invoke(1, "m", "a"); }).first, "VelmarPluginHost::invoke() called after dispose()");
+    EXPECT_EQ(raised([&] { host->invoke(1, "m", "a"); }).first,
+              "VelmarPluginHost::invoke() called after dispose()");
     EXPECT_EQ(raised([&] { host->getBinaryResponse(1); }).first,
               "VelmarPluginHost::getBinaryResponse() called after dispose()");
     EXPECT_EQ(native->calls().size(), callsBefore);

@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 constexpr double pi = 3.14159265358979323846;
 
 void colour(cairo_t* cr, std::uint32_t rgb, double alpha = 1) {
-    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0, alpha);
+    cairo_set_source_rgba(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                          alpha);
 }
 
 void roundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
@@ -312,11 +313,13 @@ std::vector<unsigned char> drawPng(const Picture& picture, const fs::path& file)
 }
 
 // A source defining `function` in `space`: the pictures' bytes as arrays, listed by name.
-std::string embeddingSource(const std::vector<Picture>& pictures, const std::vector<std::vector<unsigned char>>& bytes,
-                            const std::string& header, const std::string& space, const std::string& function) {
+std::string embeddingSource(const std::vector<Picture>& pictures,
+                            const std::vector<std::vector<unsigned char>>& bytes, const std::string& header,
+                            const std::string& space, const std::string& function) {
     std::ostringstream out;
     out << "// Written by style_art; the pictures' PNG bytes compiled into the module.\n";
-    out << "#include \"" << header << "\"\n\n#include <array>\n#include <cstdint>\n\nnamespace " << space << " {\n\n";
+    out << "#include \"" << header << "\"\n\n#include <array>\n#include <cstdint>\n\nnamespace " << space
+        << " {\n\n";
     out << "namespace {\n";
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         out << "const std::uint8_t png" << i << "[] = {";
@@ -330,7 +333,8 @@ std::string embeddingSource(const std::vector<Picture>& pictures, const std::vec
         out << "    {\"" << pictures[i].name << "\", png" << i << "},\n";
     }
     out << "}};\n}  // namespace\n\n";
-    out << "std::span<const ::pocketforge::styling::EmbeddedPng> " << function << "() {\n    return pngs;\n}\n\n";
+    out << "std::span<const ::pocketforge::styling::EmbeddedPng> " << function
+        << "() {\n    return pngs;\n}\n\n";
     out << "}  // namespace " << space << "\n";
     return out.str();
 }
@@ -346,9 +350,10 @@ void writeModule(const std::string& module, const fs::path& folder) {
     for (const auto& picture : pictures) {
         bytes.push_back(drawPng(picture, folder / (picture.name + ".png")));
     }
-    const std::string source =
-        base ? embeddingSource(pictures, bytes, "styling/styling.hpp", "pocketforge::styling", "baseThemePngs")
-             : embeddingSource(pictures, bytes, "branding/branding.hpp", "pocketforge::branding", "brandLayerPngs");
+    const std::string source = base ? embeddingSource(pictures, bytes, "styling/styling.hpp",
+                                                      "pocketforge::styling", "baseThemePngs")
+                                    : embeddingSource(pictures, bytes, "branding/branding.hpp",
+                                                      "pocketforge::branding", "brandLayerPngs");
     // Written whole and then moved, so a broken run leaves no half source behind.
     const fs::path target = folder / (base ? "BaseThemePngs.cpp" : "BrandLayerPngs.cpp");
     const fs::path partial = target.string() + ".part";

@@ -8,12 +8,12 @@ namespace platform::ui::styles {
 namespace {
 char markOf(Selector::ConditionKind kind) {
     switch (kind) {
-    case Selector::ConditionKind::styleClass:
-        return '.';
-    case Selector::ConditionKind::id:
-        return '#';
-    case Selector::ConditionKind::pseudo:
-        return ':';
+        case Selector::ConditionKind::styleClass:
+            return '.';
+        case Selector::ConditionKind::id:
+            return '#';
+        case Selector::ConditionKind::pseudo:
+            return ':';
     }
     return '?';
 }

@@ -33,7 +33,9 @@ public:
 
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+        std::size_t operator()(std::string_view name) const noexcept {
+            return std::hash<std::string_view>{}(name);
+        }
     };
     using Values = std::unordered_map<std::string, StyleValue, NameHash, std::equal_to<>>;
     const Values& locals() const noexcept { return values_; }

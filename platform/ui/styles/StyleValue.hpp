@@ -29,7 +29,8 @@ struct SkinClass {
 // declaration that refers to it.
 class EmbeddedImage {
 public:
-    EmbeddedImage(std::string name, std::span<const std::uint8_t> png) : name_(std::move(name)), png_(png.begin(), png.end()) {}
+    EmbeddedImage(std::string name, std::span<const std::uint8_t> png)
+        : name_(std::move(name)), png_(png.begin(), png.end()) {}
 
     // The file name without extension.
     const std::string& name() const noexcept { return name_; }

@@ -8,13 +8,13 @@
 
 #include "sim/blackjack/TableRun.hpp"
 #include "sim/host/MemoryStorage.hpp"
-#include "tablegames/silverdeal/utils/CardUtility.hpp"
+#include "tablegames/silverdeal/utility/CardUtility.hpp"
 
 namespace blackjack_test {
 namespace {
 
 using A = Action;
-using brx::corvid::tablegames::silverdeal::utils::CardUtility;
+using brx::corvid::tablegames::silverdeal::utility::CardUtility;
 using Verbs = std::vector<std::string>;
 
 bool natural(const TableState& t) {

@@ -40,6 +40,17 @@ TEST(GameCatalogueTest, EveryGameStartsFromWhatItsEntrySays) {
     }
 }
 
+// The blackjack's game folder is put together in the build tree, art and all, so that two builds of
+// one checkout never write over the files a player of the other reads.
+TEST(GameCatalogueTest, TheBlackjacksGameFolderLivesInTheBuildTree) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::weakly_canonical(GameCatalogue::standard().find("blackjack").gameFolder);
+    const fs::path build = fs::weakly_canonical(PP_BINARY_DIR);
+    EXPECT_EQ(folder.lexically_relative(build).begin()->string(), "assets") << folder;
+    EXPECT_TRUE(fs::is_regular_file(folder / "art" / "silverdeal_cards.art.xml"));
+    EXPECT_TRUE(fs::is_regular_file(folder / "silverdeal_config.xml")) << "the committed files beside it";
+}
+
 TEST(GameCatalogueTest, TheScenarioRunnerKnowsTheCataloguesGames) {
     const auto modules = sim::scenario::ModuleCatalogue::standard();
     EXPECT_EQ(modules.names(), GameCatalogue::standard().names());

@@ -1,5 +1,3 @@
-#include "sim/styles/LobbyStyles.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 #include "platform/render/PngWriter.hpp"
 #include "platform/render/Rasteriser.hpp"
 #include "sim/styles/LobbyLook.hpp"
+#include "sim/styles/LobbyStyles.hpp"
 #include "styling/StyleModuleFactory.hpp"
 #include "styling/styling.hpp"
 #include "support/ErrorText.hpp"
@@ -31,7 +30,8 @@ LobbyStyles::Package package(bool base, const char* sandboxType = "application")
     if (base) {
         factory = std::make_shared<pocketforge::styling::StyleModuleFactory<pocketforge::styling::styling>>();
     } else {
-        factory = std::make_shared<pocketforge::styling::StyleModuleFactory<pocketforge::branding::branding>>();
+        factory =
+            std::make_shared<pocketforge::styling::StyleModuleFactory<pocketforge::branding::branding>>();
     }
     return {factory, std::make_shared<ModuleSandbox>(sandboxType, lobbyDomain)};
 }

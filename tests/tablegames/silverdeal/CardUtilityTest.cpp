@@ -3,15 +3,15 @@
 #include <optional>
 #include <string_view>
 
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/CardUtility.hpp"
-#include "tablegames/silverdeal/utils/StringUtility.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/CardUtility.hpp"
+#include "tablegames/silverdeal/utility/StringUtility.hpp"
 
 namespace {
 
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
-using brx::corvid::tablegames::silverdeal::utils::CardUtility;
-using brx::corvid::tablegames::silverdeal::utils::StringUtility;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::CardUtility;
+using brx::corvid::tablegames::silverdeal::utility::StringUtility;
 
 // The codes the messages compare: soft totals rank as the hard total of the same number, while
 // blackjack stays above a hard 21 and bust above everything.

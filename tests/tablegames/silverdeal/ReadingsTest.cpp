@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "support/PublicationRecorder.hpp"
 #include "tablegames/silverdeal/AnswerText.hpp"
 #include "tablegames/silverdeal/ClientStack.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace silverdeal_test {
 namespace {
@@ -36,6 +38,27 @@ TEST_F(ReadingsTest, RefreshReadsTheWholeTableAndTellsAFirstTimePlayer) {
     EXPECT_EQ(model.player_H1_ins(), 1);
     EXPECT_EQ(model.dealer_cards(), (V{7, 9}));
     EXPECT_EQ(model.currentDealerScore(), 17);
+}
+
+// A hand by its code is the same hand the flattened accessors read; a count beyond its list is no card.
+TEST_F(ReadingsTest, AHandByItsCodeGivesItsCardsTotalsAndLastCard) {
+    using C = brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
+    client.answer(refresh(dealer(2, "7,9", "7,17") + player(2, hand("Hand1", 2, "0,4", "10,27") +
+                                                                   hand("Hand2", 2, "13,12", "10,32")),
+                          2, true));
+    EXPECT_EQ(&model.hand(C::PLAYER_HAND1), &model.player_H1());
+    EXPECT_EQ(&model.hand(C::PLAYER_HAND2), &model.player_H2());
+    EXPECT_EQ(&model.hand(C::DEALER_HAND), &model.dealer());
+    EXPECT_EQ(model.hand(C::DEALER_HAND).lastCard(), 9);
+    EXPECT_EQ(model.hand(C::DEALER_HAND).lastScore(), 17);
+    EXPECT_EQ(model.hand(C::PLAYER_HAND1).cardAt(0), 0);
+    EXPECT_EQ(model.hand(C::PLAYER_HAND2).lastCard(), 12);
+    PacketDetails::Hand shortList;
+    shortList.cardCount = 3;
+    shortList.cards = {13, 12};
+    EXPECT_EQ(shortList.lastCard(), C::NO_CARD) << "three cards counted, two listed";
+    EXPECT_EQ(shortList.cardAt(-1), C::NO_CARD);
+    EXPECT_THROW(model.hand(3), std::invalid_argument);
 }
 
 TEST_F(ReadingsTest, AnEmptyListEntryIsNoCardAndAMissingListIsOne) {

@@ -12,14 +12,14 @@
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace silverdeal_test {
 namespace {
 
 using brx::corvid::tablegames::silverdeal::agents::GfxServer;
 using brx::corvid::tablegames::silverdeal::gfx::TableGfx;
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
 
 // What a player sees of the table after taps: the cards, the bet circle, the balance.
 class TableSightsTest : public BlackjackModuleTest {

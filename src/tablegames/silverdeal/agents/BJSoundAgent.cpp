@@ -5,9 +5,10 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/data/OptionsData.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
-#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
-#include "tablegames/silverdeal/statics/SoundConstants.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
+#include "tablegames/silverdeal/packets/PacketDetails.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
+#include "tablegames/silverdeal/utility/SoundConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -20,12 +21,12 @@ BJSoundAgent::BJSoundAgent() : Publisher(PUBLISHER_NAME) {
 }
 
 void BJSoundAgent::defineServices() {
-    Diplomat::subscribe(this, &BJSoundAgent::onSoundSetup, DirectorAgent::PUBLISHER_NAME,
-                        DirectorAgent::SERVICE_SOUND_SETUP);
-    Diplomat::subscribe(this, &BJSoundAgent::onSoundPlay, DirectorAgent::PUBLISHER_NAME,
-                        DirectorAgent::SERVICE_SOUND_PLAY);
-    Diplomat::subscribe(this, &BJSoundAgent::onSoundPlay, ConsoleAgent::PUBLISHER_NAME,
-                        ConsoleAgent::SERVICE_SOUND_PLAY);
+    Diplomat::subscribe(this, &BJSoundAgent::onSoundSetup, utility::DirectorServices::PUBLISHER_NAME,
+                        utility::DirectorServices::SERVICE_SOUND_SETUP);
+    Diplomat::subscribe(this, &BJSoundAgent::onSoundPlay, utility::DirectorServices::PUBLISHER_NAME,
+                        utility::DirectorServices::SERVICE_SOUND_PLAY);
+    Diplomat::subscribe(this, &BJSoundAgent::onSoundPlay, utility::ConsoleServices::PUBLISHER_NAME,
+                        utility::ConsoleServices::SERVICE_SOUND_PLAY);
     Diplomat::subscribe(this, &BJSoundAgent::onOptions, OptionsData::PUBLISHER_NAME,
                         OptionsData::SERVICE_UPDATE);
 }
@@ -47,7 +48,7 @@ void BJSoundAgent::onSoundPlay(TransportLayer& record) {
         return;
     }
     const std::string& id = record.dataAs<std::string>();
-    if (id == statics::SoundConstants::SND_BACKGROUND) {
+    if (id == utility::SoundConstants::SND_BACKGROUND) {
         group_->play(id, 0, BACKGROUND_LOOPS);
         if (muteBackground_) {
             group_->setMute(true);

@@ -12,12 +12,13 @@
 #include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
+#include "tablegames/silverdeal/packets/PacketDetails.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -38,7 +39,8 @@ struct ClickService {
     std::string_view service;
 };
 
-// The seven clicks that hand the round to the director; clear and rebet only switch each other.
+// Every click's service for the director. Seven of them hide the console until the next enabling;
+// clear and rebet only swap the deal, clear and rebet buttons (onButtonClicked).
 constexpr std::array<ClickService, 9> CLICK_SERVICES{{
     {ArtConstants::BTN_DEAL, ConsoleAgent::SERVICE_ON_DEAL_CLICKED},
     {ArtConstants::BTN_HIT, ConsoleAgent::SERVICE_ON_HIT_CLICKED},
@@ -77,21 +79,21 @@ void ConsoleAgent::defineServices() {
     for (const auto& entry : CLICK_SERVICES) {
         registerService<ClickRecord>(entry.service);
     }
-    registerService<DirectorAgent::ChipsRecord>(SERVICE_SHOW_CHIPS);
+    registerService<utility::DirectorServices::ChipsRecord>(SERVICE_SHOW_CHIPS);
     registerService<std::string>(SERVICE_SOUND_PLAY);
 
-    const auto director = DirectorAgent::PUBLISHER_NAME;
+    const auto director = utility::DirectorServices::PUBLISHER_NAME;
     Diplomat::subscribe(this, &ConsoleAgent::onCreateConsole, director,
-                        DirectorAgent::SERVICE_CREATE_CONSOLE);
+                        utility::DirectorServices::SERVICE_CREATE_CONSOLE);
     Diplomat::subscribe(this, &ConsoleAgent::onEnableConsole, director,
-                        DirectorAgent::SERVICE_ENABLE_CONSOLE);
+                        utility::DirectorServices::SERVICE_ENABLE_CONSOLE);
     Diplomat::subscribe(this, &ConsoleAgent::onDisableConsole, director,
-                        DirectorAgent::SERVICE_DISABLE_CONSOLE);
-    Diplomat::subscribe(this, &ConsoleAgent::onEnableButton, director, DirectorAgent::SERVICE_ENABLE_BUTTON);
+                        utility::DirectorServices::SERVICE_DISABLE_CONSOLE);
+    Diplomat::subscribe(this, &ConsoleAgent::onEnableButton, director, utility::DirectorServices::SERVICE_ENABLE_BUTTON);
     Diplomat::subscribe(this, &ConsoleAgent::onDisableButton, director,
-                        DirectorAgent::SERVICE_DISABLE_BUTTON);
+                        utility::DirectorServices::SERVICE_DISABLE_BUTTON);
     Diplomat::subscribe(this, &ConsoleAgent::onBalanceUpdate, director,
-                        DirectorAgent::SERVICE_BALANCE_UPDATE);
+                        utility::DirectorServices::SERVICE_BALANCE_UPDATE);
 }
 
 void ConsoleAgent::onCreateConsole(TransportLayer& record) {
@@ -201,8 +203,13 @@ void ConsoleAgent::onPaytableClicked(platform::events::Event&) {
     turnToPaytable();
 }
 
+void ConsoleAgent::turnToPaytable() {
+    using games::logicblocks::publishers::PageServerCore;
+    Diplomat::publisherByName<PageServerCore>(PageServerCore::PUBLISHER_NAME)->setPageNumber(1);
+}
+
 void ConsoleAgent::onEnableConsole(TransportLayer& record) {
-    const auto& model = *record.dataAs<DirectorAgent::Details>();
+    const auto& model = *record.dataAs<utility::DirectorServices::Details>();
     if (model.canInsureH1() || model.canInsureH2()) {
         show(ArtConstants::BTN_INSURANCE, true);
         show(ArtConstants::BTN_INSURANCE_NO, true);
@@ -217,8 +224,8 @@ void ConsoleAgent::onEnableConsole(TransportLayer& record) {
             show(ArtConstants::BTN_REBET, true);
         } else {
             publish(SERVICE_SHOW_CHIPS,
-                    DirectorAgent::ChipsRecord{games::dataTypes::Money::fromUnsigned(model.financial_chipSize()),
-                                               statics::BlackJackConstants::CHIP_HAND1, true});
+                    utility::DirectorServices::ChipsRecord{games::dataTypes::Money::fromUnsigned(model.financial_chipSize()),
+                                               utility::BlackJackConstants::CHIP_HAND1, true});
             show(ArtConstants::BTN_CLEAR, true);
         }
     }
@@ -244,16 +251,16 @@ void ConsoleAgent::disableConsole() {
 }
 
 void ConsoleAgent::onEnableButton(TransportLayer& record) {
-    show(record.dataAs<DirectorAgent::ButtonRecord>().name, true);
+    show(record.dataAs<utility::DirectorServices::ButtonRecord>().name, true);
 }
 
 void ConsoleAgent::onDisableButton(TransportLayer& record) {
-    show(record.dataAs<DirectorAgent::ButtonRecord>().name, false);
+    show(record.dataAs<utility::DirectorServices::ButtonRecord>().name, false);
 }
 
 void ConsoleAgent::onBalanceUpdate(TransportLayer& record) {
     if (balanceText_) {
-        balanceText_->setText(record.dataAs<DirectorAgent::BalanceRecord>().value);
+        balanceText_->setText(record.dataAs<utility::DirectorServices::BalanceRecord>().value);
     }
 }
 
@@ -301,20 +308,11 @@ void ConsoleAgent::dispose() {
     }
     buttons_.clear();
     balanceText_.reset();
-    utils::DisposeUtility::cleanContainer(balanceArea_);
-    utils::DisposeUtility::cleanContainer(paytable_);
+    utility::DisposeUtility::cleanContainer(balanceArea_);
+    utility::DisposeUtility::cleanContainer(paytable_);
     balanceArea_.reset();
     paytable_.reset();
     Publisher::dispose();
-}
-
-}  // namespace brx::corvid::tablegames::silverdeal::agents
-
-namespace brx::corvid::tablegames::silverdeal::agents {
-
-void ConsoleAgent::turnToPaytable() {
-    using games::logicblocks::publishers::PageServerCore;
-    Diplomat::publisherByName<PageServerCore>(PageServerCore::PUBLISHER_NAME)->setPageNumber(1);
 }
 
 }  // namespace brx::corvid::tablegames::silverdeal::agents

@@ -9,6 +9,7 @@
 #include "platform/display/MovieClip.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/xml/Node.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::table::buttons {
 class BlackjackButton;
@@ -19,32 +20,13 @@ namespace brx::corvid::tablegames::silverdeal::agents {
 // The player's controls on the felt: nine buttons, the paytable button and the balance. A click
 // becomes a click service for the round director; an enabling shows exactly the buttons the round
 // allows, and between a click and the next enabling every button is hidden and the host is busy.
-class ConsoleAgent : public games::framework::server::Publisher {
+class ConsoleAgent : public games::framework::server::Publisher, public utility::ConsoleServices {
 public:
-    static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_CONSOLEAGENT";
-
-    static constexpr std::string_view SERVICE_ON_DEAL_CLICKED = "SERVICE_ON_DEAL_CLICKED";
-    static constexpr std::string_view SERVICE_ON_HIT_CLICKED = "SERVICE_ON_HIT_CLICKED";
-    static constexpr std::string_view SERVICE_ON_STAND_CLICKED = "SERVICE_ON_STAND_CLICKED";
-    static constexpr std::string_view SERVICE_ON_DOUBLE_CLICKED = "SERVICE_ON_DOUBLE_CLICKED";
-    static constexpr std::string_view SERVICE_ON_SPLIT_CLICKED = "SERVICE_ON_SPLIT_CLICKED";
-    static constexpr std::string_view SERVICE_ON_INSURANCE_CLICKED = "SERVICE_ON_INSURANCE_CLICKED";
-    static constexpr std::string_view SERVICE_ON_INSURANCE_NO_CLICKED = "SERVICE_ON_INSURANCE_NO_CLICKED";
-    static constexpr std::string_view SERVICE_ON_CLEAR_CLICKED = "SERVICE_ON_CLEAR_CLICKED";
-    static constexpr std::string_view SERVICE_ON_REBET_CLICKED = "SERVICE_ON_REBET_CLICKED";
-    static constexpr std::string_view SERVICE_SHOW_CHIPS = "SERVICE_SHOW_CHIPS";
-    static constexpr std::string_view SERVICE_SOUND_PLAY = "SERVICE_SOUND_PLAY";
-
     static constexpr std::string_view BTN_PAYTABLE = "btn_Paytable";
     static constexpr std::string_view BALANCE_AREA = "BalanceArea";
     static constexpr std::string_view NUM_CLIP = "numClip";
     static constexpr std::string_view BALANCE_FIELD = "balance";
     static constexpr std::string_view BALANCE_PLACEHOLDER = "0000.00";
-
-    // Payload of every click service.
-    struct ClickRecord {
-        std::string id;
-    };
 
     ConsoleAgent();
     ~ConsoleAgent() override;

@@ -15,10 +15,10 @@
 #include "platform/display/TouchEvent.hpp"
 #include "platform/host/ApiBankingEvent.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
-#include "tablegames/silverdeal/agents/GfxServer.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
+#include "tablegames/silverdeal/utility/SequencerServices.hpp"
 #include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
@@ -28,7 +28,7 @@ using games::framework::Diplomat;
 using games::logicblocks::data::types::TransViewReady;
 using games::logicblocks::publishers::NeoLoadServerCore;
 using packets::PacketRecord;
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 using utility::ArtConstants;
 
 namespace {
@@ -58,7 +58,7 @@ void DirectorAgent::defineServices() {
     registerService<PacketRecord>(SERVICE_DEAL_CARDS_ON_REFRESH);
     registerService<PacketRecord>(SERVICE_DEAL_SPLIT_PLAYER_CARDS);
     registerService<PacketRecord>(SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS);
-    registerService<ConsoleAgent::ClickRecord>(PREPARE_FOR_DEAL_INITIAL_CARDS);
+    registerService<utility::ConsoleServices::ClickRecord>(PREPARE_FOR_DEAL_INITIAL_CARDS);
     registerService<DealCardRecord>(PREPARE_FOR_DEAL_CARD);
     registerService<ChipsRecord>(SERVICE_SHOW_CHIPS);
     registerService<PlaceRecord>(SERVICE_REMOVE_CHIPS);
@@ -93,20 +93,20 @@ void DirectorAgent::defineServices() {
     Diplomat::subscribe(this, &DirectorAgent::onPacketComplete,
                         packets::SilverDealResponsePacketPublisher::PUBLISHER_NAME,
                         packets::SilverDealResponsePacketPublisher::SERVICE_ON_PACKET_COMPLETE);
-    Diplomat::subscribe(this, &DirectorAgent::onArtAnimationCompleted, GfxServer::PUBLISHER_NAME,
-                        GfxServer::SERVICE_CARD_ANIMATION_COMPLETE);
-    Diplomat::subscribe(this, &DirectorAgent::onBetValueChanged, GfxServer::PUBLISHER_NAME,
-                        GfxServer::SERVICE_BET_VALUE_CHANGED);
+    Diplomat::subscribe(this, &DirectorAgent::onArtAnimationCompleted, utility::SequencerServices::PUBLISHER_NAME,
+                        utility::SequencerServices::SERVICE_CARD_ANIMATION_COMPLETE);
+    Diplomat::subscribe(this, &DirectorAgent::onBetValueChanged, utility::SequencerServices::PUBLISHER_NAME,
+                        utility::SequencerServices::SERVICE_BET_VALUE_CHANGED);
     for (const auto service :
-         {ConsoleAgent::SERVICE_ON_DEAL_CLICKED, ConsoleAgent::SERVICE_ON_STAND_CLICKED,
-          ConsoleAgent::SERVICE_ON_HIT_CLICKED, ConsoleAgent::SERVICE_ON_DOUBLE_CLICKED,
-          ConsoleAgent::SERVICE_ON_SPLIT_CLICKED, ConsoleAgent::SERVICE_ON_INSURANCE_CLICKED,
-          ConsoleAgent::SERVICE_ON_INSURANCE_NO_CLICKED, ConsoleAgent::SERVICE_ON_REBET_CLICKED,
-          ConsoleAgent::SERVICE_ON_CLEAR_CLICKED}) {
-        Diplomat::subscribe(this, &DirectorAgent::onButtonClicked, ConsoleAgent::PUBLISHER_NAME, service);
+         {utility::ConsoleServices::SERVICE_ON_DEAL_CLICKED, utility::ConsoleServices::SERVICE_ON_STAND_CLICKED,
+          utility::ConsoleServices::SERVICE_ON_HIT_CLICKED, utility::ConsoleServices::SERVICE_ON_DOUBLE_CLICKED,
+          utility::ConsoleServices::SERVICE_ON_SPLIT_CLICKED, utility::ConsoleServices::SERVICE_ON_INSURANCE_CLICKED,
+          utility::ConsoleServices::SERVICE_ON_INSURANCE_NO_CLICKED, utility::ConsoleServices::SERVICE_ON_REBET_CLICKED,
+          utility::ConsoleServices::SERVICE_ON_CLEAR_CLICKED}) {
+        Diplomat::subscribe(this, &DirectorAgent::onButtonClicked, utility::ConsoleServices::PUBLISHER_NAME, service);
     }
-    Diplomat::subscribe(this, &DirectorAgent::onBetChanged, GfxServer::PUBLISHER_NAME,
-                        GfxServer::SERVICE_BET_CHANGED);
+    Diplomat::subscribe(this, &DirectorAgent::onBetChanged, utility::SequencerServices::PUBLISHER_NAME,
+                        utility::SequencerServices::SERVICE_BET_CHANGED);
 }
 
 void DirectorAgent::onConfigReceived(TransportLayer& record) {
@@ -289,7 +289,7 @@ void DirectorAgent::setBalance(Money balance) {
 }
 
 void DirectorAgent::onButtonClicked(TransportLayer& record) {
-    const std::string& id = record.dataAs<ConsoleAgent::ClickRecord>().id;
+    const std::string& id = record.dataAs<utility::ConsoleServices::ClickRecord>().id;
     using A = ArtConstants;
     if (id == A::BTN_DEAL) {
         deal();
@@ -327,7 +327,7 @@ void DirectorAgent::deal() {
         return;
     }
     publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{currentBet_});
-    publish(PREPARE_FOR_DEAL_INITIAL_CARDS, ConsoleAgent::ClickRecord{std::string(ArtConstants::BTN_DEAL)});
+    publish(PREPARE_FOR_DEAL_INITIAL_CARDS, utility::ConsoleServices::ClickRecord{std::string(ArtConstants::BTN_DEAL)});
     publish(SERVICE_SEND_PACKET_DEAL, currentBet_);
 }
 
@@ -395,7 +395,7 @@ void DirectorAgent::showChips(Money value, std::int32_t place, bool ignoreServer
     publish(SERVICE_SHOW_CHIPS, ChipsRecord{value, place, ignoreServerSettings});
 }
 
-// Every path carries the record the console reads.
+// The balance as the console shows it: every change of the balance publishes its text here.
 void DirectorAgent::updateBalance(std::string text) {
     publish(SERVICE_BALANCE_UPDATE, BalanceRecord{std::move(text)});
 }

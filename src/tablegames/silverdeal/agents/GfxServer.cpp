@@ -10,8 +10,9 @@
 #include "games/framework/StageReference.hpp"
 #include "platform/host/ApiDeviceDialogButtons.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/agents/ConsoleAgent.hpp"
-#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
+#include "tablegames/silverdeal/packets/PacketRecord.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -20,9 +21,9 @@
 #include "tablegames/silverdeal/gfx/PointerGfx.hpp"
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -31,35 +32,9 @@ using games::framework::Diplomat;
 using games::dataTypes::Money;
 using games::dataTypes::TableLimits;
 using packets::PacketRecord;
-using C = statics::BlackJackConstants;
+using C = utility::BlackJackConstants;
 
 namespace {
-
-// The record's model: answers carry it in their record, the others are read from the last "BET_DATA".
-const std::vector<std::int32_t>& cardsOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1
-               ? model.player_H1_cards()
-               : (hand == C::PLAYER_HAND2 ? model.player_H2_cards() : model.dealer_cards());
-}
-
-std::int32_t countOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1
-               ? model.player_H1_cardCount()
-               : (hand == C::PLAYER_HAND2 ? model.player_H2_cardCount() : model.dealer_cardCount());
-}
-
-const std::vector<std::int32_t>& scoresOf(const packets::PacketDetails& model, std::int32_t hand) {
-    return hand == C::PLAYER_HAND1
-               ? model.player_H1_scores()
-               : (hand == C::PLAYER_HAND2 ? model.player_H2_scores() : model.dealer_scores());
-}
-
-// The list's entry, or no card when the list is shorter than its count says.
-std::int32_t entryAt(const std::vector<std::int32_t>& list, std::int32_t position) {
-    return position >= 0 && static_cast<std::size_t>(position) < list.size()
-               ? list[static_cast<std::size_t>(position)]
-               : C::NO_CARD;
-}
 
 // An amount the answer carries as a signed integer (junk reads as 0).
 Money signedAmount(const platform::xml::Node& element, std::string_view name) {
@@ -82,10 +57,10 @@ GfxServer::~GfxServer() = default;
 
 void GfxServer::defineServices() {
     registerService(SERVICE_CARD_ANIMATION_COMPLETE);
-    registerService<DirectorAgent::BetValueRecord>(SERVICE_BET_VALUE_CHANGED);
+    registerService<utility::DirectorServices::BetValueRecord>(SERVICE_BET_VALUE_CHANGED);
     registerService(SERVICE_BET_CHANGED);
 
-    using D = DirectorAgent;
+    using D = utility::DirectorServices;
     const auto director = D::PUBLISHER_NAME;
     Diplomat::subscribe(this, &GfxServer::onArtSetup, director, D::SERVICE_ART_SETUP);
     Diplomat::subscribe(this, &GfxServer::onDealSequence, director, D::SERVICE_DEAL_INITIAL_CARDS);
@@ -96,8 +71,8 @@ void GfxServer::defineServices() {
     Diplomat::subscribe(this, &GfxServer::onHitStaySplit, director,
                         D::SERVICE_DEAL_HITSTAYSPLIT_PLAYER_CARDS);
     Diplomat::subscribe(this, &GfxServer::onShowChips, director, D::SERVICE_SHOW_CHIPS);
-    Diplomat::subscribe(this, &GfxServer::onShowChips, ConsoleAgent::PUBLISHER_NAME,
-                        ConsoleAgent::SERVICE_SHOW_CHIPS);
+    Diplomat::subscribe(this, &GfxServer::onShowChips, utility::ConsoleServices::PUBLISHER_NAME,
+                        utility::ConsoleServices::SERVICE_SHOW_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onRemoveChips, director, D::SERVICE_REMOVE_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onRemoveAllChips, director, D::SERVICE_REMOVE_ALL_CHIPS);
     Diplomat::subscribe(this, &GfxServer::onCleanTableForNewDeal, director, D::SERVICE_CLEAN_TABLE_NEW_DEAL);
@@ -110,7 +85,7 @@ void GfxServer::defineServices() {
 }
 
 void GfxServer::onBetData(TransportLayer& record) {
-    details_ = record.dataAs<DirectorAgent::Details>();
+    details_ = record.dataAs<utility::DirectorServices::Details>();
 }
 
 void GfxServer::onArtSetup(TransportLayer& record) {
@@ -138,12 +113,14 @@ void GfxServer::clampChipSize() {
 void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     const TableLimits limits = tableLimits(*details_);
     table_ = std::make_unique<gfx::TableGfx>(configuration.child("CardPositions"));
-    pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"));
-    scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"));
-    messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"));
-    chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"));
+    const auto& felt = table_->table();
+    pointer_ = std::make_unique<gfx::PointerGfx>(configuration.child("PointerPositions"), felt);
+    scores_ = std::make_unique<gfx::ScoreGfx>(configuration.child("ScorePositions"), felt);
+    messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"), felt);
+    chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"), *felt);
     selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"),
-                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned());
+                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned(),
+                                                       *felt);
     widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
@@ -164,9 +141,10 @@ void GfxServer::complete(const TransportLayer& record) {
 
 void GfxServer::showScores(bool final) {
     for (const std::int32_t hand : {C::DEALER_HAND, C::PLAYER_HAND1, C::PLAYER_HAND2}) {
-        const std::int32_t count = countOf(*details_, hand);
+        const auto& shown = details_->hand(hand);
+        const std::int32_t count = shown.cardCount;
         if (count > 0) {
-            std::int32_t code = entryAt(scoresOf(*details_, hand), count - 1);
+            std::int32_t code = shown.lastScore();
             if (final && code > C::BJ_VALUE_BUST) {
                 code = gfx::ScoreGfx::calculateFinalScore(code);
             }
@@ -201,8 +179,8 @@ void GfxServer::feltBettingOn() {
 }
 
 void GfxServer::showLastCard(std::int32_t hand) {
-    const std::int32_t count = countOf(*details_, hand);
-    table_->showCard(entryAt(cardsOf(*details_, hand), count - 1), count, hand, details_->rules_hasSplit());
+    const auto& dealt = details_->hand(hand);
+    table_->showCard(dealt.lastCard(), dealt.cardCount, hand, details_->rules_hasSplit());
 }
 
 void GfxServer::appendListedCards(std::int32_t hand) {
@@ -210,7 +188,7 @@ void GfxServer::appendListedCards(std::int32_t hand) {
         hand == C::PLAYER_HAND1 ? table_->showingPlayerCards_H1() : table_->showingPlayerCards_H2();
     // A shoe deals one id more than once: each listed copy beyond those already shown is appended.
     std::map<std::int32_t, std::size_t> listed;
-    for (const std::int32_t card : cardsOf(*details_, hand)) {
+    for (const std::int32_t card : details_->hand(hand).cards) {
         if (++listed[card] <= table_->timesShowing(card, hand)) {
             continue;
         }
@@ -224,9 +202,9 @@ void GfxServer::onDealSequence(TransportLayer& record) {
     table_->removeCardBackDaisy();
     messages_->dealPlayerCard();
     const bool split = details_->rules_hasSplit();
-    table_->showCard(entryAt(details_->player_H1_cards(), 0), 1, C::PLAYER_HAND1, split);
-    table_->showCard(entryAt(details_->dealer_cards(), 0), 1, C::DEALER_HAND, split);
-    table_->showCard(entryAt(details_->player_H1_cards(), 1), 2, C::PLAYER_HAND1, split);
+    table_->showCard(details_->player_H1().cardAt(0), 1, C::PLAYER_HAND1, split);
+    table_->showCard(details_->dealer().cardAt(0), 1, C::DEALER_HAND, split);
+    table_->showCard(details_->player_H1().cardAt(1), 2, C::PLAYER_HAND1, split);
     showScores(false);
     showPointer();
     if (details_->canInsureH1()) {
@@ -252,9 +230,9 @@ void GfxServer::onSplitPlayerCards(TransportLayer& record) {
     table_->removePlayerCard(2, C::PLAYER_HAND1);
     table_->removePlayerCard(1, C::PLAYER_HAND1);
     const bool split = details_->rules_hasSplit();
-    table_->showCard(entryAt(details_->player_H1_cards(), 0), 1, C::PLAYER_HAND1, split);
-    table_->showCard(entryAt(details_->player_H1_cards(), 1), 2, C::PLAYER_HAND1, split);
-    table_->showCard(entryAt(details_->player_H2_cards(), 0), 1, C::PLAYER_HAND2, split);
+    table_->showCard(details_->player_H1().cardAt(0), 1, C::PLAYER_HAND1, split);
+    table_->showCard(details_->player_H1().cardAt(1), 2, C::PLAYER_HAND1, split);
+    table_->showCard(details_->player_H2().cardAt(0), 1, C::PLAYER_HAND2, split);
     showScores(false);
     showPointer();
     complete(record);
@@ -270,7 +248,7 @@ void GfxServer::onHitStaySplit(TransportLayer& record) {
 }
 
 void GfxServer::onFinishSequence(TransportLayer& record) {
-    const auto& finish = record.dataAs<DirectorAgent::FinishRecord>();
+    const auto& finish = record.dataAs<utility::DirectorServices::FinishRecord>();
     table_->removeCardBackDaisy();
     if (finish.showPlayerCards) {
         if (details_->splitHand()) {
@@ -281,7 +259,7 @@ void GfxServer::onFinishSequence(TransportLayer& record) {
         }
     }
     for (std::int32_t i = 1; i < details_->dealer_cardCount(); ++i) {
-        table_->showCard(entryAt(details_->dealer_cards(), i), i + 1, C::DEALER_HAND,
+        table_->showCard(details_->dealer().cardAt(i), i + 1, C::DEALER_HAND,
                          details_->rules_hasSplit());
     }
     showScores(true);
@@ -347,7 +325,7 @@ void GfxServer::onPrepareForInitialDeal(TransportLayer&) {
 }
 
 void GfxServer::onPrepareForDealCard(TransportLayer& record) {
-    const auto& prepare = record.dataAs<DirectorAgent::DealCardRecord>();
+    const auto& prepare = record.dataAs<utility::DirectorServices::DealCardRecord>();
     const auto& model = *prepare.packetDetails;
     const bool split = model.rules_hasSplit();
     const std::int32_t hand = model.rules_currentHandNumber();
@@ -368,7 +346,7 @@ void GfxServer::onPrepareForDealCard(TransportLayer& record) {
 }
 
 void GfxServer::onCleanTableForNewDeal(TransportLayer& record) {
-    const auto* deal = record.data().tryAs<DirectorAgent::CleanTableRecord>();
+    const auto* deal = record.data().tryAs<utility::DirectorServices::CleanTableRecord>();
     const Money* bet = deal && deal->currentBet ? &*deal->currentBet : nullptr;
     cleanTable(bet);
 }
@@ -399,17 +377,17 @@ void GfxServer::onBetValueChanged(platform::events::Event& event) {
     if (!tableCleaned_) {
         cleanTable(nullptr);
     }
-    publish(SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromSigned(value)});
+    publish(SERVICE_BET_VALUE_CHANGED, utility::DirectorServices::BetValueRecord{Money::fromSigned(value)});
 }
 
 void GfxServer::onShowChips(TransportLayer& record) {
-    const auto& chips = record.dataAs<DirectorAgent::ChipsRecord>();
+    const auto& chips = record.dataAs<utility::DirectorServices::ChipsRecord>();
     chips_->showChips(chips.value.clampedUnsigned(), static_cast<std::uint32_t>(chips.place),
                       chips.ignoreServerSettings);
 }
 
 void GfxServer::onRemoveChips(TransportLayer& record) {
-    chips_->removeChips(static_cast<std::uint32_t>(record.dataAs<DirectorAgent::PlaceRecord>().place));
+    chips_->removeChips(static_cast<std::uint32_t>(record.dataAs<utility::DirectorServices::PlaceRecord>().place));
 }
 
 void GfxServer::onRemoveAllChips(TransportLayer&) {
@@ -438,7 +416,7 @@ void GfxServer::releaseWidgets() {
     const auto level = games::framework::StageReference::getLevel(gfx::Felt::LEVEL);
     if (const auto felt = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
             level ? level->getChildByName(gfx::Felt::NAME) : nullptr)) {
-        utils::DisposeUtility::cleanContainer(felt);
+        utility::DisposeUtility::cleanContainer(felt);
     }
     selector_.reset();
     chips_.reset();

@@ -8,6 +8,7 @@
 #include "games/framework/server/Publisher.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
+#include "tablegames/silverdeal/utility/SequencerServices.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
@@ -22,17 +23,11 @@ class ChipSelectorGfx;
 namespace brx::corvid::tablegames::silverdeal::agents {
 
 // The presentation sequencer: owns the table's widgets and turns each step the round director
-// announces into calls on them. Every sequence runs to its end inside the publication that starts
+// announces into calls on them. One class plays the sequencer under two names: its publisher is
+// "ARTASSETSERVER" (SequencerServices) and its description "ArtAssetServer". Every sequence runs to its end inside the publication that starts
 // it and reports its completion before that publication returns.
-class GfxServer : public games::framework::server::Publisher {
+class GfxServer : public games::framework::server::Publisher, public utility::SequencerServices {
 public:
-    static constexpr std::string_view PUBLISHER_NAME = "ARTASSETSERVER";
-    // Payload: the record that started the sequence.
-    static constexpr std::string_view SERVICE_CARD_ANIMATION_COMPLETE = "SERVICE_CARD_ANIMATION_COMPLETE";
-    // Payload: DirectorAgent::BetValueRecord.
-    static constexpr std::string_view SERVICE_BET_VALUE_CHANGED = "SERVICE_BET_VALUE_CHANGED";
-    static constexpr std::string_view SERVICE_BET_CHANGED = "SERVICE_BET_CHANGED";
-
     static constexpr std::string_view BOUNDARY_CHANGE = "BOUNDARYCHANGE";
     static constexpr std::string_view BOUNDARY_CHANGE_TITLE = "BOUNDARYCHANGETITLE";
     static constexpr std::string_view MAX_BET_REACHED = "MaxBetReached";
@@ -43,7 +38,6 @@ public:
 
     void defineServices() override;
 
-    const std::shared_ptr<packets::PacketDetails>& roundModel() const noexcept { return details_; }
     bool tableCleaned() const noexcept { return tableCleaned_; }
     // Null before the art set-up.
     gfx::TableGfx* table() const noexcept { return table_.get(); }

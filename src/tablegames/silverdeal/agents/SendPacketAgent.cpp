@@ -5,10 +5,11 @@
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/agents/ConfigAgentCore.hpp"
-#include "tablegames/silverdeal/agents/DirectorAgent.hpp"
+#include "tablegames/silverdeal/packets/PacketDetails.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "platform/xml/ElementBuilder.hpp"
 #include "tablegames/silverdeal/packets/Requests.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -16,7 +17,7 @@ using games::framework::Diplomat;
 using games::logicblocks::agents::ConfigAgentCore;
 using packets::Requests;
 using platform::xml::ElementBuilder;
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 
 SendPacketAgent::SendPacketAgent() : Publisher(PUBLISHER_NAME) {
     setClassDescription("brx.corvid.tablegames.silverdeal.agents.SendPacket");
@@ -25,14 +26,14 @@ SendPacketAgent::SendPacketAgent() : Publisher(PUBLISHER_NAME) {
 void SendPacketAgent::defineServices() {
     Diplomat::subscribe(this, &SendPacketAgent::onConfigComplete, ConfigAgentCore::PUBLISHER_NAME,
                         ConfigAgentCore::SERVICE_COMPLETE);
-    Diplomat::subscribe(this, &SendPacketAgent::onDeal, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_DEAL);
-    Diplomat::subscribe(this, &SendPacketAgent::onHit, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_HIT);
-    Diplomat::subscribe(this, &SendPacketAgent::onStand, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_STAND);
-    Diplomat::subscribe(this, &SendPacketAgent::onDouble, DirectorAgent::PUBLISHER_NAME,
-                        DirectorAgent::SERVICE_SEND_PACKET_DOUBLE);
-    Diplomat::subscribe(this, &SendPacketAgent::onSplit, DirectorAgent::PUBLISHER_NAME, DirectorAgent::SERVICE_SEND_PACKET_SPLIT);
-    Diplomat::subscribe(this, &SendPacketAgent::onInsurance, DirectorAgent::PUBLISHER_NAME,
-                        DirectorAgent::SERVICE_SEND_PACKET_INSURANCE);
+    Diplomat::subscribe(this, &SendPacketAgent::onDeal, utility::DirectorServices::PUBLISHER_NAME, utility::DirectorServices::SERVICE_SEND_PACKET_DEAL);
+    Diplomat::subscribe(this, &SendPacketAgent::onHit, utility::DirectorServices::PUBLISHER_NAME, utility::DirectorServices::SERVICE_SEND_PACKET_HIT);
+    Diplomat::subscribe(this, &SendPacketAgent::onStand, utility::DirectorServices::PUBLISHER_NAME, utility::DirectorServices::SERVICE_SEND_PACKET_STAND);
+    Diplomat::subscribe(this, &SendPacketAgent::onDouble, utility::DirectorServices::PUBLISHER_NAME,
+                        utility::DirectorServices::SERVICE_SEND_PACKET_DOUBLE);
+    Diplomat::subscribe(this, &SendPacketAgent::onSplit, utility::DirectorServices::PUBLISHER_NAME, utility::DirectorServices::SERVICE_SEND_PACKET_SPLIT);
+    Diplomat::subscribe(this, &SendPacketAgent::onInsurance, utility::DirectorServices::PUBLISHER_NAME,
+                        utility::DirectorServices::SERVICE_SEND_PACKET_INSURANCE);
 }
 
 void SendPacketAgent::onConfigComplete(TransportLayer&) {

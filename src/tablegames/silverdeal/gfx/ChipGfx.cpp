@@ -11,18 +11,19 @@
 #include "platform/display/MouseEvent.hpp"
 #include "platform/display/NodeDrawer.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DirectorRelay.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DirectorRelay.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using platform::display::BitmapData;
 using platform::display::Sprite;
-using statics::BlackJackConstants;
-using utils::DisposeUtility;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::DisposeUtility;
+using utility::SectionValues;
 
 namespace {
 
@@ -42,12 +43,11 @@ std::shared_ptr<BitmapData> scaled(const std::shared_ptr<BitmapData>& source, do
 
 }  // namespace
 
-ChipGfx::ChipGfx(platform::xml::Node chips)
+ChipGfx::ChipGfx(platform::xml::Node chips, platform::display::DisplayObjectContainer& felt)
     : section_(std::move(chips)),
       chipSet_(std::make_shared<games::components::chips::ChipSet>()),
       chipGraphics_(std::make_shared<ChipImages>()) {
-    const auto felt = Felt::find();
-    buildContainers(*felt);
+    buildContainers(felt);
     buildChips();
     buildTapArea();
     buildPiles();
@@ -202,10 +202,10 @@ void ChipGfx::onBetTap() {
     const Money sum = placed + Money::fromSigned(currentChip_);
     const std::int32_t shown = showChips(sum.clampedUnsigned(), BlackJackConstants::CHIP_HAND1);
     if (limits_.allows(sum)) {
-        utils::DirectorRelay::playSound(SND_CHIP);
+        utility::DirectorRelay::playSound(SND_CHIP);
     }
     if (Money::fromSigned(shown) == limits_.maxBet) {
-        utils::DirectorRelay::publish(utils::DirectorRelay::SERVICE_MAX_BET_REACHED);
+        utility::DirectorRelay::publish(utility::DirectorServices::SERVICE_MAX_BET_REACHED);
     }
     games::events::ChipPileEvent changed(games::events::ChipPileEvent::QUEUE_RENDER_COMPLETE, false, false,
                                          shown);

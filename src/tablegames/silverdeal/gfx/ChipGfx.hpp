@@ -39,9 +39,9 @@ public:
     static constexpr std::string_view SND_CHIP = "SND_Chip_Chip_1";
     static constexpr double CHIP_SCALE = 0.8;
 
-    // From the "Chips" section; a chip value of 0 or less in `ValidList` is refused with
+    // From the "Chips" section, on the table's felt; a chip value of 0 or less in `ValidList` is refused with
     // std::invalid_argument.
-    explicit ChipGfx(platform::xml::Node chips);
+    ChipGfx(platform::xml::Node chips, platform::display::DisplayObjectContainer& felt);
     ~ChipGfx() override = default;
     ChipGfx(const ChipGfx&) = delete;
     ChipGfx& operator=(const ChipGfx&) = delete;

@@ -10,22 +10,23 @@
 #include "platform/display/MouseEvent.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using platform::display::DisplayObjectContainer;
-using utils::SectionValues;
+using utility::SectionValues;
 
-ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet)
+ChipSelectorGfx::ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet,
+                                 platform::display::DisplayObjectContainer& felt)
     : TableLimitsHolder({Money::fromSigned(minBet), Money::fromSigned(maxBet), Money()}),
       section_(std::move(chipSelector)) {
     art_ = games::components::Assets::getClip(ART);
     art_->setName(std::string(ART));
     art_->setX(SectionValues::number(section_, "x"));
     art_->setY(SectionValues::number(section_, "y"));
-    Felt::find()->addChild(art_);
+    felt.addChild(art_);
     current_ = slot("chippos2");
     next_ = slot("chippos3");
     previous_ = slot("chippos1");
@@ -180,11 +181,11 @@ void ChipSelectorGfx::stopEvents() {
 void ChipSelectorGfx::dispose() {
     stopEvents();
     for (const auto& target : {current_, next_, previous_}) {
-        utils::DisposeUtility::cleanContainer(target);
+        utility::DisposeUtility::cleanContainer(target);
     }
-    utils::DisposeUtility::cleanContainer(art_);
+    utility::DisposeUtility::cleanContainer(art_);
     for (auto& [chip, entry] : ring_) {
-        utils::DisposeUtility::cleanBmpData(entry.image);
+        utility::DisposeUtility::cleanBmpData(entry.image);
     }
     ring_.clear();
     order_.clear();

@@ -28,9 +28,10 @@ class ChipSelectorGfx : public platform::events::EventDispatcher, public games::
 public:
     static constexpr std::string_view ART = "ChipSelector";
 
-    // From the "ChipSelector" section, the maximum before the minimum; a chip value of 0 or less in
+    // From the "ChipSelector" section, the maximum before the minimum, on the table's felt; a chip value of 0 or less in
     // its list is refused with std::invalid_argument.
-    ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet);
+    ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet,
+                    platform::display::DisplayObjectContainer& felt);
     ~ChipSelectorGfx() override = default;
     ChipSelectorGfx(const ChipSelectorGfx&) = delete;
     ChipSelectorGfx& operator=(const ChipSelectorGfx&) = delete;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "games/framework/StageReference.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using platform::display::DisplayObjectContainer;
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 
 std::shared_ptr<DisplayObjectContainer> Felt::level(std::string_view name) {
     auto found = games::framework::StageReference::getLevel(name);
@@ -27,8 +27,8 @@ std::shared_ptr<DisplayObjectContainer> Felt::find() {
     return felt;
 }
 
-std::shared_ptr<DisplayObjectContainer> Felt::child(std::string_view name) {
-    auto found = std::dynamic_pointer_cast<DisplayObjectContainer>(find()->getChildByName(name));
+std::shared_ptr<DisplayObjectContainer> Felt::child(const DisplayObjectContainer& felt, std::string_view name) {
+    auto found = std::dynamic_pointer_cast<DisplayObjectContainer>(felt.getChildByName(name));
     if (!found) {
         throw std::runtime_error("The Felt holds no " + std::string(name) + ".");
     }

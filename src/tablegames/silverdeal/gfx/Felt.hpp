@@ -10,7 +10,8 @@
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 // The node "Felt" on the level "Table", which the table makes and every other widget of the table
-// places its pictures on, and the names of what it holds.
+// places its pictures on, and the names of what it holds. The sequencer hands the table's felt to
+// each widget it builds after the table; only the console, built apart, finds it on the stage.
 class Felt {
 public:
     static constexpr std::string_view NAME = "Felt";
@@ -25,8 +26,9 @@ public:
     static std::shared_ptr<platform::display::DisplayObjectContainer> level(std::string_view name);
     // The Felt on the level "Table"; a std::runtime_error when the table has not made it.
     static std::shared_ptr<platform::display::DisplayObjectContainer> find();
-    // The Felt's child container of that name; a std::runtime_error when it has none.
-    static std::shared_ptr<platform::display::DisplayObjectContainer> child(std::string_view name);
+    // The felt's child container of that name; a std::runtime_error when it has none.
+    static std::shared_ptr<platform::display::DisplayObjectContainer> child(
+        const platform::display::DisplayObjectContainer& felt, std::string_view name);
     // A new empty container of that name, as the Felt and its layers are.
     static std::shared_ptr<platform::display::Sprite> namedSprite(std::string_view name);
     // The card layer's name of hand 1 (0), hand 2 (1) or the dealer (2); empty for any other hand.

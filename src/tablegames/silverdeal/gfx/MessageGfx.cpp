@@ -3,29 +3,30 @@
 #include "games/components/Assets.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/statics/MessageConstants.hpp"
-#include "tablegames/silverdeal/utils/CardUtility.hpp"
-#include "tablegames/silverdeal/utils/DirectorRelay.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/MessageConstants.hpp"
+#include "tablegames/silverdeal/utility/CardUtility.hpp"
+#include "tablegames/silverdeal/utility/DirectorRelay.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using packets::PacketDetails;
-using statics::BlackJackConstants;
-using statics::MessageConstants;
-using utils::CardUtility;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::MessageConstants;
+using utility::CardUtility;
+using utility::SectionValues;
 
-MessageGfx::MessageGfx(platform::xml::Node messagePositions)
+MessageGfx::MessageGfx(platform::xml::Node messagePositions,
+                       std::shared_ptr<platform::display::DisplayObjectContainer> felt)
     : positions_(std::move(messagePositions)),
-      felt_(Felt::find()),
-      dealer_(Felt::child(Felt::DEALER_CARDS)),
-      playerH2_(Felt::child(Felt::PLAYER_HAND2_CARDS)),
-      playerH1_(Felt::child(Felt::PLAYER_HAND1_CARDS)),
-      hand1Score_(Felt::child(ScoreGfx::HAND1_SCORE)),
-      hand2Score_(Felt::child(ScoreGfx::HAND2_SCORE)) {}
+      felt_(std::move(felt)),
+      dealer_(Felt::child(*felt_, Felt::DEALER_CARDS)),
+      playerH2_(Felt::child(*felt_, Felt::PLAYER_HAND2_CARDS)),
+      playerH1_(Felt::child(*felt_, Felt::PLAYER_HAND1_CARDS)),
+      hand1Score_(Felt::child(*felt_, ScoreGfx::HAND1_SCORE)),
+      hand2Score_(Felt::child(*felt_, ScoreGfx::HAND2_SCORE)) {}
 
 std::string MessageGfx::slotName(std::int32_t hand) {
     return std::to_string(hand) + "_Message";
@@ -97,7 +98,7 @@ std::string_view MessageGfx::chooseResult(const PacketDetails& details, std::int
     }
     if (playerCode == BlackJackConstants::BJ_VALUE_BLACKJACK) {
         if (!refresh) {
-            utils::DirectorRelay::playSound(SND_BLACKJACK);
+            utility::DirectorRelay::playSound(SND_BLACKJACK);
         }
         return winnings && dealerValue != BlackJackConstants::BJ_VALUE_BLACKJACK
                    ? MessageConstants::PLAYER_WINS
@@ -109,7 +110,7 @@ std::string_view MessageGfx::chooseResult(const PacketDetails& details, std::int
     if (winnings && (dealerValue == BlackJackConstants::BJ_VALUE_BUST || dealerValue < playerValue) &&
         playerValue < BlackJackConstants::BJ_VALUE_BUST) {
         if (!refresh && !playerWinsPlayed_) {
-            utils::DirectorRelay::playSound(SND_PLAYER_WINS);
+            utility::DirectorRelay::playSound(SND_PLAYER_WINS);
             playerWinsPlayed_ = true;
         }
         return MessageConstants::PLAYER_WINS;
@@ -150,12 +151,12 @@ void MessageGfx::showDealerMessage(const PacketDetails& details, bool split) {
 }
 
 void MessageGfx::dispose() {
-    utils::DisposeUtility::cleanContainer(felt_);
-    utils::DisposeUtility::cleanContainer(playerH1_);
-    utils::DisposeUtility::cleanContainer(playerH2_);
-    utils::DisposeUtility::cleanContainer(dealer_);
-    utils::DisposeUtility::cleanContainer(hand1Score_);
-    utils::DisposeUtility::cleanContainer(hand2Score_);
+    utility::DisposeUtility::cleanContainer(felt_);
+    utility::DisposeUtility::cleanContainer(playerH1_);
+    utility::DisposeUtility::cleanContainer(playerH2_);
+    utility::DisposeUtility::cleanContainer(dealer_);
+    utility::DisposeUtility::cleanContainer(hand1Score_);
+    utility::DisposeUtility::cleanContainer(hand2Score_);
     felt_.reset();
     dealer_.reset();
     playerH2_.reset();

@@ -21,7 +21,8 @@ public:
     static constexpr std::string_view SND_PLAYER_WINS = "SND_PlayerWins";
 
     // Finds the Felt, its card layers and the score clips, which must exist already.
-    explicit MessageGfx(platform::xml::Node messagePositions);
+    // On the table's felt, after the scores.
+    MessageGfx(platform::xml::Node messagePositions, std::shared_ptr<platform::display::DisplayObjectContainer> felt);
 
     // The refresh flag marks a resumed round: no sound is played.
     void showMessageFromDetails(const packets::PacketDetails& details, std::int32_t hand,

@@ -4,22 +4,23 @@
 
 #include "games/components/Assets.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
-using statics::BlackJackConstants;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::SectionValues;
 
-PointerGfx::PointerGfx(platform::xml::Node pointerPositions)
+PointerGfx::PointerGfx(platform::xml::Node pointerPositions,
+                       const std::shared_ptr<platform::display::DisplayObjectContainer>& felt)
     : positions_(std::move(pointerPositions)),
-      playerH1_(Felt::child(Felt::PLAYER_HAND1_CARDS)),
-      playerH2_(Felt::child(Felt::PLAYER_HAND2_CARDS)) {
+      playerH1_(Felt::child(*felt, Felt::PLAYER_HAND1_CARDS)),
+      playerH2_(Felt::child(*felt, Felt::PLAYER_HAND2_CARDS)) {
     arrow_ = games::components::Assets::getClip(ARROW);
     arrow_->setName(std::string(ARROW));
-    Felt::find()->addChild(arrow_);
+    felt->addChild(arrow_);
 }
 
 void PointerGfx::pointAt(std::int32_t hand) {
@@ -48,9 +49,9 @@ void PointerGfx::hide() {
 }
 
 void PointerGfx::dispose() {
-    utils::DisposeUtility::cleanContainer(arrow_);
-    utils::DisposeUtility::cleanContainer(playerH1_);
-    utils::DisposeUtility::cleanContainer(playerH2_);
+    utility::DisposeUtility::cleanContainer(arrow_);
+    utility::DisposeUtility::cleanContainer(playerH1_);
+    utility::DisposeUtility::cleanContainer(playerH2_);
     arrow_.reset();
     playerH1_.reset();
     playerH2_.reset();

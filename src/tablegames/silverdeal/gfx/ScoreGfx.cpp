@@ -4,26 +4,27 @@
 
 #include "games/components/Assets.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
-using statics::BlackJackConstants;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::SectionValues;
 
 namespace {
 constexpr std::string_view SCORE_ASSET = "Scores";
 }
 
-ScoreGfx::ScoreGfx(platform::xml::Node scorePositions) : positions_(std::move(scorePositions)) {
-    const auto felt = Felt::find();
+ScoreGfx::ScoreGfx(platform::xml::Node scorePositions,
+                   const std::shared_ptr<platform::display::DisplayObjectContainer>& felt)
+    : positions_(std::move(scorePositions)) {
     const std::array<std::pair<std::string_view, std::string_view>, 3> positions{
         {{HAND1_SCORE, "Hand1"}, {HAND2_SCORE, "Hand2"}, {DEALER_SCORE, "Dealer"}}};
     for (std::size_t hand = 0; hand < slots_.size(); ++hand) {
         Slot& s = slots_[hand];
-        s.layer = Felt::child(Felt::cardLayerName(static_cast<std::int32_t>(hand)));
+        s.layer = Felt::child(*felt, Felt::cardLayerName(static_cast<std::int32_t>(hand)));
         s.positionName = positions[hand].second;
         s.clip = games::components::Assets::getClip(SCORE_ASSET);
         s.clip->setName(std::string(positions[hand].first));
@@ -106,8 +107,8 @@ std::string ScoreGfx::text(std::int32_t hand) const {
 
 void ScoreGfx::dispose() {
     for (Slot& s : slots_) {
-        utils::DisposeUtility::cleanContainer(s.clip);
-        utils::DisposeUtility::cleanContainer(s.layer);
+        utility::DisposeUtility::cleanContainer(s.clip);
+        utility::DisposeUtility::cleanContainer(s.layer);
         s = Slot{};
     }
 }

@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view DEALER_SCORE = "DealerScore";
 
     // Adds the three score clips to the Felt, which the table has made.
-    explicit ScoreGfx(platform::xml::Node scorePositions);
+    // On the table's felt, beside its card layers.
+    ScoreGfx(platform::xml::Node scorePositions, const std::shared_ptr<platform::display::DisplayObjectContainer>& felt);
 
     void showScore(std::int32_t totalCode, std::int32_t hand, std::int32_t cardCount);
     void clearScores();

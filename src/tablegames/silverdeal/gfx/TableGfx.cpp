@@ -13,9 +13,9 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/NodeDrawer.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
@@ -27,9 +27,9 @@ using platform::display::DisplayObject;
 using platform::display::DisplayObjectContainer;
 using platform::display::Sprite;
 using platform::display::TextField;
-using statics::BlackJackConstants;
-using utils::DisposeUtility;
-using utils::SectionValues;
+using utility::BlackJackConstants;
+using utility::DisposeUtility;
+using utility::SectionValues;
 
 namespace {
 

@@ -9,15 +9,15 @@
 
 #include "games/utils/StringFormatting.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/CardUtility.hpp"
-#include "tablegames/silverdeal/utils/StringUtility.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/CardUtility.hpp"
+#include "tablegames/silverdeal/utility/StringUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
 using platform::xml::Node;
-using statics::BlackJackConstants;
-using utils::CardUtility;
+using utility::BlackJackConstants;
+using utility::CardUtility;
 
 namespace {
 
@@ -214,6 +214,19 @@ void checkHandTotals(const PacketDetails::Hand& hand, std::string_view where,
 
 }  // namespace
 
+const PacketDetails::Hand& PacketDetails::hand(std::int32_t code) const {
+    switch (code) {
+        case BlackJackConstants::PLAYER_HAND1:
+            return hand1_;
+        case BlackJackConstants::PLAYER_HAND2:
+            return hand2_;
+        case BlackJackConstants::DEALER_HAND:
+            return dealer_;
+        default:
+            throw std::invalid_argument("There is no hand " + std::to_string(code));
+    }
+}
+
 std::string PacketDetails::financial_formatted_balance() const {
     return games::utils::StringFormatting::formatAsCredits(balance_);
 }
@@ -229,9 +242,9 @@ void PacketDetails::readConfig(const Node& gameConfig) {
     minInc_ = readUint(gameConfig, "minInc");
     const Node rules = gameConfig.child("Rules");
     currentHandNumber_ = readInt(rules, "currentHand");
-    hasDoubled_ = utils::StringUtility::stringToBoolean(rules.attribute("hasDoubled"));
-    hasSplit_ = utils::StringUtility::stringToBoolean(rules.attribute("hasSplit"));
-    hasSurrendered_ = utils::StringUtility::stringToBoolean(rules.attribute("hasSurrendered"));
+    hasDoubled_ = utility::StringUtility::stringToBoolean(rules.attribute("hasDoubled"));
+    hasSplit_ = utility::StringUtility::stringToBoolean(rules.attribute("hasSplit"));
+    hasSurrendered_ = utility::StringUtility::stringToBoolean(rules.attribute("hasSurrendered"));
 }
 
 void PacketDetails::readDealer(const Node& dealer) {

@@ -25,6 +25,20 @@ public:
         std::int32_t cardCount = -1;
         std::vector<std::int32_t> cards;
         std::vector<std::int32_t> scores;
+
+        // Position 0 is the first card; -1 (BlackJackConstants::NO_CARD) where the list is shorter.
+        std::int32_t cardAt(std::int32_t position) const noexcept { return entryAt(cards, position); }
+        std::int32_t scoreAt(std::int32_t position) const noexcept { return entryAt(scores, position); }
+        // The card and total the count names last.
+        std::int32_t lastCard() const noexcept { return cardAt(cardCount - 1); }
+        std::int32_t lastScore() const noexcept { return scoreAt(cardCount - 1); }
+
+    private:
+        static std::int32_t entryAt(const std::vector<std::int32_t>& list, std::int32_t position) noexcept {
+            return position >= 0 && static_cast<std::size_t>(position) < list.size()
+                       ? list[static_cast<std::size_t>(position)]
+                       : -1;
+        }
     };
 
     // The most cards a hand can hold: six decks' aces make 21 on twenty-one cards, and a hand at 21
@@ -49,6 +63,11 @@ public:
 
     std::int32_t player_hands() const noexcept { return playerHands_; }
     const Hand& player_H1() const noexcept { return hand1_; }
+    const Hand& player_H2() const noexcept { return hand2_; }
+    const Hand& dealer() const noexcept { return dealer_; }
+    // By the hand codes of BlackJackConstants (PLAYER_HAND1, PLAYER_HAND2, DEALER_HAND); another
+    // code is a std::invalid_argument.
+    const Hand& hand(std::int32_t code) const;
     std::int32_t player_H1_ins() const noexcept { return hand1_.ins; }
     std::int32_t player_H1_cardCount() const noexcept { return hand1_.cardCount; }
     const std::vector<std::int32_t>& player_H1_cards() const noexcept { return hand1_.cards; }

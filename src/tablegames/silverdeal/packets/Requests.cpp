@@ -10,13 +10,13 @@
 #include "platform/host/PacketRequest.hpp"
 #include "platform/xml/ElementBuilder.hpp"
 #include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
 using games::framework::CorvidReference;
 using games::framework::Diplomat;
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "games/logicblocks/publishers/ResponseServerCore.hpp"
 #include "platform/host/ApiDeviceDialogButtons.hpp"
 #include "tablegames/silverdeal/packets/Requests.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
@@ -18,7 +18,7 @@ using games::framework::Diplomat;
 using games::framework::server::TransportLayer;
 using games::logicblocks::publishers::ResponseServerCore;
 using platform::xml::Node;
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 
 SilverDealResponsePacketPublisher::SilverDealResponsePacketPublisher()
     : Publisher(PUBLISHER_NAME), details_(std::make_shared<PacketDetails>()) {

@@ -1,11 +1,10 @@
-#include "platform/ui/styles/StyleManager.hpp"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "platform/ui/styles/Selector.hpp"
+#include "platform/ui/styles/StyleManager.hpp"
 
 namespace platform::ui::styles {
 namespace {

@@ -16,7 +16,7 @@
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace silverdeal_gfx_test {
 namespace {
@@ -26,7 +26,7 @@ using brx::corvid::games::events::ChipPileEvent;
 using brx::corvid::tablegames::silverdeal::events::ChipSelectorEvent;
 using brx::corvid::tablegames::silverdeal::gfx::ChipGfx;
 using brx::corvid::tablegames::silverdeal::gfx::ChipSelectorGfx;
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
 
 constexpr std::uint32_t HAND1 = BlackJackConstants::CHIP_HAND1;
 constexpr std::uint32_t HAND2 = BlackJackConstants::CHIP_HAND2;
@@ -46,7 +46,7 @@ protected:
 
     void buildChips(std::int32_t minBet = 100, std::int32_t maxBet = 5000) {
         buildTable();
-        chips = std::make_unique<ChipGfx>(section("Chips"));
+        chips = std::make_unique<ChipGfx>(section("Chips"), *table->table());
         chips->setMinBet(minBet);
         chips->setMaxBet(maxBet);
         buildSelector(maxBet, minBet);
@@ -56,7 +56,7 @@ protected:
     }
 
     void buildSelector(std::int32_t maxBet, std::int32_t minBet) {
-        selector = std::make_unique<ChipSelectorGfx>(section("ChipSelector"), maxBet, minBet);
+        selector = std::make_unique<ChipSelectorGfx>(section("ChipSelector"), maxBet, minBet, *table->table());
         selector->addEventListener(ChipSelectorEvent::CHIP_CHANGED, [this](platform::events::Event& event) {
             chosen.push_back(event.as<ChipSelectorEvent>().currentChip);
             chips->setCurrentChip(event.as<ChipSelectorEvent>().currentChip);
@@ -244,12 +244,12 @@ TEST_F(ChipTest, AChipValueOfZeroOrLessIsRefusedAtSetUp) {
     for (const char* list : {"25,0,100", "-5", "25,abc", "25,,100"}) {
         SCOPED_TRACE(list);
         const auto bad = sectionOf(std::string("<Chips><ValidList chips=\"") + list + "\"/></Chips>");
-        EXPECT_THROW(ChipGfx{bad}, std::invalid_argument);
+        EXPECT_THROW((ChipGfx{bad, *table->table()}), std::invalid_argument);
     }
     EXPECT_EQ(
-        test_support::errorText([&] { ChipGfx{sectionOf(R"(<Chips><ValidList chips="25,0"/></Chips>)")}; }),
+        test_support::errorText([&] { ChipGfx{sectionOf(R"(<Chips><ValidList chips="25,0"/></Chips>)"), *table->table()}; }),
         "Chips/ValidList: the chip value \"0\" is no whole number above 0");
-    EXPECT_THROW((ChipSelectorGfx{sectionOf(R"(<ChipSelector chips="100,-100"/>)"), 500, 100}),
+    EXPECT_THROW((ChipSelectorGfx{sectionOf(R"(<ChipSelector chips="100,-100"/>)"), 500, 100, *table->table()}),
                  std::invalid_argument);
 }
 
@@ -333,7 +333,7 @@ TEST_F(ChipTest, TheSelectorSnapsTheLimitsToItsChips) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.max) + "/" + std::to_string(c.min));
-        ChipSelectorGfx snapped(section("ChipSelector"), c.max, c.min);
+        ChipSelectorGfx snapped(section("ChipSelector"), c.max, c.min, *table->table());
         EXPECT_EQ(snapped.maxBet(), c.snappedMax);
         EXPECT_EQ(snapped.minBet(), c.snappedMin);
         EXPECT_EQ(snapped.ring(), c.ring);

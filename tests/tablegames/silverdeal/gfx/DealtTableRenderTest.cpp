@@ -13,14 +13,14 @@
 #include "support/GoldenImage.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace silverdeal_gfx_test {
 namespace {
 
 using brx::corvid::tablegames::silverdeal::gfx::ChipGfx;
 using brx::corvid::tablegames::silverdeal::gfx::ChipSelectorGfx;
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
 
 // The whole table after a deal, drawn with real text on a stage of the reference size, at half scale.
 class DealtTableRenderTest : public TableTest {
@@ -41,8 +41,8 @@ protected:
 
 TEST_F(DealtTableRenderTest, ADealtTableComposesEveryWidget) {
     buildTable();
-    ChipGfx chips(section("Chips"));
-    ChipSelectorGfx selector(section("ChipSelector"), 5000, 100);
+    ChipGfx chips(section("Chips"), *table->table());
+    ChipSelectorGfx selector(section("ChipSelector"), 5000, 100, *table->table());
     selector.setSmallChipGfx(chips.chipGraphics());
     selector.moveTo();
     chips.setMinBet(100);

@@ -9,13 +9,13 @@
 #include "platform/xml/Document.hpp"
 #include "tablegames/silverdeal/AnswerText.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace silverdeal_gfx_test {
 namespace {
 
 using brx::corvid::tablegames::silverdeal::packets::PacketDetails;
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
 using silverdeal_test::dealer;
 using silverdeal_test::hand;
 using silverdeal_test::player;

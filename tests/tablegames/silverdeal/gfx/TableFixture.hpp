@@ -35,7 +35,7 @@
 #include "tablegames/silverdeal/gfx/PointerGfx.hpp"
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
-#include "tablegames/silverdeal/utils/DirectorRelay.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 
 namespace silverdeal_gfx_test {
 
@@ -44,7 +44,7 @@ using brx::corvid::tablegames::silverdeal::gfx::MessageGfx;
 using brx::corvid::tablegames::silverdeal::gfx::PointerGfx;
 using brx::corvid::tablegames::silverdeal::gfx::ScoreGfx;
 using brx::corvid::tablegames::silverdeal::gfx::TableGfx;
-using brx::corvid::tablegames::silverdeal::utils::DirectorRelay;
+using brx::corvid::tablegames::silverdeal::utility::DirectorServices;
 
 inline std::filesystem::path fixtureFolder() {
     const char* fixtures = std::getenv("PP_FIXTURES");
@@ -97,11 +97,11 @@ protected:
         loadArt();
         config = platform::xml::Document::parse(readText(fixtureFolder() / "config.xml")).root();
         director = test_support::StandInPublisher::registered(
-            DirectorRelay::PUBLISHER_NAME, {std::string(DirectorRelay::SERVICE_SOUND_PLAY),
-                                            std::string(DirectorRelay::SERVICE_MAX_BET_REACHED)});
+            DirectorServices::PUBLISHER_NAME, {std::string(DirectorServices::SERVICE_SOUND_PLAY),
+                                            std::string(DirectorServices::SERVICE_MAX_BET_REACHED)});
         recorder = std::make_unique<test_support::PublicationRecorder>(published);
-        recorder->follow(DirectorRelay::PUBLISHER_NAME,
-                         {DirectorRelay::SERVICE_SOUND_PLAY, DirectorRelay::SERVICE_MAX_BET_REACHED});
+        recorder->follow(DirectorServices::PUBLISHER_NAME,
+                         {DirectorServices::SERVICE_SOUND_PLAY, DirectorServices::SERVICE_MAX_BET_REACHED});
     }
 
     ~TableTest() override {
@@ -120,9 +120,9 @@ protected:
     // The four table widgets in the order the presentation builds them.
     void buildTable() {
         table = std::make_unique<TableGfx>(section("CardPositions"));
-        pointer = std::make_unique<PointerGfx>(section("PointerPositions"));
-        scores = std::make_unique<ScoreGfx>(section("ScorePositions"));
-        messages = std::make_unique<MessageGfx>(section("messagePositions"));
+        pointer = std::make_unique<PointerGfx>(section("PointerPositions"), table->table());
+        scores = std::make_unique<ScoreGfx>(section("ScorePositions"), table->table());
+        messages = std::make_unique<MessageGfx>(section("messagePositions"), table->table());
     }
 
     std::shared_ptr<platform::display::DisplayObjectContainer> level(std::string_view name) const {

@@ -10,14 +10,14 @@
 #include "games/components/ui/DisplayObjectHelper.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/TextField.hpp"
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
 namespace silverdeal_gfx_test {
 namespace {
 
-using brx::corvid::tablegames::silverdeal::statics::BlackJackConstants;
-using brx::corvid::tablegames::silverdeal::utils::DisposeUtility;
+using brx::corvid::tablegames::silverdeal::utility::BlackJackConstants;
+using brx::corvid::tablegames::silverdeal::utility::DisposeUtility;
 using platform::display::DisplayObjectContainer;
 
 constexpr int H1 = BlackJackConstants::PLAYER_HAND1;

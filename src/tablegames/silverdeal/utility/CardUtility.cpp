@@ -1,10 +1,10 @@
-#include "tablegames/silverdeal/utils/CardUtility.hpp"
+#include "tablegames/silverdeal/utility/CardUtility.hpp"
 
-#include "tablegames/silverdeal/statics/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
-using statics::BlackJackConstants;
+using utility::BlackJackConstants;
 
 std::int32_t CardUtility::getCardFace(std::int32_t cardId) noexcept {
     return cardId % BlackJackConstants::CARDS_PER_SUIT;
@@ -18,4 +18,4 @@ std::int32_t CardUtility::getCardsActualScore(std::int32_t totalCode) noexcept {
     return totalCode;
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

@@ -1,6 +1,6 @@
-#include "tablegames/silverdeal/utils/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 using platform::display::DisplayObjectContainer;
 
@@ -34,4 +34,4 @@ void DisposeUtility::cleanBmp(const std::shared_ptr<platform::display::Bitmap>& 
     }
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

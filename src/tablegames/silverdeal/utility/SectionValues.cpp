@@ -1,4 +1,4 @@
-#include "tablegames/silverdeal/utils/SectionValues.hpp"
+#include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 #include <cmath>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 
 #include "platform/lang/Conversions.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 using platform::xml::Node;
 
@@ -51,4 +51,4 @@ std::vector<std::int32_t> SectionValues::chipList(std::string_view text, std::st
     return chips;
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace brx::corvid::tablegames::silverdeal::statics {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // The vocabulary the client and the game server share: verbs, hand indices, total codes, chip-pile
 // places and the bounds of card ids.
@@ -82,4 +82,4 @@ public:
     static constexpr std::int32_t CARDS_PER_SUIT = 13;
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::statics
+}  // namespace brx::corvid::tablegames::silverdeal::utility

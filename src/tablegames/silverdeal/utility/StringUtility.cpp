@@ -1,9 +1,9 @@
-#include "tablegames/silverdeal/utils/StringUtility.hpp"
+#include "tablegames/silverdeal/utility/StringUtility.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 bool StringUtility::stringToBoolean(std::optional<std::string_view> text) noexcept {
     if (!text) {
@@ -17,4 +17,4 @@ bool StringUtility::stringToBoolean(std::optional<std::string_view> text) noexce
         *text, TRUE_TEXT, [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

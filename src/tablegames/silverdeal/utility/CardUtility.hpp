@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // Card faces and the comparison value of total codes.
 class CardUtility {
@@ -16,4 +16,4 @@ public:
     static std::int32_t getCardsActualScore(std::int32_t totalCode) noexcept;
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // Flag text of the server's answers.
 class StringUtility {
@@ -14,4 +14,4 @@ public:
     static bool stringToBoolean(std::optional<std::string_view> text) noexcept;
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

@@ -1,4 +1,4 @@
-#include "tablegames/silverdeal/utils/DirectorRelay.hpp"
+#include "tablegames/silverdeal/utility/DirectorRelay.hpp"
 
 #include <string>
 #include <utility>
@@ -6,11 +6,12 @@
 #include "games/framework/Broker.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/server/TransportLayer.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 void DirectorRelay::publish(std::string_view service, platform::lang::Any payload) {
-    const auto director = games::framework::Broker::instance().publisherByName(PUBLISHER_NAME);
+    const auto director = games::framework::Broker::instance().publisherByName(DirectorServices::PUBLISHER_NAME);
     if (!director) {
         return;
     }
@@ -19,7 +20,7 @@ void DirectorRelay::publish(std::string_view service, platform::lang::Any payloa
 }
 
 void DirectorRelay::playSound(std::string_view soundId) {
-    publish(SERVICE_SOUND_PLAY, platform::lang::Any(std::string(soundId)));
+    publish(DirectorServices::SERVICE_SOUND_PLAY, platform::lang::Any(std::string(soundId)));
 }
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace brx::corvid::tablegames::silverdeal::statics {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // The table's messages; each name is also the asset id of its art.
 class MessageConstants {
@@ -16,4 +16,4 @@ public:
     static constexpr std::string_view MAX_BET_REACHED = "MaxBetReached";
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::statics
+}  // namespace brx::corvid::tablegames::silverdeal::utility

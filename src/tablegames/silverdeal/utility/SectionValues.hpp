@@ -7,7 +7,7 @@
 
 #include "platform/xml/Node.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // Reading the table's configuration sections, where an absent element or value reads as 0.
 class SectionValues {
@@ -26,4 +26,4 @@ public:
     static std::vector<std::int32_t> chipList(std::string_view text, std::string_view where);
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility

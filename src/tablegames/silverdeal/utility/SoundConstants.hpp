@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace brx::corvid::tablegames::silverdeal::statics {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // Sound ids: the class names of the sounds in the game's sounds package.
 class SoundConstants {
@@ -21,4 +21,4 @@ public:
     static constexpr std::string_view SND_BLACKJACK = "SND_Blackjack";
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::statics
+}  // namespace brx::corvid::tablegames::silverdeal::utility

@@ -7,7 +7,7 @@
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 
-namespace brx::corvid::tablegames::silverdeal::utils {
+namespace brx::corvid::tablegames::silverdeal::utility {
 
 // The clean-up the blackjack's widgets run when they are disposed. Each function does nothing when
 // given nothing.
@@ -33,4 +33,4 @@ public:
     static void cleanBmp(const std::shared_ptr<platform::display::Bitmap>& bitmap) noexcept;
 };
 
-}  // namespace brx::corvid::tablegames::silverdeal::utils
+}  // namespace brx::corvid::tablegames::silverdeal::utility
