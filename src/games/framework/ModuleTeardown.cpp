@@ -1,6 +1,8 @@
 #include "games/framework/ModuleTeardown.hpp"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "games/components/loader/TheMostIntelligentLoader.hpp"
 #include "games/components/ui/factories/TextFieldAbstractFactory.hpp"
@@ -63,7 +65,20 @@ constexpr std::array<Step, 6> KEPT = {
     StageReference::reset,  clearClassRegistry, components::ui::resizeable::TextFieldGroupIndex::reset,
 };
 
+// What the games added, in the order they added it.
+std::vector<Step>& gameSteps() {
+    static std::vector<Step> steps;
+    return steps;
+}
+
 }  // namespace
+
+void ModuleTeardown::addFreshStartStep(Step step) {
+    auto& steps = gameSteps();
+    if (std::find(steps.begin(), steps.end(), step) == steps.end()) {
+        steps.push_back(step);
+    }
+}
 
 void ModuleTeardown::runExit() {
     for (const Step step : EXIT) {
@@ -74,6 +89,9 @@ void ModuleTeardown::runExit() {
 void ModuleTeardown::startAfresh() {
     runExit();
     for (const Step step : KEPT) {
+        step();
+    }
+    for (const Step step : gameSteps()) {
         step();
     }
 }

@@ -17,13 +17,20 @@ namespace brx::corvid::games::framework {
 // exit's list, so that a test or a stand-in can start another module in the same process. Call it while the
 // module's host still lives (the broker's publishers may still talk to it), release the host and the module,
 // then call resetTime() last, once nothing bound to the clock lives any more.
+//
+// A game keeps singletons of its own that the framework cannot name: it adds their release to the fresh
+// start with addFreshStartStep(), and startAfresh() runs them, in the order added, after its own.
 class ModuleTeardown {
 public:
+    using Step = void (*)();
+
     ModuleTeardown() = delete;
 
     static void runExit();
     static void startAfresh();
     static void resetTime();
+    // A step added again is kept once.
+    static void addFreshStartStep(Step step);
 };
 
 }  // namespace brx::corvid::games::framework

@@ -2,6 +2,8 @@
 
 #include "games/framework/Broker.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
+#include "games/roulette/config/ConfigurationServer.hpp"
+#include "games/roulette/display/RouletteLayersAgent.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
@@ -19,7 +21,9 @@ ZeroWheelPublishers::Entry entry() {
 
 const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
     static const std::vector<Entry> entries = {
+        entry<config::ConfigurationServer>(),
         entry<logicblocks::agents::CorvidSystemAgent>(),
+        entry<display::RouletteLayersAgent>(),
         entry<logic::RouletteLogic>(),
         entry<service::RequestAgent>(),
         entry<service::ResponseServer>(),

@@ -14,7 +14,7 @@ TEST(BetBookTest, ClearingTheWholeBetDropsHasBet) {
     book.placeBet(3, 59, 200);
     book.clearBet(2, 1);
     EXPECT_TRUE(book.hasBet());
-    EXPECT_EQ(book.totalBet(), 200);
+    EXPECT_EQ(book.totalBet().minorUnits(), 200);
     book.clearBet(3, 59);
     EXPECT_FALSE(book.hasBet());
     // An empty spot on an empty book is the whole bet of nothing.

@@ -200,7 +200,7 @@ TEST(BetLayoutTest, TotalsOfTheLargestStakesDoNotOverflow) {
             stake = std::numeric_limits<std::int32_t>::max();
         }
     }
-    EXPECT_EQ(stakesTotal(stakes), 157 * std::int64_t{std::numeric_limits<std::int32_t>::max()});
+    EXPECT_EQ(stakesTotal(stakes).minorUnits(), 157 * std::int64_t{std::numeric_limits<std::int32_t>::max()});
 }
 
 }  // namespace

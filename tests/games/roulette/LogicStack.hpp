@@ -65,6 +65,27 @@ inline std::string wireStakes(const std::vector<std::pair<int, std::int64_t>>& s
     return text;
 }
 
+// Stand-ins for the four controllers the round logic waits for, with the services it listens to.
+struct Controllers {
+    std::shared_ptr<StandInPublisher> felt, chips, console, wheel;
+
+    static Controllers registered() {
+        return {StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"}),
+                StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),
+                StandInPublisher::registered(Logic::CONSOLE_CONTROLLER,
+                                             {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
+                                              "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
+                StandInPublisher::registered(Logic::WHEEL_CONTROLLER, {"READY", "SPIN_COMPLETE",
+                                                                       "TRANSITION_IN_COMPLETE",
+                                                                       "TRANSITION_OUT_COMPLETE"})};
+    }
+    void ready() const {
+        for (auto* component : {felt.get(), chips.get(), console.get(), wheel.get()}) {
+            component->publish("READY");
+        }
+    }
+};
+
 // The round logic with the request sender and the answer parser on a local host, and stand-ins for
 // the felt, chip, console and wheel controllers. Every publication of the logic is logged as
 // "SERVICE" or "SERVICE=value".
@@ -82,13 +103,7 @@ protected:
         CorvidReference::setCorvid(host);
         ModuleReference::setModuleInfo(std::make_shared<const ModuleInfo>(host->moduleInformation().gameSet()));
         BetConfig::setChipSizes(CHIPS);
-        felt = StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"});
-        chips = StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"});
-        console = StandInPublisher::registered(Logic::CONSOLE_CONTROLLER,
-                                               {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
-                                                "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"});
-        wheel = StandInPublisher::registered(
-            Logic::WHEEL_CONTROLLER, {"READY", "SPIN_COMPLETE", "TRANSITION_IN_COMPLETE", "TRANSITION_OUT_COMPLETE"});
+        controllers = Controllers::registered();
         auto logicPublisher = std::make_shared<Logic>();
         logic = logicPublisher.get();
         Broker::instance().registerPublisher(logicPublisher);
@@ -123,10 +138,8 @@ protected:
         const auto& data = record.data();
         if (const auto* state = data.tryAs<std::int32_t>()) {
             text += "=" + std::to_string(*state);
-        } else if (const auto* amount = data.tryAs<std::uint32_t>()) {
-            text += "=" + std::to_string(*amount);
-        } else if (const auto* total = data.tryAs<std::int64_t>()) {
-            text += "=" + std::to_string(*total);
+        } else if (const auto* amount = data.tryAs<brx::corvid::games::dataTypes::Money>()) {
+            text += "=" + amount->toString();
         } else if (const auto* bet = data.tryAs<roulette::transportdata::BetData>()) {
             text += "=" + std::to_string(bet->betTypeId) + "/" + std::to_string(bet->betId) + " " +
                     std::to_string(bet->betAmount) + " chip " + std::to_string(bet->selectedChipId) + " \"" +
@@ -147,9 +160,7 @@ protected:
 
     // Every component ready and the three files in: the gate opens and "Refresh" is sent.
     void openGate() {
-        for (auto* component : {felt.get(), chips.get(), console.get(), wheel.get()}) {
-            component->publish("READY");
-        }
+        controllers.ready();
         for (const char* id : {"RealMoney", "Sounds", "Strings"}) {
             file(id);
         }
@@ -180,7 +191,11 @@ protected:
     std::vector<std::string> take() { return std::exchange(recorder.entries, {}); }
 
     std::shared_ptr<sim::host::LocalHost> host;
-    std::shared_ptr<StandInPublisher> felt, chips, console, wheel;
+    Controllers controllers;
+    std::shared_ptr<StandInPublisher>& felt = controllers.felt;
+    std::shared_ptr<StandInPublisher>& chips = controllers.chips;
+    std::shared_ptr<StandInPublisher>& console = controllers.console;
+    std::shared_ptr<StandInPublisher>& wheel = controllers.wheel;
     Logic* logic = nullptr;
     roulette::service::ResponseServer* response = nullptr;
     test_support::PublicationRecorder recorder;

@@ -77,7 +77,7 @@ TEST_F(RoundLogicTest, PlacementsFollowTheMinimumTheRoomAndTheLimit) {
         place(step.group, step.spot);
         EXPECT_EQ(take(), step.published) << step.chip << " on " << step.group << "/" << step.spot;
     }
-    EXPECT_EQ(logic->betBook()->totalBet(), 20000);
+    EXPECT_EQ(logic->betBook()->totalBet().minorUnits(), 20000);
 }
 
 TEST_F(RoundLogicTest, AChipBelowTheMinimumPlacesTheMinimum) {
@@ -129,7 +129,7 @@ TEST_F(RoundLogicTest, ARoundRunsFromTheSpinToTheRebet) {
     EXPECT_EQ(sent(*host, "Spin"), 1u);
     wheel->publish("TRANSITION_IN_COMPLETE");
     EXPECT_THAT(take(), ElementsAre("CHANGE_STATE=2"));
-    EXPECT_EQ(logic->betBook()->totalBet(), 0);
+    EXPECT_EQ(logic->betBook()->totalBet().minorUnits(), 0);
     answer("<Packet><Id verb=\"Spin\"/><Response><Financial balance=\"45000\" winAmt=\"36000\"/>"
            "<Spin winPos=\"17\" winBetArea=\"" + wireStakes({{29, 36000}}) + "\"/></Response></Packet>");
     EXPECT_THAT(take(), ElementsAre("SPIN_PACKET_RECEIVED"));
@@ -157,7 +157,7 @@ TEST_F(RoundLogicTest, TheFundsAreThoseOfTheLastAnswer) {
     EXPECT_EQ(host->log().entriesStartingWith("banking.insufficientFunds").size(), 1u);
     EXPECT_EQ(sent(*host, "Spin"), 0u);
     // The stakes stay, and are remembered for a rebet.
-    EXPECT_EQ(logic->betBook()->totalBet(), 1500);
+    EXPECT_EQ(logic->betBook()->totalBet().minorUnits(), 1500);
     EXPECT_TRUE(logic->betBook()->hasReBet());
     clear(2, 3);
     take();
@@ -186,7 +186,7 @@ TEST_F(RoundLogicTest, ASpinInPlayTakesNoFeltOrConsoleNotice) {
     wheel->publish("SPIN_COMPLETE");
     wheel->publish("TRANSITION_OUT_COMPLETE");
     place(2, 4);
-    EXPECT_EQ(logic->betBook()->totalBet(), 0);
+    EXPECT_EQ(logic->betBook()->totalBet().minorUnits(), 0);
     take();
     chips->publish("WIN_ANIMATION_COMPLETE");
     place(2, 4);
@@ -210,6 +210,26 @@ TEST_F(RoundLogicTest, NoticesThatCannotApplyAreIgnored) {
     EXPECT_EQ(take(), std::vector<std::string>{});
     EXPECT_FALSE(logic->betBook()->hasReBet());
     EXPECT_EQ(sent(*host, "Spin"), 0u);
+}
+
+TEST_F(RoundLogicTest, TheEndsOfARoundCountOnlyForASpinWithItsAnswer) {
+    ready(10000);
+    const auto ends = [&] {
+        wheel->publish("SPIN_COMPLETE");
+        wheel->publish("TRANSITION_OUT_COMPLETE");
+        chips->publish("WIN_ANIMATION_COMPLETE");
+    };
+    wheel->publish("TRANSITION_IN_COMPLETE");
+    ends();
+    EXPECT_EQ(take(), std::vector<std::string>{});
+    place(2, 1);
+    console->publish("CONSOLE_SPIN");
+    wheel->publish("TRANSITION_IN_COMPLETE");
+    take();
+    // The answer is not in yet.
+    ends();
+    EXPECT_EQ(take(), std::vector<std::string>{});
+    EXPECT_TRUE(logic->spinInPlay());
 }
 
 TEST_F(RoundLogicTest, ASpinWithNoStakeLeavesTheRebetMemory) {

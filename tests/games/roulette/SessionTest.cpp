@@ -37,7 +37,9 @@ protected:
         LogicStack::TearDown();
     }
 
-    std::uint32_t shownBalance() const { return balances.lastPayload().as<std::uint32_t>("balance"); }
+    std::int64_t shownBalance() const {
+        return balances.lastPayload().as<brx::corvid::games::dataTypes::Money>("balance").minorUnits();
+    }
 
     std::shared_ptr<sim::roulette::RouletteTableServer> table;
     platform::lang::Connection relay;
@@ -48,7 +50,7 @@ TEST_F(SessionTest, SeededSpinsShowTheTablesBalanceAfterEach) {
     openGate();
     host->pumpUntilIdle();
     ASSERT_TRUE(host->localStatus().initialized());
-    EXPECT_EQ(shownBalance(), 50000u);
+    EXPECT_EQ(shownBalance(), 50000);
     std::mt19937 player(7);
     for (int round = 0; round < 40; ++round) {
         const int placements = 1 + static_cast<int>(player() % 4);
@@ -58,7 +60,7 @@ TEST_F(SessionTest, SeededSpinsShowTheTablesBalanceAfterEach) {
             const auto spots = static_cast<std::uint32_t>(roulette::constants::Constants::BET_GROUPS[group]);
             place(group, static_cast<std::int32_t>(player() % spots));
         }
-        const std::int64_t staked = logic->betBook()->totalBet();
+        const std::int64_t staked = logic->betBook()->totalBet().minorUnits();
         console->publish("CONSOLE_SPIN");
         EXPECT_EQ(shownBalance(), table->state().balance - staked) << "round " << round;
         wheel->publish("TRANSITION_IN_COMPLETE");

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "games/dataTypes/Money.hpp"
+
 namespace brx::corvid::games::roulette::config {
 
 using constants::Constants;
@@ -130,7 +132,8 @@ void BetConfig::init(std::uint32_t minBet, std::uint32_t maxBet, const Multiplie
         if (multiplier < 0) {
             refuse(named + " is negative");
         }
-        const std::int64_t limit = std::min<std::int64_t>(std::int64_t{multiplier} * maxBet, STAKE_MAX);
+        const std::int64_t limit =
+            (dataTypes::Money::fromUnsigned(maxBet) * multiplier).clampedSigned();
         if (limit < next.minBet) {
             refuse(named + " gives the limit " + std::to_string(limit) + ", below minBet " +
                    std::to_string(minBet));

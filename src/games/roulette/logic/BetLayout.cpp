@@ -23,14 +23,14 @@ bool hasGroupShape(const Stakes& stakes) noexcept {
     return true;
 }
 
-std::int64_t stakesTotal(const Stakes& stakes) noexcept {
+dataTypes::Money stakesTotal(const Stakes& stakes) noexcept {
     std::int64_t total = 0;
     for (const auto& group : stakes) {
         for (const std::int32_t stake : group) {
             total += stake;
         }
     }
-    return total;
+    return dataTypes::Money::minor(total);
 }
 
 }  // namespace brx::corvid::games::roulette::logic

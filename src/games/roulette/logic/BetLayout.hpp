@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/dataTypes/Money.hpp"
 #include "games/roulette/constants/Constants.hpp"
 
 namespace brx::corvid::games::roulette::logic {
@@ -20,7 +21,7 @@ struct BetLayout {
 Stakes emptyStakes();
 // Whether the nine vectors have the groups' lengths.
 bool hasGroupShape(const Stakes& stakes) noexcept;
-// The sum of all stakes, in 64 bits so that no total of 157 signed 32-bit stakes overflows.
-std::int64_t stakesTotal(const Stakes& stakes) noexcept;
+// The sum of all stakes; no total of 157 signed 32-bit stakes leaves the money type's 64 bits.
+dataTypes::Money stakesTotal(const Stakes& stakes) noexcept;
 
 }  // namespace brx::corvid::games::roulette::logic

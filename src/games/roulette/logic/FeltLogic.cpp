@@ -26,7 +26,7 @@ void FeltLogic::placeBet(std::size_t group, std::size_t spot, std::int32_t amoun
 
 void FeltLogic::clearBet(std::size_t group, std::size_t spot) {
     std::int32_t& stake = at(group, spot);
-    if (totalBet() == stake) {
+    if (totalBet() == dataTypes::Money::fromSigned(stake)) {
         hasBet_ = false;
     }
     stake = 0;
@@ -65,7 +65,7 @@ BetLayout FeltLogic::lastBetLayout() {
         throw std::logic_error("there is no rebet layout to restore");
     }
     current_ = *last_;
-    if (totalBet() > 0) {
+    if (totalBet() > dataTypes::Money()) {
         hasBet_ = true;
         hasReBet_ = true;
     }

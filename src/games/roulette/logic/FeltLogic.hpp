@@ -22,8 +22,7 @@ public:
     // The rebet layout stays.
     void clearAllBets();
     std::int32_t betAmountById(std::size_t group, std::size_t spot) const;
-    // In 64 bits: 157 signed 32-bit stakes never overflow it.
-    std::int64_t totalBet() const noexcept { return stakesTotal(current_); }
+    dataTypes::Money totalBet() const noexcept { return stakesTotal(current_); }
     // A copy of the current stakes.
     BetLayout betLayout() const { return {current_}; }
 

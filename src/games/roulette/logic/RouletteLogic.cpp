@@ -20,6 +20,7 @@
 namespace brx::corvid::games::roulette::logic {
 
 using config::BetConfig;
+using dataTypes::Money;
 using constants::Constants;
 using framework::CorvidReference;
 using framework::Diplomat;
@@ -35,8 +36,8 @@ constexpr std::string_view FELT_AREA = "FELT_AREA";
 constexpr std::string_view LAYERS_PUBLISHER = "AGENT_LAYERS";
 constexpr std::string_view LAYERS_DONE = "LAYERSDONE";
 
-std::string money(std::int64_t amount) {
-    return utils::StringFormatting::formatAsCredits(static_cast<double>(amount), "");
+std::string money(Money amount) {
+    return utils::StringFormatting::formatAsCredits(amount.toReal(), "");
 }
 
 }  // namespace
@@ -59,9 +60,9 @@ void RouletteLogic::defineServices() {
     registerService(SERVICE_REFRESH);
     registerService(SERVICE_COMPONENTS_READY);
     registerService<std::int32_t>(SERVICE_CHANGE_STATE);
-    registerService<std::uint32_t>(SERVICE_UPDATE_BALANCE);
-    registerService<std::uint32_t>(SERVICE_UPDATE_WIN);
-    registerService<std::int64_t>(SERVICE_UPDATE_BET);
+    registerService<Money>(SERVICE_UPDATE_BALANCE);
+    registerService<Money>(SERVICE_UPDATE_WIN);
+    registerService<Money>(SERVICE_UPDATE_BET);
     registerService<transportdata::BetData>(SERVICE_ANIMATE_BET_CHIP);
     registerService<transportdata::ToastData>(SERVICE_SHOW_TOAST_MESSAGE);
     registerService(SERVICE_CLEAR_CHIP_PILE);
@@ -196,7 +197,7 @@ void RouletteLogic::onRefreshPacketRecieved(TransportLayer& record) {
         book_->createRebetRefreshVector(refresh->lastBet);
     }
     passOn(SERVICE_REFRESH_PACKET_RECEIVED, record);
-    publishBalance(refresh->balance, refresh->winAmount);
+    publishBalance(Money::fromUnsigned(refresh->balance), Money::fromUnsigned(refresh->winAmount));
     CorvidReference::corvid().status().setInitialized(true);
     startGame();
 }
@@ -213,11 +214,11 @@ void RouletteLogic::onPlaceBet(TransportLayer& record) {
     const auto& spot = record.dataAs<FeltControllerData>();
     const auto group = static_cast<std::size_t>(spot.betTypeId);
     const auto index = static_cast<std::size_t>(spot.betId);
-    const std::int64_t current = book_->betAmountById(group, index);
-    const std::int64_t minimum = BetConfig::minBet();
-    const std::int64_t limit = BetConfig::ALL_LIMITS().at(group);
+    const Money current = Money::fromSigned(book_->betAmountById(group, index));
+    const Money minimum = Money::fromSigned(BetConfig::minBet());
+    const Money limit = Money::fromSigned(BetConfig::ALL_LIMITS().at(group));
     const std::string atLimit = "Max Bet " + money(limit);
-    std::int64_t stake = selectedChip_;
+    Money stake = Money::fromSigned(selectedChip_);
     std::string message;
     if (current >= limit) {
         publish(SERVICE_SHOW_TOAST_MESSAGE, transportdata::ToastData{spot.betTypeId, spot.betId, atLimit});
@@ -232,17 +233,18 @@ void RouletteLogic::onPlaceBet(TransportLayer& record) {
     } else {
         message = money(current + stake);
     }
-    if (stake <= 0) {
+    if (stake <= Money()) {
         publish(SERVICE_SHOW_TOAST_MESSAGE, transportdata::ToastData{spot.betTypeId, spot.betId, atLimit});
         return;
     }
     if (!book_->hasBet()) {
         changeState(GameState::SPIN_READY_STATE);
     }
-    book_->placeBet(group, index, static_cast<std::int32_t>(stake));
-    publish(SERVICE_ANIMATE_BET_CHIP, transportdata::BetData{spot.betTypeId, spot.betId,
-                                                             static_cast<std::int32_t>(stake), selectedChip_,
-                                                             std::move(message)});
+    // Within the spot's limit, which a signed 32-bit stake carries.
+    const std::int32_t added = stake.toSigned("the stake placed");
+    book_->placeBet(group, index, added);
+    publish(SERVICE_ANIMATE_BET_CHIP,
+            transportdata::BetData{spot.betTypeId, spot.betId, added, selectedChip_, std::move(message)});
     publishBetTotal();
 }
 
@@ -285,23 +287,26 @@ void RouletteLogic::onRebet(TransportLayer&) {
 // The funds are those of the last answer, tested in 64 bits; a spin without a stake is nothing to
 // send and leaves the rebet memory alone.
 void RouletteLogic::onSpin(TransportLayer&) {
-    if (!takesBets() || !book_->hasBet() || book_->totalBet() <= 0) {
+    if (!takesBets() || !book_->hasBet() || book_->totalBet() <= Money()) {
         return;
     }
     BetLayout layout = book_->betLayout();
     book_->createRebetVector();
-    const std::int64_t remaining = std::int64_t{lastResult_->balance} - book_->totalBet();
-    if (remaining < 0) {
+    const Money remaining = Money::fromUnsigned(lastResult_->balance) - book_->totalBet();
+    if (remaining.isNegative()) {
         CorvidReference::corvid().banking().insufficientFunds();
         return;
     }
     spinInPlay_ = true;
     answerAwaited_ = true;
-    publishBalance(static_cast<std::uint32_t>(remaining), 0);
+    publishBalance(remaining, Money());
     publish(SERVICE_START_SPIN, std::move(layout));
 }
 
 void RouletteLogic::onWheelTransitionInComplete(TransportLayer&) {
+    if (!spinInPlay_) {
+        return;
+    }
     changeState(GameState::SPIN_STATE);
     book_->clearAllBets();
 }
@@ -316,12 +321,18 @@ void RouletteLogic::onSpinPacketRecieved(TransportLayer& record) {
 }
 
 void RouletteLogic::onSpinComplete(TransportLayer&) {
+    if (!spinSettled()) {
+        return;
+    }
     changeState(GameState::WIN_STATE);
     changeState(GameState::NEW_ROUND_STATE);
-    publishBalance(lastResult_->balance, lastResult_->winAmount);
+    publishBalance(Money::fromUnsigned(lastResult_->balance), Money::fromUnsigned(lastResult_->winAmount));
 }
 
 void RouletteLogic::onWheelTransitionOutComplete(TransportLayer&) {
+    if (!spinSettled()) {
+        return;
+    }
     publish(SERVICE_WHEEL_FADE_OUT_COMPLETE, lastResult_);
     publish(SERVICE_START_WIN_ANIMATION, static_cast<std::int32_t>(lastResult_->winPos));
     if (lastResult_->winAmount > 0) {
@@ -330,6 +341,9 @@ void RouletteLogic::onWheelTransitionOutComplete(TransportLayer&) {
 }
 
 void RouletteLogic::onWinAnimationComplete(TransportLayer&) {
+    if (!spinSettled()) {
+        return;
+    }
     spinInPlay_ = false;
     changeState(GameState::WIN_ANIMATION_COMPLETE_STATE);
     if (book_ && book_->hasReBet()) {
@@ -341,7 +355,7 @@ void RouletteLogic::changeState(std::int32_t state) {
     publish(SERVICE_CHANGE_STATE, state);
 }
 
-void RouletteLogic::publishBalance(std::uint32_t balance, std::uint32_t win) {
+void RouletteLogic::publishBalance(Money balance, Money win) {
     publish(SERVICE_UPDATE_BALANCE, balance);
     publish(SERVICE_UPDATE_WIN, win);
 }

@@ -24,7 +24,8 @@ namespace brx::corvid::games::roulette::logic {
 // are no table limits, and during the spin a second Spin would send the same stakes twice and a
 // placement would hide under the win marker's clear. A "Refresh" answer after the first, or a "Spin"
 // answer with no spin waiting for one, is refused with a std::runtime_error, as are limits that
-// BetConfig refuses; the round stays as it was. So that an answer it refuses cannot change the
+// BetConfig refuses; the round stays as it was. The wheel's and the chips' notices of a round's end
+// count only while a spin is under way and its answer is in. So that an answer it refuses cannot change the
 // round's balance behind its back, it keeps a copy of the last answer it took rather than the
 // parser's record, which every answer fills again.
 class RouletteLogic : public framework::server::Publisher {
@@ -124,8 +125,11 @@ private:
 
     // Whether a felt or console notice is taken now.
     bool takesBets() const noexcept { return refreshed_ && !spinInPlay_; }
+    // Whether a spin is under way and its answer is in: the wheel's and the chips' ends of a round
+    // apply only then.
+    bool spinSettled() const noexcept { return spinInPlay_ && !answerAwaited_; }
     void changeState(std::int32_t state);
-    void publishBalance(std::uint32_t balance, std::uint32_t win);
+    void publishBalance(dataTypes::Money balance, dataTypes::Money win);
     void publishBetTotal();
     void playSound(std::string_view id, std::int32_t loops = 0);
 

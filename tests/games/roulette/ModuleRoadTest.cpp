@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModuleStack.hpp"
+#include "games/framework/Broker.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/framework/StageReference.hpp"
+#include "games/roulette/ZeroWheelPublishers.hpp"
+#include "games/roulette/config/BetConfig.hpp"
+#include "games/roulette/multitouch/GestureSprite.hpp"
+#include "platform/host/FileResponse.hpp"
+#include "support/ErrorText.hpp"
+
+namespace roulette_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using brx::corvid::games::framework::Diplomat;
+using brx::corvid::games::framework::StageReference;
+
+using ModuleRoadTest = ModuleStack;
+
+std::vector<std::string> requestedIds(sim::host::LocalHost& host) {
+    std::vector<std::string> ids;
+    for (const std::string& line : host.log().entriesStartingWith("server.loadFile id=")) {
+        ids.push_back(line.substr(std::string("server.loadFile id=").size(), line.find(' ', 19) - 19));
+    }
+    return ids;
+}
+
+// From the game folder to the first "Refresh": the publishers in their order, the files one after
+// another, the sounds and the strings with the host before their notices, and the table set.
+TEST_F(ModuleRoadTest, TheModuleStartsFromItsGameFolderToTheFirstRefresh) {
+    make();
+    std::vector<std::string> notices;
+    test_support::PublicationRecorder files;
+    files.follow(Logic::PUBLISHER_NAME, Logic::SERVICE_FILE_RECIEVED);
+    files.then = [&](auto& record) {
+        const auto& response = record.template dataAs<std::shared_ptr<const platform::host::FileResponse>>();
+        const std::string id = response->request.id;
+        const bool sounds = host->localSounds().group("Roulette") != nullptr;
+        const bool strings = host->localized().getStringFromId("BUTTON_SPIN") == "Spin";
+        notices.push_back(id + (sounds ? " sounds" : "") + (strings ? " strings" : ""));
+    };
+    host->startModule(game);
+    // Registered in order, inside the host's start, before the first file.
+    std::vector<int> ids;
+    for (const auto& entry : brx::corvid::games::roulette::ZeroWheelPublishers::table()) {
+        ids.push_back(Diplomat::publisherByName(entry.name)->internalID());
+    }
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(ids.size(), brx::corvid::games::roulette::ZeroWheelPublishers::table().size());
+    EXPECT_THAT(requestedIds(*host), ElementsAre("config"));
+    EXPECT_EQ(brx::corvid::games::roulette::config::BetConfig::CHIP_SIZES().size(), 14u);
+
+    host->pump();
+    // The configuration drew the six layers, the felt layer of its own type.
+    std::vector<std::string> layers;
+    for (const auto& layer : StageReference::layers()) {
+        layers.push_back(layer.name);
+    }
+    EXPECT_THAT(layers, ElementsAre("Pages", "EventLayer", "FeltLayer", "ConsoleLayer", "WheelLayer", "Information"));
+    EXPECT_NE(std::dynamic_pointer_cast<brx::corvid::games::roulette::multitouch::GestureSprite>(
+                  StageReference::getLevel("FeltLayer")),
+              nullptr);
+    EXPECT_THAT(requestedIds(*host), ElementsAre("config", "RealMoney"));
+    for (int turn = 0; turn < 3; ++turn) {
+        host->pump();
+    }
+    EXPECT_THAT(requestedIds(*host), ElementsAre("config", "RealMoney", "Sounds", "Tutorial", "Strings"));
+    EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Refresh").size(), 0u);
+
+    // The controllers report ready before the last file arrives.
+    controllers = Controllers::registered();
+    controllers.ready();
+    host->pump();
+    EXPECT_THAT(notices, ElementsAre("RealMoney", "Sounds sounds", "Tutorial sounds", "Strings sounds strings"));
+    EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Refresh").size(), 1u);
+    EXPECT_FALSE(host->moduleInitialized());
+    host->pumpUntilIdle();
+    EXPECT_TRUE(host->moduleInitialized());
+    EXPECT_EQ(brx::corvid::games::roulette::config::BetConfig::ALL_LIMITS()[0], 18000);
+    EXPECT_EQ(host->log().entriesStartingWith("sounds.play id=snd_background group=Roulette").size(), 1u);
+}
+
+// The whole module under the sanitizers: every spin is sent as "Spin", settled by the table and shown
+// with the table's balance.
+TEST_F(ModuleRoadTest, ASessionSettlesSpinsAgainstTheTable) {
+    make();
+    startModule();
+    host->pumpUntilIdle();
+    test_support::PublicationRecorder balances;
+    balances.follow(Logic::PUBLISHER_NAME, Logic::SERVICE_UPDATE_BALANCE);
+    for (int round = 0; round < 12; ++round) {
+        console->publish("CHIP_SELECTOR_CHANGE", std::int32_t{100 * (1 + round % 5)});
+        felt->publish("PLACE_BET", roulette::transportdata::FeltControllerData{round % 9, 0});
+        felt->publish("PLACE_BET", roulette::transportdata::FeltControllerData{2, round});
+        console->publish("CONSOLE_SPIN");
+        wheel->publish("TRANSITION_IN_COMPLETE");
+        host->pumpUntilIdle();
+        wheel->publish("SPIN_COMPLETE");
+        EXPECT_EQ(balances.lastPayload().as<brx::corvid::games::dataTypes::Money>("balance").minorUnits(),
+                  table->state().balance)
+            << round;
+        wheel->publish("TRANSITION_OUT_COMPLETE");
+        chips->publish("WIN_ANIMATION_COMPLETE");
+    }
+    EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Spin").size(), 12u);
+    EXPECT_NE(table->state().balance, 100000);
+}
+
+TEST_F(ModuleRoadTest, AShownTutorialIsNotFetched) {
+    storage->saveData("roulette", "tutorialdisplayed", "true");
+    make();
+    startModule();
+    host->pumpUntilIdle();
+    EXPECT_THAT(requestedIds(*host), ElementsAre("config", "RealMoney", "Sounds", "Strings"));
+    EXPECT_TRUE(host->moduleInitialized());
+}
+
+TEST_F(ModuleRoadTest, TheStopCleansUpInOrder) {
+    make();
+    startModule();
+    host->pumpUntilIdle();
+    host->log().clearEntries();
+    host->stopModule();
+    host->pumpUntilIdle();
+    EXPECT_TRUE(host->moduleCleanedUp());
+    const auto& log = host->log().entries();
+    const auto at = [&](const std::string& start) {
+        return std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
+               log.begin();
+    };
+    EXPECT_LT(at("sounds.stopVolumeOverTime id=snd_roll"), at("sounds.stopAll group=Roulette"));
+    EXPECT_LT(at("sounds.stopAll group=Roulette"), at("sounds.removeAll group=Roulette"));
+    EXPECT_LT(at("sounds.removeAll group=Roulette"), at("status.setCleanedUp"));
+    // The art manager and the bet tables go after the host is told.
+    EXPECT_TRUE(brx::corvid::games::roulette::config::BetConfig::CHIP_SIZES().empty());
+    EXPECT_FALSE(brx::corvid::games::roulette::config::BetConfig::hasLimits());
+}
+
+TEST_F(ModuleRoadTest, AFileTheHostCannotGiveStopsTheChainNamingIt) {
+    std::filesystem::remove(files.path() / "roulette" / "zerowheel_sounds.art.xml");
+    make();
+    startModule();
+    host->pump();
+    host->pump();
+    EXPECT_THAT(test_support::errorText([&] { host->pump(); }), HasSubstr("The file [Sounds]"));
+    EXPECT_THAT(requestedIds(*host), ElementsAre("config", "RealMoney", "Sounds"));
+    EXPECT_FALSE(host->moduleInitialized());
+    EXPECT_THAT(host->log().faults(), ElementsAre(HasSubstr("server.loadFile id=Sounds")));
+    // The host saw the fault this test made; the module goes without the usual checks.
+    stopped();
+    brx::corvid::games::framework::ModuleTeardown::startAfresh();
+    game.reset();
+    host.reset();
+}
+
+}  // namespace
+}  // namespace roulette_test
