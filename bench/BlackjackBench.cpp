@@ -1,24 +1,29 @@
 // What the blackjack costs: the module started from its local files to initialised (the file chain,
-// every art package and the first "Refresh" against the table), and one deal presented, from the tap
-// on Deal to the cards on the table and a 1280x800 frame rendered. Each is printed at the end as a
-// ratio to a plain copy of one 1280x800 frame, measured in the same run.
+// every art package and the first "Refresh" against the table), of it the art packages read alone,
+// the first full frame after the start (where the pictures it shows are decoded), and one deal
+// presented, from the tap on Deal to the cards on the table and a 1280x800 frame rendered. Each is
+// printed at the end as a ratio to a plain memcpy of one 1280x800 frame, measured in the same run.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MedianRun.hpp"
 #include "artpackages/ArtPackageClasses.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleTeardown.hpp"
-#include "platform/display/BitmapData.hpp"
+#include "platform/art/PackageReader.hpp"
 #include "platform/display/InputInjector.hpp"
 #include "platform/display/InputRouter.hpp"
 #include "platform/display/NodeDrawer.hpp"
-#include "platform/display/Point.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
@@ -36,7 +41,6 @@ namespace {
 
 using brx::corvid::games::framework::ModuleTeardown;
 using brx::corvid::tablegames::silverdeal::agents::ConsoleAgent;
-using platform::display::BitmapData;
 
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 800;
@@ -114,14 +118,33 @@ struct Rendering {
         std::make_shared<platform::render::PangoTextEngine>();
 };
 
+// A plain memcpy of one frame: the baseline every figure is a ratio to.
 void copyFrame(benchmark::State& state) {
-    const BitmapData source(WIDTH, HEIGHT, false, 0xFF336699);
-    BitmapData target(WIDTH, HEIGHT, false, 0xFF000000);
-    const platform::display::Rectangle all{0, 0, WIDTH, HEIGHT};
+    const std::vector<std::uint32_t> source(static_cast<std::size_t>(WIDTH) * HEIGHT, 0xFF336699);
+    std::vector<std::uint32_t> target(source.size(), 0xFF000000);
     for (auto _ : state) {
-        target.copyPixels(source, all, platform::display::Point{});
+        std::memcpy(target.data(), source.data(), source.size() * sizeof(std::uint32_t));
         benchmark::ClobberMemory();
     }
+}
+
+// A phase of the start: every art package of the game read as the loader reads one that arrives
+// (its document parsed and checked, each picture's header read; no picture decoded).
+void readArtPackages(benchmark::State& state) {
+    const auto& entry =
+        sim::catalogue::GameCatalogue::standard().find(brx::corvid::tablegames::silverdeal::silverdeal::NAME);
+    std::vector<std::filesystem::path> packages;
+    for (const auto& file : std::filesystem::directory_iterator(entry.gameFolder / "art")) {
+        if (file.path().string().ends_with(".art.xml")) {
+            packages.push_back(file.path());
+        }
+    }
+    for (auto _ : state) {
+        for (const auto& package : packages) {
+            benchmark::DoNotOptimize(platform::art::PackageReader::readFile(package));
+        }
+    }
+    state.counters["packages"] = static_cast<double>(packages.size());
 }
 
 void moduleStart(benchmark::State& state) {
@@ -130,6 +153,22 @@ void moduleStart(benchmark::State& state) {
         auto table = std::make_unique<Table>();
         benchmark::DoNotOptimize(table->host.get());
         // The teardown is not part of the start.
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The first full frame after the start, drawn by a renderer that has kept nothing: the pictures it
+// shows are decoded here.
+void firstFrame(benchmark::State& state) {
+    const Rendering rendering;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto table = std::make_unique<Table>();
+        const platform::render::Rasteriser rasteriser(rendering.engine->painter());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(rasteriser.renderStage(*table->host->stage()));
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
@@ -150,18 +189,26 @@ void dealPresented(benchmark::State& state) {
 }
 
 BENCHMARK(copyFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readArtPackages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moduleStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(firstFrame)->Unit(benchmark::kMicrosecond)->Iterations(10);
 BENCHMARK(dealPresented)->Unit(benchmark::kMicrosecond);
 
 void printRatios(const bench_support::Medians& medians) {
-    std::printf("\nratio to a plain copy of one 1280x800 frame:\n");
+    std::printf("\nratio to a plain memcpy of one 1280x800 frame:\n");
     const auto base = medians.find("copyFrame");
-    for (const char* name : {"moduleStart", "dealPresented"}) {
+    const std::pair<const char*, const char*> figures[] = {
+        {"readArtPackages", "(of the start: the art packages read, no picture decoded)"},
+        {"moduleStart", "(start to initialised; goal: at most 100x)"},
+        {"firstFrame/iterations:10", "(the first full frame after it, its pictures decoded)"},
+        {"dealPresented", "(the tap on Deal to the cards shown and a full frame)"},
+    };
+    for (const auto& [name, what] : figures) {
         const auto time = medians.find(name);
         if (time == medians.end() || base == medians.end()) {
-            std::printf("  %-14s n/a\n", name);
+            std::printf("  %-26s n/a\n", name);
         } else {
-            std::printf("  %-14s %.0fx\n", name, time->second / base->second);
+            std::printf("  %-26s %6.1fx %s\n", name, time->second / base->second, what);
         }
     }
 }

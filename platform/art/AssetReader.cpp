@@ -104,15 +104,16 @@ BitmapModel AssetReader::readBitmap(const ElementReader& bitmap) const {
     bitmap.allowNoChildren();
     BitmapModel model{.fileName = bitmap.textOr("file", ""),
                       .smoothing = bitmap.booleanOr("smoothing", false)};
-    const std::vector<std::uint8_t> png = pngBytes(bitmap, model.fileName);
+    std::vector<std::uint8_t> png = pngBytes(bitmap, model.fileName);
     try {
-        model.pixels = PngDecoder::decode(png);
+        model.header = PngDecoder::readHeader(png);
     } catch (const ArtError& error) {
         bitmap.fail((model.fileName.empty() ? "embedded PNG: " : "file \"" + model.fileName + "\": ") +
                     error.what());
     }
-    checkStatedSize(bitmap, "width", model.pixels.width);
-    checkStatedSize(bitmap, "height", model.pixels.height);
+    checkStatedSize(bitmap, "width", model.header.width);
+    checkStatedSize(bitmap, "height", model.header.height);
+    model.png = std::make_shared<const std::vector<std::uint8_t>>(std::move(png));
     return model;
 }
 

@@ -3,7 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 #include <iterator>
 #include <string>
 
@@ -44,19 +44,37 @@ std::uint32_t premultiplied(std::uint32_t channel, std::uint32_t alpha) {
     return (channel * alpha + 127) / 255;
 }
 
-// Turns each word, decoded as the bytes R, G, B, A, into premultiplied ARGB32.
-void toPremultipliedArgb(std::vector<std::uint32_t>& pixels) {
-    for (std::uint32_t& pixel : pixels) {
-        std::uint8_t rgba[4];
-        std::memcpy(rgba, &pixel, sizeof rgba);
-        const std::uint32_t alpha = rgba[3];
-        pixel = alpha << 24 | premultiplied(rgba[0], alpha) << 16 | premultiplied(rgba[1], alpha) << 8 |
-                premultiplied(rgba[2], alpha);
+// Decoded as native ARGB32 words, alpha not yet applied to the colours.
+constexpr png_uint_32 WORD_FORMAT =
+    std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+
+// Scales each word's colours by its alpha.
+void premultiply(std::uint32_t* pixels, std::size_t count) {
+    for (std::uint32_t* pixel = pixels; pixel != pixels + count; ++pixel) {
+        const std::uint32_t alpha = *pixel >> 24;
+        if (alpha == 0xFF) {
+            continue;
+        }
+        *pixel = alpha << 24 | premultiplied(*pixel >> 16 & 0xFF, alpha) << 16 |
+                 premultiplied(*pixel >> 8 & 0xFF, alpha) << 8 | premultiplied(*pixel & 0xFF, alpha);
     }
 }
 
+// Begins reading: the header is read and checked.
+void begin(png_image& image, std::span<const std::uint8_t> png) {
+    image.version = PNG_IMAGE_VERSION;
+    if (png.empty()) {
+        throw ArtError("PNG data is empty");
+    }
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+        refuse("not readable PNG data", image);
+    }
+    checkSize(image.width, image.height);
+}
+
 std::uint32_t bigEndianWord(std::span<const std::uint8_t> bytes) {
-    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           bytes[3];
 }
 
 }  // namespace
@@ -72,24 +90,32 @@ void PngDecoder::checkHeader(std::span<const std::uint8_t> start) {
 }
 
 PixelBuffer PngDecoder::decode(std::span<const std::uint8_t> png) {
+    const Header header = readHeader(png);
+    PixelBuffer buffer{header.width, header.height,
+                       std::vector<std::uint32_t>(std::size_t{header.width} * header.height)};
+    decodeInto(png, buffer.pixels.data());
+    return buffer;
+}
+
+PngDecoder::Header PngDecoder::readHeader(std::span<const std::uint8_t> png) {
     png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ImageGuard guard(image);
-    if (png.empty()) {
-        throw ArtError("PNG data is empty");
-    }
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
-        refuse("not readable PNG data", image);
-    }
-    checkSize(image.width, image.height);
-    image.format = PNG_FORMAT_RGBA;
-    PixelBuffer buffer{image.width, image.height,
-                       std::vector<std::uint32_t>(std::size_t{image.width} * image.height)};
-    if (!png_image_finish_read(&image, nullptr, buffer.pixels.data(), 0, nullptr)) {
+    const ImageGuard guard(image);
+    begin(image, png);
+    return {image.width, image.height, (image.format & PNG_FORMAT_FLAG_ALPHA) == 0};
+}
+
+void PngDecoder::decodeInto(std::span<const std::uint8_t> png, std::uint32_t* pixels) {
+    png_image image{};
+    const ImageGuard guard(image);
+    begin(image, png);
+    const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    image.format = WORD_FORMAT;
+    if (!png_image_finish_read(&image, nullptr, pixels, 0, nullptr)) {
         refuse("corrupt or truncated PNG data", image);
     }
-    toPremultipliedArgb(buffer.pixels);
-    return buffer;
+    if (!opaque) {
+        premultiply(pixels, std::size_t{image.width} * image.height);
+    }
 }
 
 }  // namespace platform::art

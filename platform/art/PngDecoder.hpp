@@ -20,6 +20,19 @@ public:
     // after the pixels, the end chunk included, is not needed.
     static PixelBuffer decode(std::span<const std::uint8_t> png);
 
+    // What the data's header says, read without decoding a pixel: the size, and whether every pixel
+    // is opaque (no alpha channel and no transparent colour).
+    struct Header {
+        std::uint32_t width = 0;
+        std::uint32_t height = 0;
+        bool opaque = false;
+    };
+    // Refuses as decode() does data that is not PNG or a bitmap over the limits.
+    static Header readHeader(std::span<const std::uint8_t> png);
+    // Decodes into `pixels`, header.width x header.height words, as decode() does (and refuses what
+    // it refuses); opaque pictures need no premultiplying and get none.
+    static void decodeInto(std::span<const std::uint8_t> png, std::uint32_t* pixels);
+
     // The bytes from the start of PNG data up to its stated size: the signature and the header
     // chunk's width and height.
     static constexpr std::size_t headerBytes = 24;

@@ -5,14 +5,21 @@
 #include "platform/art/ArtError.hpp"
 #include "platform/art/DrawingReplay.hpp"
 #include "platform/art/NodeTransform.hpp"
+#include "platform/art/PngDecoder.hpp"
 #include "platform/art/SymbolClass.hpp"
 #include "platform/art/SymbolIndex.hpp"
+#include "platform/log/Logger.hpp"
 
 namespace platform::art::detail {
 
 namespace {
 
 using display::MovieClip;
+
+const log::Logger& logger() {
+    static const log::Logger instance("ArtLibrary");
+    return instance;
+}
 
 std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
@@ -233,10 +240,21 @@ MovieClip::Keyframe SymbolFactory::keyframeOf(const ChildrenByName& children, co
 std::shared_ptr<display::BitmapData> SymbolFactory::bitmapData(const SymbolModel& symbol) {
     auto& shared = bitmaps_[symbol.id];
     if (!shared) {
-        const PixelBuffer& pixels = symbol.bitmap()->pixels;
-        shared = std::make_shared<display::BitmapData>(static_cast<int>(pixels.width),
-                                                       static_cast<int>(pixels.height));
-        std::copy(pixels.pixels.begin(), pixels.pixels.end(), shared->data());
+        const BitmapModel& bitmap = *symbol.bitmap();
+        // Decoded into the bitmap's own pixels when they are first drawn or read.
+        shared = std::make_shared<display::BitmapData>(
+            static_cast<int>(bitmap.header.width), static_cast<int>(bitmap.header.height),
+            [png = bitmap.png, name = symbol.id,
+             size = std::size_t{bitmap.header.width} * bitmap.header.height](std::uint32_t* pixels) {
+                try {
+                    PngDecoder::decodeInto(*png, pixels);
+                } catch (const ArtError& error) {
+                    // The header was sound when the package was read; what was decoded before the
+                    // fault is cleared, so that the picture shows nothing rather than a part.
+                    std::fill(pixels, pixels + size, 0);
+                    logger().warn("bitmap \"{0}\" cannot be decoded: {1}", {name, error.what()});
+                }
+            });
     }
     return shared;
 }

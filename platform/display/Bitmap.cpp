@@ -33,6 +33,9 @@ void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
 }
 
 void Bitmap::setSmoothing(bool smoothing) noexcept {
+    if (smoothing == smoothing_) {
+        return;
+    }
     smoothing_ = smoothing;
     contentChanged();
 }

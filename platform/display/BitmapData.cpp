@@ -95,23 +95,45 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
       transparent_(transparent),
       pixels_(checkedArea(width, height), stored(fillColor)) {}
 
+BitmapData::BitmapData(int width, int height, PixelSource source, bool transparent)
+    : width_(width), height_(height), transparent_(transparent), source_(std::move(source)) {
+    checkedArea(width, height);
+    if (!source_) {
+        throw std::invalid_argument("BitmapData: a bitmap made on demand needs a source of its pixels");
+    }
+}
+
 int BitmapData::width() const {
-    requireUsable();
+    requireLive();
     return width_;
 }
 
 int BitmapData::height() const {
-    requireUsable();
+    requireLive();
     return height_;
 }
 
 bool BitmapData::transparent() const {
-    requireUsable();
+    requireLive();
     return transparent_;
 }
 
-Rectangle BitmapData::rect() const {
+bool BitmapData::opaque() const {
+    requireLive();
+    if (!transparent_) {
+        return true;
+    }
     requireUsable();
+    if (opaqueRevision_ != revision_) {
+        opaque_ = std::all_of(pixels_.begin(), pixels_.end(),
+                              [](std::uint32_t pixel) { return pixel >= 0xFF000000; });
+        opaqueRevision_ = revision_;
+    }
+    return opaque_;
+}
+
+Rectangle BitmapData::rect() const {
+    requireLive();
     return {0, 0, static_cast<double>(width_), static_cast<double>(height_)};
 }
 
@@ -127,7 +149,7 @@ const std::uint32_t* BitmapData::data() const {
 }
 
 int BitmapData::stride() const {
-    requireUsable();
+    requireLive();
     return width_ * static_cast<int>(sizeof(std::uint32_t));
 }
 
@@ -199,12 +221,12 @@ std::unique_ptr<BitmapData> BitmapData::clone() const {
 }
 
 void BitmapData::lock() {
-    requireUsable();
+    requireLive();
     ++lockCount_;
 }
 
 void BitmapData::unlock() {
-    requireUsable();
+    requireLive();
     lockCount_ = std::max(lockCount_ - 1, 0);
     if (lockCount_ == 0 && std::exchange(changedWhileLocked_, false)) {
         const std::optional<Box> box = std::exchange(changedBoxWhileLocked_, std::nullopt);
@@ -218,12 +240,13 @@ void BitmapData::unlock() {
 }
 
 bool BitmapData::locked() const {
-    requireUsable();
+    requireLive();
     return lockCount_ > 0;
 }
 
 void BitmapData::dispose() noexcept {
     std::vector<std::uint32_t>().swap(pixels_);
+    source_ = nullptr;
     lockCount_ = 0;
     changed();
 }
@@ -270,7 +293,24 @@ void BitmapData::tellNodes(const std::optional<Rectangle>& area) noexcept {
 }
 
 void BitmapData::requireUsable() const {
-    if (pixels_.empty()) {
+    if (!pixels_.empty()) [[likely]] {
+        return;
+    }
+    requireLive();
+    // Taken first, so that a source that fails is not asked again: its pixels stay transparent.
+    const PixelSource source = std::exchange(source_, nullptr);
+    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
+                   transparent_ ? 0 : OPAQUE);
+    source(pixels_.data());
+    if (!transparent_) {
+        for (std::uint32_t& pixel : pixels_) {
+            pixel |= OPAQUE;
+        }
+    }
+}
+
+void BitmapData::requireLive() const {
+    if (pixels_.empty() && !source_) {
         throw std::logic_error("BitmapData has been disposed");
     }
 }

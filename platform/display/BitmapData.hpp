@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,15 +36,24 @@ public:
     static constexpr int MAX_SIDE = 8191;
     static constexpr int MAX_PIXELS = 16'777'215;
 
+    // Writes the pixels of a bitmap made on demand: width() x height() premultiplied words, rows top
+    // to bottom, into a buffer that holds transparent black until it does.
+    using PixelSource = std::function<void(std::uint32_t* pixels)>;
+
     // Throws std::invalid_argument unless both sides are 1..MAX_SIDE and the area is at most
     // MAX_PIXELS.
     BitmapData(int width, int height, bool transparent = true, std::uint32_t fillColor = 0xFFFFFFFF);
+    // A bitmap whose pixels `source` makes the first time they are read or written (a picture decoded
+    // when it is first drawn), straight into the bitmap's own buffer; its size and flags need none.
+    BitmapData(int width, int height, PixelSource source, bool transparent = true);
     BitmapData(const BitmapData&) = delete;
     BitmapData& operator=(const BitmapData&) = delete;
 
     int width() const;
     int height() const;
     bool transparent() const;
+    // Whether every pixel has alpha 0xFF; looked at once per revision.
+    bool opaque() const;
     Rectangle rect() const;
 
     // width() premultiplied pixels a row, rows top to bottom.
@@ -106,7 +116,10 @@ private:
     // A change within `box` only.
     void changed(const Box& box) noexcept;
     void tellNodes(const std::optional<Rectangle>& area) noexcept;
+    // Not disposed; the pixels are made if they were still to come.
     void requireUsable() const;
+    // Not disposed, pixels made or not.
+    void requireLive() const;
     bool contains(int x, int y) const noexcept { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     std::uint32_t& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     const std::uint32_t& at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
@@ -128,9 +141,14 @@ private:
     // What changed while locked: a box, or (changedWhileLocked_ without one) all of it.
     std::optional<Box> changedBoxWhileLocked_;
     bool changedAllWhileLocked_ = false;
+    // The revision opaque() last looked at, and what it found.
+    mutable std::uint64_t opaqueRevision_ = ~std::uint64_t{0};
+    mutable bool opaque_ = false;
     std::vector<Bitmap*> shownBy_;
-    // Empty once disposed: a live bitmap has at least one pixel.
-    std::vector<std::uint32_t> pixels_;
+    // Empty once disposed, or while the source has yet to make them: a live bitmap has at least one pixel.
+    // Made on first use, also by a const read.
+    mutable std::vector<std::uint32_t> pixels_;
+    mutable PixelSource source_;
 };
 
 }  // namespace platform::display

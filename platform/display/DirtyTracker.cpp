@@ -17,12 +17,12 @@ double area(const Rectangle& r) {
     return r.isEmpty() ? 0 : r.width * r.height;
 }
 
-// Whole pixels covering `r`, within 0..width x 0..height.
-Rectangle wholePixels(const Rectangle& r, int width, int height) {
-    const double left = std::clamp(std::floor(r.left()), 0.0, static_cast<double>(width));
-    const double top = std::clamp(std::floor(r.top()), 0.0, static_cast<double>(height));
-    const double right = std::clamp(std::ceil(r.right()), 0.0, static_cast<double>(width));
-    const double bottom = std::clamp(std::ceil(r.bottom()), 0.0, static_cast<double>(height));
+// Whole pixels covering `r`, within `area`.
+Rectangle wholePixels(const Rectangle& r, const Rectangle& area) {
+    const double left = std::clamp(std::floor(r.left()), area.left(), area.right());
+    const double top = std::clamp(std::floor(r.top()), area.top(), area.bottom());
+    const double right = std::clamp(std::ceil(r.right()), area.left(), area.right());
+    const double bottom = std::clamp(std::ceil(r.bottom()), area.top(), area.bottom());
     return {left, top, right - left, bottom - top};
 }
 
@@ -31,38 +31,61 @@ Rectangle wholePixels(const Rectangle& r, int width, int height) {
 std::vector<Rectangle> DirtyTracker::collect(const Stage& stage) {
     const Rectangle whole{0, 0, static_cast<double>(stage.stageWidth()),
                           static_cast<double>(stage.stageHeight())};
-    const bool fresh = !seen_ || stage.stageWidth() != width_ || stage.stageHeight() != height_ ||
-                       !(stage.matrix() == stageMatrix_);
+    const bool fresh = !seen_ || !(whole == area_) || !(stage.matrix() == rootMatrix_);
     seen_ = true;
-    width_ = stage.stageWidth();
-    height_ = stage.stageHeight();
-    stageMatrix_ = stage.matrix();
-    checkMasks();
-    found_.clear();
-    Record now;
-    Record* old = fresh ? nullptr : &root_;
-    // The stage's own alpha, visibility and blend mode are not drawn; its content and children are.
-    now.serial = stage.serial_;
-    now.toDevice = stageMatrix_;
-    now.content = stage.contentStamp_;
-    now.tree = stage.treeStamp_;
-    if (old != nullptr && old->serial == now.serial && old->content == now.content && old->tree == now.tree) {
-        return {};
-    }
-    visitChildren(stage, old, now, !fresh && old != nullptr && old->content == now.content);
-    if (old != nullptr && old->content != now.content && !fresh) {
-        // The stage's own drawing changed: what it covered before and covers now.
-        add(old->bounds);
-        add(stage.paintedBounds(stageMatrix_));
-    }
-    now.bounds = stage.paintedBounds(stageMatrix_);
-    root_ = std::move(now);
+    area_ = whole;
+    rootMatrix_ = stage.matrix();
+    pictureRoot_ = nullptr;
+    masksMoved(true);
+    collectFrom(stage, fresh);
     if (fresh) {
         return whole.isEmpty() ? std::vector<Rectangle>{} : std::vector<Rectangle>{whole};
     }
+    return found();
+}
+
+std::vector<Rectangle> DirtyTracker::collectPicture(const DisplayObject& root, const Matrix& toPicture,
+                                                    const Rectangle& area) {
+    pictureRoot_ = &root;
+    const bool moved = masksMoved(false);
+    const bool fresh = !seen_ || moved || !(toPicture == rootMatrix_) || root_.serial != root.serial_;
+    seen_ = true;
+    area_ = area;
+    rootMatrix_ = toPicture;
+    collectFrom(root, fresh);
+    if (fresh) {
+        return area.isEmpty() ? std::vector<Rectangle>{} : std::vector<Rectangle>{area};
+    }
+    return found();
+}
+
+void DirtyTracker::collectFrom(const DisplayObject& root, bool fresh) {
+    found_.clear();
+    cachedDepth_ = 0;
+    Record now;
+    Record* old = fresh ? nullptr : &root_;
+    // The root's own alpha, visibility and blend mode are not drawn; its content and children are.
+    now.serial = root.serial_;
+    now.toDevice = rootMatrix_;
+    now.content = root.contentStamp_;
+    now.tree = root.treeStamp_;
+    if (old != nullptr && old->serial == now.serial && old->content == now.content && old->tree == now.tree) {
+        return;
+    }
+    visitChildren(root, old, now, !fresh && old != nullptr && old->content == now.content);
+    if (old != nullptr && old->content != now.content && !fresh) {
+        // The root's own drawing changed: what it covered before and covers now.
+        add(old->bounds);
+        add(root.paintedBounds(rootMatrix_));
+    }
+    now.bounds = root.paintedBounds(rootMatrix_);
+    root_ = std::move(now);
+}
+
+std::vector<Rectangle> DirtyTracker::found() const {
     std::vector<Rectangle> pixels;
     for (const auto& r : found_) {
-        const Rectangle box = wholePixels(r, width_, height_);
+        const Rectangle box = wholePixels(r, area_);
         if (!box.isEmpty()) {
             pixels.push_back(box);
         }
@@ -119,14 +142,13 @@ void DirtyTracker::visit(const DisplayObject& node, const Matrix& toDevice, Reco
         return;
     }
     now.bounds = now.shown ? node.paintedBounds(toDevice) : Rectangle{};
-    // A filter spreads a change anywhere in its picture around it, and a cached picture sits on whole
-    // pixels, not where its parts would: the whole picture is redrawn.
-    const bool plain = node.filters_.empty() && !node.cacheAsBitmap_;
     // A node whose only change is to a known part of its own picture is redrawn there, a pixel wider
     // all round for a smoothed or turned picture's spread.
+    const bool plain = node.filters_.empty() && !node.cacheAsBitmap_;
     const std::optional<Rectangle> part =
         placed && !same && plain && now.shown ? node.changedPartSince(old->content) : std::nullopt;
-    const bool whole = (!same && !part) || !plain;
+    // A filter spreads a change anywhere in its picture around it: the whole picture is redrawn.
+    const bool whole = (!same && !part) || !node.filters_.empty();
     if (whole && report) {
         if (old != nullptr) {
             add(old->bounds);
@@ -136,7 +158,10 @@ void DirtyTracker::visit(const DisplayObject& node, const Matrix& toDevice, Reco
         const Rectangle placedPart = toDevice.transformRect(*part);
         add({placedPart.x - 2, placedPart.y - 2, placedPart.width + 4, placedPart.height + 4});
     }
+    const int cached = node.cacheAsBitmap_ ? 1 : 0;
+    cachedDepth_ += cached;
     visitChildren(node, old, now, report && !whole && now.shown);
+    cachedDepth_ -= cached;
 }
 
 void DirtyTracker::visitChildren(const DisplayObject& node, Record* old, Record& now, bool report) {
@@ -186,10 +211,15 @@ void DirtyTracker::visitChildren(const DisplayObject& node, Record* old, Record&
 }
 
 Matrix DirtyTracker::maskPlacement(const DisplayObject& node) const {
-    return node.mask_->concatenatedMatrix().concat(stageMatrix_);
+    if (pictureRoot_ != nullptr) {
+        // In the root's space, so that the whole picture moving moves no mask.
+        return node.mask_->concatenatedMatrix().concat(pictureRoot_->concatenatedMatrix().inverted());
+    }
+    return node.mask_->concatenatedMatrix().concat(rootMatrix_);
 }
 
-void DirtyTracker::checkMasks() {
+bool DirtyTracker::masksMoved(bool stamp) {
+    bool moved = false;
     for (auto entry = masked_.begin(); entry != masked_.end();) {
         const auto node = entry->second.node.lock();
         if (!node || !node->mask_) {
@@ -197,16 +227,23 @@ void DirtyTracker::checkMasks() {
             continue;
         }
         if (!(maskPlacement(*node) == entry->second.placement)) {
-            const_cast<DisplayObject&>(*node).contentChanged();
+            moved = true;
+            if (stamp) {
+                const_cast<DisplayObject&>(*node).contentChanged();
+            }
         }
         ++entry;
     }
+    return moved;
 }
 
 void DirtyTracker::add(const Rectangle& area) {
-    if (!area.isEmpty()) {
-        found_.push_back(area);
+    if (area.isEmpty()) {
+        return;
     }
+    // A cached picture is put down on whole pixels, up to half a pixel from where its parts lie.
+    found_.push_back(cachedDepth_ > 0 ? Rectangle{area.x - 1, area.y - 1, area.width + 2, area.height + 2}
+                                      : area);
 }
 
 }  // namespace platform::display

@@ -94,28 +94,28 @@ DisplayObject::~DisplayObject() {
 }
 
 void DisplayObject::setX(double x) noexcept {
-    if (std::isfinite(x)) {
+    if (std::isfinite(x) && x != x_) {
         x_ = x;
         placementChanged();
     }
 }
 
 void DisplayObject::setY(double y) noexcept {
-    if (std::isfinite(y)) {
+    if (std::isfinite(y) && y != y_) {
         y_ = y;
         placementChanged();
     }
 }
 
 void DisplayObject::setScaleX(double scale) noexcept {
-    if (std::isfinite(scale)) {
+    if (std::isfinite(scale) && scale != scaleX_) {
         scaleX_ = scale;
         placementChanged();
     }
 }
 
 void DisplayObject::setScaleY(double scale) noexcept {
-    if (std::isfinite(scale)) {
+    if (std::isfinite(scale) && scale != scaleY_) {
         scaleY_ = scale;
         placementChanged();
     }
@@ -126,6 +126,9 @@ void DisplayObject::setRotation(double degrees) noexcept {
         return;
     }
     const double rotation = normalisedDegrees(degrees);
+    if (rotation == skewY_) {
+        return;
+    }
     skewX_ = normalisedDegrees(skewX_ + rotation - skewY_);
     skewY_ = rotation;
     placementChanged();
@@ -141,12 +144,18 @@ void DisplayObject::setMatrix(const Matrix& m) noexcept {
     if (!std::isfinite(m.a + m.b + m.c + m.d + m.tx + m.ty)) {
         return;
     }
+    const double scaleX = std::hypot(m.a, m.b), scaleY = std::hypot(m.c, m.d);
+    const double skewY = degreesOf(m.b, m.a), skewX = degreesOf(-m.c, m.d);
+    if (m.tx == x_ && m.ty == y_ && scaleX == scaleX_ && scaleY == scaleY_ && skewY == skewY_ &&
+        skewX == skewX_) {
+        return;
+    }
     x_ = m.tx;
     y_ = m.ty;
-    scaleX_ = std::hypot(m.a, m.b);
-    scaleY_ = std::hypot(m.c, m.d);
-    skewY_ = degreesOf(m.b, m.a);
-    skewX_ = degreesOf(-m.c, m.d);
+    scaleX_ = scaleX;
+    scaleY_ = scaleY;
+    skewY_ = skewY;
+    skewX_ = skewX;
     placementChanged();
 }
 
@@ -159,23 +168,33 @@ Matrix DisplayObject::concatenatedMatrix() const noexcept {
 }
 
 void DisplayObject::setAlpha(double alpha) noexcept {
-    if (!std::isnan(alpha)) {
-        alpha_ = std::clamp(alpha, 0.0, 1.0);
-        placementChanged();
+    if (std::isnan(alpha) || std::clamp(alpha, 0.0, 1.0) == alpha_) {
+        return;
     }
+    alpha_ = std::clamp(alpha, 0.0, 1.0);
+    placementChanged();
 }
 
 void DisplayObject::setVisible(bool visible) noexcept {
+    if (visible == visible_) {
+        return;
+    }
     visible_ = visible;
     placementChanged();
 }
 
 void DisplayObject::setBlendMode(BlendMode mode) noexcept {
+    if (mode == blendMode_) {
+        return;
+    }
     blendMode_ = mode;
     placementChanged();
 }
 
 void DisplayObject::setCacheAsBitmap(bool cache) noexcept {
+    if (cache == cacheAsBitmap_) {
+        return;
+    }
     cacheAsBitmap_ = cache;
     contentChanged();
 }

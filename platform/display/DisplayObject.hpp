@@ -45,7 +45,8 @@ enum class BlendMode : std::uint8_t {
 // Transform: x, y, scaleX, scaleY and rotation (degrees, kept within -180..180) make matrix(), which
 // maps the node's space into its parent's. setMatrix() takes any affine matrix; a skew in it is kept
 // when the rotation changes later. Quarter turns are exact, so pixel-aligned art stays aligned. Values
-// that are not finite are ignored, as game code computes them from empty bounds (0 / 0).
+// that are not finite are ignored, as game code computes them from empty bounds (0 / 0). Setting a
+// value the node already has changes nothing and stamps nothing, so that a renderer draws nothing anew.
 //
 // Events dispatched to a node travel through its ancestors up to the root of its tree (capture,
 // target, bubble). "added" and "removed" bubble from the node that moves; "addedToStage" and

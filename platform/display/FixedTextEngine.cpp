@@ -9,9 +9,8 @@ namespace {
 
 // Code points, not bytes: a multi-byte UTF-8 character advances once.
 std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::vector<std::string_view> hardLines(std::string_view text) {
@@ -49,7 +48,9 @@ void wrapLine(std::string_view line, double perCharacter, double wrapWidth, std:
     }
     const auto fits = std::max<std::size_t>(1, static_cast<std::size_t>(wrapWidth / perCharacter));
     std::size_t current = 0;
-    const auto flush = [&](std::size_t count) { widths.push_back(static_cast<double>(count) * perCharacter); };
+    const auto flush = [&](std::size_t count) {
+        widths.push_back(static_cast<double>(count) * perCharacter);
+    };
     for (std::size_t length : wordLengths(line)) {
         for (; length > fits; length -= fits) {
             if (current > 0) {
@@ -71,7 +72,8 @@ void wrapLine(std::string_view line, double perCharacter, double wrapWidth, std:
 
 }  // namespace
 
-TextMetrics FixedTextEngine::measure(std::string_view text, const TextFormat& format, double wrapWidth) const {
+TextMetrics FixedTextEngine::measure(std::string_view text, const TextFormat& format,
+                                     double wrapWidth) const {
     const double size = format.size.value_or(12);
     const double perCharacter = size * (format.bold.value_or(false) ? BOLD_ADVANCE : ADVANCE);
     const double lineHeight = size * LINE + format.leading.value_or(0);
@@ -96,12 +98,21 @@ std::shared_ptr<const TextEngine>& installed() {
     return engine;
 }
 
+std::uint64_t installations = 0;
+
 }  // namespace
 
-const TextEngine& TextEngine::current() { return *installed(); }
+const TextEngine& TextEngine::current() {
+    return *installed();
+}
 
 void TextEngine::install(std::shared_ptr<const TextEngine> engine) {
     installed() = engine ? std::move(engine) : std::make_shared<FixedTextEngine>();
+    ++installations;
+}
+
+std::uint64_t TextEngine::installation() noexcept {
+    return installations;
 }
 
 }  // namespace platform::display

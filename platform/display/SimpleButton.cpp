@@ -68,9 +68,10 @@ void SimpleButton::setHitTestState(std::shared_ptr<DisplayObject> state) {
 }
 
 void SimpleButton::setEnabled(bool enabled) noexcept {
+    const DisplayObject* before = shownState().get();
     enabled_ = enabled;
     pressed_ = pressed_ && enabled;
-    contentChanged();
+    shownStateMayHaveChanged(before);
 }
 
 ButtonState SimpleButton::currentState() const noexcept {
@@ -125,28 +126,38 @@ void SimpleButton::setState(std::shared_ptr<DisplayObject>& slot, std::shared_pt
 }
 
 void SimpleButton::onRollOver(Event& event) {
+    const DisplayObject* before = shownState().get();
     const bool held = heldDown(event);
     pointerOver_ = true;
     pressed_ = enabled_ && held && (pressed_ || trackAsMenu_);
-    contentChanged();
+    shownStateMayHaveChanged(before);
 }
 
 void SimpleButton::onRollOut(Event& event) {
+    const DisplayObject* before = shownState().get();
     pointerOver_ = false;
     pressed_ = pressed_ && heldDown(event);
-    contentChanged();
+    shownStateMayHaveChanged(before);
 }
 
 void SimpleButton::onPress(Event&) {
+    const DisplayObject* before = shownState().get();
     pointerOver_ = true;
     pressed_ = enabled_;
-    contentChanged();
+    shownStateMayHaveChanged(before);
 }
 
 void SimpleButton::onRelease(Event&) {
+    const DisplayObject* before = shownState().get();
     pointerOver_ = true;
     pressed_ = false;
-    contentChanged();
+    shownStateMayHaveChanged(before);
+}
+
+void SimpleButton::shownStateMayHaveChanged(const DisplayObject* before) noexcept {
+    if (shownState().get() != before) {
+        contentChanged();
+    }
 }
 
 void SimpleButton::forEachDrawnChild(const std::function<void(const DisplayObject&)>& visit) const {

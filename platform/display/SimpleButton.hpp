@@ -72,6 +72,8 @@ private:
     void onRollOut(events::Event& event);
     void onPress(events::Event& event);
     void onRelease(events::Event& event);
+    // Stamps a change when another state shows than `before`.
+    void shownStateMayHaveChanged(const DisplayObject* before) noexcept;
 
     std::shared_ptr<DisplayObject> upState_;
     std::shared_ptr<DisplayObject> overState_;

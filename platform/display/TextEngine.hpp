@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -9,8 +10,8 @@ namespace platform::display {
 
 // What a laid-out text measures, in pixels.
 struct TextMetrics {
-    double width = 0;            // the widest line
-    double height = 0;           // all lines
+    double width = 0;   // the widest line
+    double height = 0;  // all lines
     double firstLineWidth = 0;
     double firstLineHeight = 0;  // ascent + descent of the first line
     double lineHeight = 0;       // distance from one baseline to the next
@@ -30,6 +31,9 @@ public:
     // The engine text fields use; FixedTextEngine until another is installed.
     static const TextEngine& current();
     static void install(std::shared_ptr<const TextEngine> engine);
+    // Counts the installations, so that what another engine measured can be told from what the
+    // current one would.
+    static std::uint64_t installation() noexcept;
 };
 
 }  // namespace platform::display

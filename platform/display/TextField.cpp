@@ -47,8 +47,13 @@ double anchorShare(TextFieldAutoSize mode) {
 TextField::TextField() : defaultFormat_(defaultFormat()), format_(defaultFormat_) {}
 
 void TextField::setText(std::string text) {
+    // The same text in the format it would be given again shows nothing new.
+    if (text == text_ && format_ == defaultFormat_) {
+        return;
+    }
     text_ = std::move(text);
     format_ = defaultFormat_;
+    forgetMetrics();
     fitBox();
     contentChanged();
 }
@@ -59,21 +64,31 @@ int TextField::length() const noexcept {
 }
 
 void TextField::setTextFormat(const TextFormat& format) {
-    format_ = format_.merged(format);
+    const TextFormat merged = format_.merged(format);
+    if (merged == format_) {
+        return;
+    }
+    format_ = merged;
+    forgetMetrics();
     fitBox();
     contentChanged();
 }
 
 void TextField::setTextColor(std::uint32_t color) noexcept {
-    format_.color = color;
     defaultFormat_.color = color;
+    if (format_.color == color) {
+        return;
+    }
+    format_.color = color;
     contentChanged();
 }
 
 void TextField::setWidth(double width) {
     const Matrix m = matrix();
-    if (const auto side = boxSide(width, std::abs(m.a), std::abs(m.c) * boxHeight_)) {
+    if (const auto side = boxSide(width, std::abs(m.a), std::abs(m.c) * boxHeight_);
+        side && *side != boxWidth_) {
         boxWidth_ = *side;
+        forgetMetrics();
         fitBox();
         contentChanged();
     }
@@ -81,7 +96,8 @@ void TextField::setWidth(double width) {
 
 void TextField::setHeight(double height) {
     const Matrix m = matrix();
-    if (const auto side = boxSide(height, std::abs(m.d), std::abs(m.b) * boxWidth_)) {
+    if (const auto side = boxSide(height, std::abs(m.d), std::abs(m.b) * boxWidth_);
+        side && *side != boxHeight_) {
         boxHeight_ = *side;
         fitBox();
         contentChanged();
@@ -89,13 +105,20 @@ void TextField::setHeight(double height) {
 }
 
 void TextField::setAutoSize(TextFieldAutoSize mode) {
+    if (mode == autoSize_) {
+        return;
+    }
     autoSize_ = mode;
     fitBox();
     contentChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
+    if (wrap == wordWrap_) {
+        return;
+    }
     wordWrap_ = wrap;
+    forgetMetrics();
     fitBox();
     contentChanged();
 }
@@ -111,7 +134,11 @@ bool TextField::hitsOwnContent(const Point& local) const {
 TextMetrics TextField::metrics() const {
     // A box without room for the gutters still wraps, as narrowly as the engine can.
     const double wrapWidth = wordWrap_ ? std::max(boxWidth_ - 2 * GUTTER, 1.0) : 0;
-    return TextEngine::current().measure(text_, format_, wrapWidth);
+    if (!measured_ || measuredWith_ != TextEngine::installation()) {
+        measured_ = TextEngine::current().measure(text_, format_, wrapWidth);
+        measuredWith_ = TextEngine::installation();
+    }
+    return *measured_;
 }
 
 void TextField::fitBox() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/InteractiveObject.hpp"
@@ -27,7 +28,11 @@ enum class TextFieldAutoSize : std::uint8_t { none, left, center, right };
 // follows every change to the field; a field made before another engine is installed refits at its next
 // change.
 //
-// Metrics are measured afresh on every query, so they always come from the engine installed now.
+// Setting the text it shows in the format it would be given, or a format, size or mode it already has,
+// changes nothing.
+//
+// Metrics are measured once and kept until the text, format, box width or wrapping changes, or
+// another engine is installed, so they always come from the engine installed now.
 // Texts keep "\r" and "\n" as given; both break lines. Sizes are not rounded to pixels.
 class TextField : public InteractiveObject {
 public:
@@ -81,6 +86,8 @@ protected:
 
 private:
     TextMetrics metrics() const;
+    // What is measured changed.
+    void forgetMetrics() noexcept { measured_.reset(); }
     // Sizes the box to the text when autoSize asks for it, keeping the anchored edge in place.
     void fitBox();
 
@@ -94,6 +101,8 @@ private:
     bool multiline_ = false;
     bool selectable_ = true;
     bool embedFonts_ = false;
+    mutable std::optional<TextMetrics> measured_;
+    mutable std::uint64_t measuredWith_ = 0;
 };
 
 }  // namespace platform::display

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace platform::lang {
@@ -24,10 +25,11 @@ public:
         Delegate(F&& function)
         : call_(std::forward<F>(function)) {}
 
+    // Called straight through the pair it keeps, without a function object around it: a broker's
+    // delivery makes this call once per subscriber.
     template <class T, class Base>
     Delegate(T* object, R (Base::*method)(Args...))
-        : call_(
-              [object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
+        : invoke_(&callMember<Base>),
           // As the class that declares the method: one object named through different bases is one target.
           object_(static_cast<Base*>(object)) {
         static_assert(sizeof(method) <= sizeof(Key));
@@ -35,8 +37,9 @@ public:
         methodSize_ = sizeof(method);
     }
 
-    R operator()(Args... args) const { return call_(std::forward<Args>(args)...); }
-    explicit operator bool() const noexcept { return static_cast<bool>(call_); }
+    // Without a target it throws std::bad_function_call.
+    R operator()(Args... args) const { return invoke_(*this, std::forward<Args>(args)...); }
+    explicit operator bool() const noexcept { return hasIdentity() || static_cast<bool>(call_); }
 
     // True when both were made from the same (object, member function) pair.
     bool hasIdentity() const noexcept { return methodSize_ != 0; }
@@ -48,8 +51,20 @@ public:
 
 private:
     using Key = std::array<std::byte, 2 * sizeof(void*)>;
+    using Invoke = R (*)(const Delegate&, Args...);
+
+    static R callFunction(const Delegate& self, Args... args) {
+        return self.call_(std::forward<Args>(args)...);
+    }
+    template <class Base>
+    static R callMember(const Delegate& self, Args... args) {
+        R (Base::*method)(Args...);
+        std::memcpy(&method, self.method_.data(), sizeof(method));
+        return (static_cast<Base*>(const_cast<void*>(self.object_))->*method)(std::forward<Args>(args)...);
+    }
 
     std::function<R(Args...)> call_;
+    Invoke invoke_ = &callFunction;
     const void* object_ = nullptr;
     Key method_{};
     std::size_t methodSize_ = 0;

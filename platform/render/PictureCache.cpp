@@ -26,9 +26,9 @@ void PictureCache::nextDraw() {
     if (++draws_ % SWEEP_EVERY != 0) {
         return;
     }
-    std::erase_if(pictures_, [](const auto& item) {
+    std::erase_if(pictures_, [this](const auto& item) {
         const auto node = item.second.node.lock();
-        return !node || !node->cacheAsBitmap();
+        return !node || !node->cacheAsBitmap() || item.second.used + IDLE_DRAWS < draws_;
     });
     for (Entries* entries : {&bitmaps_, &uncut_}) {
         std::erase_if(*entries, [this](const auto& item) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/display/DirtyTracker.hpp"
 #include "platform/display/DisplayObject.hpp"
 #include "platform/display/Matrix.hpp"
 
@@ -35,17 +36,23 @@ public:
         bool smoothing = false;
         // Null while the entry only remembers how the node was last drawn.
         Surface surface;
-        // The picture's top left, from the whole pixel the node's origin is placed on.
+        // The picture's top left, from the whole pixel the node's origin is placed on, and its size.
         int x = 0;
         int y = 0;
+        int width = 0;
+        int height = 0;
         std::uint64_t used = 0;
+        // A cached node's picture: what changed in its subtree since it was drawn, and whether it is
+        // kept whole (filters read around what they write) rather than only where it shows.
+        std::unique_ptr<display::DirtyTracker> tracker;
+        bool whole = false;
     };
 
     // The node's entry of that kind, marked used by this draw.
     Entry& entry(Kind kind, const display::DisplayObject& node,
                  const std::shared_ptr<const display::DisplayObject>& alive);
     // Counts a draw; every so often drops the entries of dead nodes, of nodes no longer cached, and
-    // other pictures no draw has used for a while.
+    // pictures no draw has used for a while (such as those of layers covered by others).
     void nextDraw();
 
 private:

@@ -109,6 +109,10 @@ display::Matrix deviceMatrix(cairo_t* cr) {
     return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
 }
 
+// Pixman composites runs of this many pixels with vector code and their unaligned ends pixel by pixel,
+// which rounds a few levels differently: a part redrawn has its sides across on these boundaries.
+constexpr int RUN = 8;
+
 // Whole pixels covering `r`.
 display::Rectangle wholePixels(const display::Rectangle& r) {
     const double left = std::floor(r.left()), top = std::floor(r.top());
@@ -274,32 +278,134 @@ bool Rasteriser::drawCached(const Pass& pass, const display::DisplayObject& node
     display::Matrix linear = toDevice;
     linear.tx = 0;
     linear.ty = 0;
-    const display::Rectangle box = wholePixels(node.paintedBounds(linear));
-    if (!alive || !keepable(box)) {
+    const display::Rectangle full = wholePixels(node.paintedBounds(linear));
+    if (!alive || !keepable(full)) {
         return false;
     }
     const display::Matrix maskPlacement =
         node.mask() ? node.mask()->concatenatedMatrix().concat(node.concatenatedMatrix().inverted())
                     : display::Matrix{};
     PictureCache::Entry& kept = kept_->entry(PictureCache::Kind::picture, node, alive);
-    const bool current = kept.surface && kept.stamp == node.treeStamp() && kept.key == linear &&
-                         kept.maskPlacement == maskPlacement && kept.smoothing == pass.smoothing;
-    if (!current) {
-        const display::Rectangle whole{0, 0, box.width, box.height};
-        const display::Matrix shift = display::Matrix{}.translate(-toDevice.tx - box.x, -toDevice.ty - box.y);
-        kept.surface = pictureOf(box, linear, [&](cairo_t* cr) {
-            drawPicture(Pass{cr, pass.rootToDevice.concat(shift), pass.smoothing, whole, whole}, node);
-        });
-        kept.stamp = node.treeStamp();
+    // Filters read around what they write: a filtered picture is kept whole and drawn again whole.
+    const bool whole = !node.filters().empty();
+    if (!kept.tracker || kept.key != linear || kept.maskPlacement != maskPlacement ||
+        kept.smoothing != pass.smoothing || kept.whole != whole) {
+        kept.surface.reset();
+        kept.tracker = std::make_unique<display::DirtyTracker>();
         kept.key = linear;
         kept.maskPlacement = maskPlacement;
         kept.smoothing = pass.smoothing;
-        kept.x = static_cast<int>(box.x);
-        kept.y = static_cast<int>(box.y);
+        kept.whole = whole;
     }
-    paintKept(pass.cr, kept.surface.get(), std::round(toDevice.tx) + kept.x, std::round(toDevice.ty) + kept.y,
-              operatorOf(node.blendMode()), node.alpha());
+    const double placeX = std::round(toDevice.tx), placeY = std::round(toDevice.ty);
+    // Only the part that lies on the target is kept, unless filters need the whole picture.
+    const display::Rectangle visible = whole
+                                           ? full
+                                           : full.intersection({pass.world.x - placeX, pass.world.y - placeY,
+                                                                pass.world.width, pass.world.height});
+    const Picture picture{pass, node, toDevice, full};
+    if (kept.surface && kept.stamp != node.treeStamp()) {
+        if (whole) {
+            kept.surface.reset();
+        } else {
+            // One change inside the subtree redraws only the parts of the picture it touched.
+            for (const auto& part : kept.tracker->collectPicture(node, linear, full)) {
+                redrawPart(picture, kept, part);
+            }
+        }
+    } else if (!kept.surface) {
+        kept.tracker->collectPicture(node, linear, full);
+    }
+    kept.stamp = node.treeStamp();
+    if (visible.isEmpty()) {
+        kept.surface.reset();
+        return true;
+    }
+    const display::Rectangle before{static_cast<double>(kept.x), static_cast<double>(kept.y),
+                                    kept.surface ? static_cast<double>(kept.width) : 0.0,
+                                    kept.surface ? static_cast<double>(kept.height) : 0.0};
+    if (!kept.surface || before != visible) {
+        follow(picture, kept, visible);
+    }
+    paintKept(pass.cr, kept.surface.get(), placeX + kept.x, placeY + kept.y, operatorOf(node.blendMode()),
+              node.alpha());
     return true;
+}
+
+void Rasteriser::follow(const Picture& picture, PictureCache::Entry& kept,
+                        const display::Rectangle& visible) const {
+    PictureCache::Surface surface(cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(visible.width), static_cast<int>(visible.height)));
+    const display::Rectangle overlap =
+        kept.surface
+            ? visible.intersection({static_cast<double>(kept.x), static_cast<double>(kept.y),
+                                    static_cast<double>(kept.width), static_cast<double>(kept.height)})
+            : display::Rectangle{};
+    if (!overlap.isEmpty()) {
+        // What stays in view is moved over, not drawn again.
+        const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                         &cairo_destroy);
+        cairo_set_source_surface(context.get(), kept.surface.get(), kept.x - visible.x, kept.y - visible.y);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_NEAREST);
+        cairo_set_operator(context.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(context.get(), overlap.x - visible.x, overlap.y - visible.y, overlap.width,
+                        overlap.height);
+        cairo_fill(context.get());
+    }
+    kept.surface = std::move(surface);
+    kept.x = static_cast<int>(visible.x);
+    kept.y = static_cast<int>(visible.y);
+    kept.width = static_cast<int>(visible.width);
+    kept.height = static_cast<int>(visible.height);
+    if (overlap.isEmpty()) {
+        redrawPart(picture, kept, visible);
+        return;
+    }
+    // The bands above and below what stayed, then the pieces beside it.
+    const display::Rectangle parts[] = {
+        {visible.x, visible.y, visible.width, overlap.y - visible.y},
+        {visible.x, overlap.bottom(), visible.width, visible.bottom() - overlap.bottom()},
+        {visible.x, overlap.y, overlap.x - visible.x, overlap.height},
+        {overlap.right(), overlap.y, visible.right() - overlap.right(), overlap.height},
+    };
+    for (const auto& part : parts) {
+        if (!part.isEmpty()) {
+            redrawPart(picture, kept, part);
+        }
+    }
+}
+
+void Rasteriser::redrawPart(const Picture& picture, PictureCache::Entry& kept,
+                            const display::Rectangle& part) const {
+    const display::Rectangle box{static_cast<double>(kept.x), static_cast<double>(kept.y),
+                                 static_cast<double>(kept.width), static_cast<double>(kept.height)};
+    const display::Rectangle area = part.intersection(box);
+    if (area.isEmpty() || !kept.surface) {
+        return;
+    }
+    // In the surface's own pixels, its sides on pixman's vector runs across (see StageRenderer).
+    const int left = (static_cast<int>(area.x - box.x) / RUN) * RUN;
+    const int right = std::min(kept.width, (static_cast<int>(area.right() - box.x) + RUN - 1) / RUN * RUN);
+    const display::Rectangle local{static_cast<double>(left), area.y - box.y,
+                                   static_cast<double>(right - left), area.height};
+    const display::Rectangle world{picture.full.x - box.x, picture.full.y - box.y, picture.full.width,
+                                   picture.full.height};
+    cairo_surface_t* surface = kept.surface.get();
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface), &cairo_destroy);
+    cairo_t* cr = context.get();
+    cairo_rectangle(cr, local.x, local.y, local.width, local.height);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    const display::Matrix& m = kept.key;
+    const cairo_matrix_t toSurface{m.a, m.b, m.c, m.d, -box.x, -box.y};
+    cairo_set_matrix(cr, &toSurface);
+    const display::Matrix shift =
+        display::Matrix{}.translate(-picture.toDevice.tx - box.x, -picture.toDevice.ty - box.y);
+    drawPicture(Pass{cr, picture.pass.rootToDevice.concat(shift), picture.pass.smoothing, local, world},
+                picture.node);
+    cairo_surface_flush(surface);
 }
 
 bool Rasteriser::drawFaded(const Pass& pass, const display::DisplayObject& node) const {
@@ -414,11 +520,80 @@ void Rasteriser::drawInGroup(const Pass& pass, const display::Rectangle& area,
     cairo_paint_with_alpha(cr, alpha);
 }
 
-void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {
-    if (const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node)) {
-        for (const auto& child : container->children()) {
-            drawNode(pass, *child);
+namespace {
+
+// How far down a child's tree an opaque cover is looked for.
+constexpr int COVER_DEPTH = 4;
+
+bool within(const display::Rectangle& inner, const display::Rectangle& outer) {
+    return inner.left() >= outer.left() && inner.top() >= outer.top() && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
+
+bool covers(const display::DisplayObject& node, const display::Matrix& toDevice,
+            const display::Rectangle& clip, int depth);
+
+// Whether what the node itself shows, or one of its children, paints all of `clip` opaque.
+bool contentCovers(const display::DisplayObject& node, const display::Matrix& toDevice,
+                   const display::Rectangle& clip, int depth) {
+    if (const auto* bitmap = dynamic_cast<const display::Bitmap*>(&node)) {
+        const auto& data = bitmap->bitmapData();
+        if (!data || !usable(*data) || toDevice.b != 0 || toDevice.c != 0 || !data->opaque()) {
+            return false;
         }
+        // Only whole pixels inside the bitmap's box are painted fully.
+        const display::Rectangle box = toDevice.transformRect(data->rect());
+        const double left = std::ceil(box.left()), top = std::ceil(box.top());
+        return within(clip, {left, top, std::floor(box.right()) - left, std::floor(box.bottom()) - top});
+    }
+    const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node);
+    if (container == nullptr || depth == 0) {
+        return false;
+    }
+    const auto& children = container->children();
+    return std::any_of(children.rbegin(), children.rend(), [&](const auto& child) {
+        return covers(*child, child->matrix().concat(toDevice), clip, depth - 1);
+    });
+}
+
+// Whether `node`, placed on the device by `toDevice`, paints every pixel of `clip` opaque for certain:
+// a plain node (shown, alpha 1, normal blend, no mask or filters) that is an opaque bitmap not turned,
+// or holds a child that covers. Nothing below it shows there.
+bool covers(const display::DisplayObject& node, const display::Matrix& toDevice,
+            const display::Rectangle& clip, int depth) {
+    if (!node.visible() || node.isMask() || node.alpha() < 1 || node.blendMode() != BlendMode::normal ||
+        node.mask() || !node.filters().empty() || !within(clip, node.paintedBounds(toDevice))) {
+        return false;
+    }
+    if (node.cacheAsBitmap()) {
+        // Its picture is put down on whole pixels when it can be kept, else drawn where it lies.
+        display::Matrix placed = toDevice;
+        placed.tx = std::round(toDevice.tx);
+        placed.ty = std::round(toDevice.ty);
+        return contentCovers(node, placed, clip, depth) && contentCovers(node, toDevice, clip, depth);
+    }
+    return contentCovers(node, toDevice, clip, depth);
+}
+
+}  // namespace
+
+void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& node) const {
+    const auto* container = dynamic_cast<const display::DisplayObjectContainer*>(&node);
+    if (container == nullptr) {
+        return;
+    }
+    const auto& children = container->children();
+    // The children below the topmost one that covers the whole clip opaquely are not drawn.
+    const display::Matrix toDevice = deviceMatrix(pass.cr);
+    auto first = children.begin();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (covers(**child, (*child)->matrix().concat(toDevice), pass.clip, COVER_DEPTH)) {
+            first = std::prev(child.base());
+            break;
+        }
+    }
+    for (auto child = first; child != children.end(); ++child) {
+        drawNode(pass, **child);
     }
 }
 

@@ -35,16 +35,21 @@ namespace platform::render {
 // What it keeps between draws, so that a frame costs what changed:
 // - a node with cacheAsBitmap is drawn once into a picture of its own at device resolution (content,
 //   mask and filters; its alpha and blend mode apply when the picture is put down), placed on whole
-//   pixels, and drawn again only when something in it changes or its scale, rotation or skew does;
-//   moving it reuses the picture. Pictures larger than a bitmap may be are not kept.
+//   pixels. Only the part of it that lies on the target is kept; a change inside its subtree redraws
+//   the parts of the picture it touched (see DirtyTracker::collectPicture), and moving it reuses what
+//   stays in view and draws only what comes into view. A new scale, rotation or skew draws it afresh.
+//   A node with filters, which read around what they write, is kept whole and drawn again whole on
+//   any change. Pictures larger than a bitmap may be are not kept.
 // - a bitmap drawn scaled or turned twice the same way keeps the scaled copy while its pixels, the
 //   scale and its position within a pixel stay.
 // - a node's own drawing (shape, bitmap turned, text) that the clip cuts is drawn whole into a picture
 //   of its own, kept while the drawing and its place stay, and put down within the clip.
 // Groups (alpha, blend mode, mask, filters) are as large as the node's picture on the target (its
 // device bounds, widened by its filters' reach), never the whole target; filters run in place on them.
-// Nodes whose picture misses the clip are not visited; a node drawing one fill at an alpha is drawn at
-// that alpha without a group.
+// Nodes whose picture misses the clip are not visited, nor the children of a container that lie below
+// a child covering the whole clip with opaque pixels (an opaque bitmap not turned, at alpha 1, blended
+// normally, unmasked and unfiltered, or a plain container holding one); a node drawing one fill at an
+// alpha is drawn at that alpha without a group.
 //
 // Text fields are drawn by the text painter given at construction; without one they are skipped.
 class Rasteriser {
@@ -96,6 +101,19 @@ private:
     // False when the picture cannot be kept; the node is then drawn as if it had no cache.
     bool drawCached(const Pass& pass, const display::DisplayObject& node,
                     const display::Matrix& toDevice) const;
+    // A cached node's picture as drawn in one pass.
+    struct Picture {
+        const Pass& pass;
+        const display::DisplayObject& node;
+        display::Matrix toDevice;
+        // The whole picture, in the pixels of the node's space under the device matrix less its
+        // translation.
+        display::Rectangle full;
+    };
+    // Moves what is kept to the part `visible` of the picture, drawing only what came into view.
+    void follow(const Picture& picture, PictureCache::Entry& kept, const display::Rectangle& visible) const;
+    // Draws `part` (the picture's pixels) of the kept surface again.
+    void redrawPart(const Picture& picture, PictureCache::Entry& kept, const display::Rectangle& part) const;
     // A leaf drawing one fill at its alpha without a group; false when it is not one.
     bool drawFaded(const Pass& pass, const display::DisplayObject& node) const;
     void drawContent(const Pass& pass, const display::DisplayObject& node) const;

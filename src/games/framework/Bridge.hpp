@@ -84,10 +84,12 @@ private:
     void forwardFresh();
     [[gnu::always_inline]] void deliver(TransportLayer& record) {
         Delivering delivering(*this);
-        // Nothing is caught: an error ends the delivery and passes to whoever published.
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].live) {
-                slots_[i].subscription.method(record);
+        // Nothing is caught: an error ends the delivery and passes to whoever published. The list
+        // neither grows nor shrinks while a delivery runs.
+        const Slot* const end = slots_.data() + slots_.size();
+        for (const Slot* slot = slots_.data(); slot != end; ++slot) {
+            if (slot->live) {
+                slot->subscription.method(record);
             }
         }
     }

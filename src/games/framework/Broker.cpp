@@ -139,7 +139,7 @@ Bridge& Broker::bridgeFor(const Publisher& publisher, const ServiceLayer& servic
     return bridge;
 }
 
-void Broker::syndicate(Publisher& publisher, std::string_view service, TransportLayer* record) {
+void Broker::syndicateChecked(Publisher& publisher, std::string_view service, TransportLayer* record) {
     if (record != nullptr) {
         publish(publisher, service, *record);
         return;

@@ -59,15 +59,27 @@ public:
     std::shared_ptr<server::Publisher> publisherByName(std::string_view name) const override;
     bool isPublisher(std::string_view name) const override { return findPublisher(name) != nullptr; }
     bool integrityCheck() const override;
-    void subscribe(interfaces::ISubscriber& subscriber, interfaces::Callback callback, std::string_view publisher,
-                   std::string_view service, int priority = 0) override;
+    void subscribe(interfaces::ISubscriber& subscriber, interfaces::Callback callback,
+                   std::string_view publisher, std::string_view service, int priority = 0) override;
     void unSubscribe(const interfaces::ISubscriber& subscriber, const interfaces::Callback& callback,
                      std::string_view publisher, std::string_view service) override;
     void unSubscribeAllFromPublisher(std::string_view name) override;
     void unSubscribeAllFromService(std::string_view publisher, std::string_view service) override;
     void unSubscribeAll() override;
+    // The common publication (a registered publisher, an untyped service whose bridge is known, no
+    // diagnostics) is made here in line; everything else takes the checked way.
     void syndicate(server::Publisher& publisher, std::string_view service,
-                   server::TransportLayer* record = nullptr) override;
+                   server::TransportLayer* record = nullptr) override {
+        const server::ServiceLayer* found = publisher.findService(service);
+        Bridge* bridge = found != nullptr ? found->cachedBridge(server::ClientList::generation()) : nullptr;
+        if (bridge == nullptr || record == nullptr || publisher.registeredWith_ != this ||
+            found->payloadType() != nullptr || publicationObserver || debug) [[unlikely]] {
+            syndicateChecked(publisher, service, record);
+            return;
+        }
+        record->stamp(publisher.name(), found->name());
+        bridge->deliver(*record);
+    }
     // Unregisters and disposes every publisher, removes every subscription, and empties the instance
     // slot. Safe from inside a delivery: what is still running is released when it has unwound.
     void dispose() override;
@@ -77,6 +89,8 @@ public:
     server::Publisher* findPublisher(std::string_view name) const noexcept;
 
 private:
+    void syndicateChecked(server::Publisher& publisher, std::string_view service,
+                          server::TransportLayer* record);
     void publish(server::Publisher& publisher, std::string_view service, server::TransportLayer& record);
     [[noreturn]] void refuse(const server::Publisher& publisher, std::string_view service,
                              server::TransportLayer& record) const;

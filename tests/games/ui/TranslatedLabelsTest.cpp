@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UiFixture.hpp"
@@ -10,6 +11,8 @@
 #include "games/components/ui/TranslatedLabelContainer.hpp"
 #include "games/components/ui/TranslatedLabelInfo.hpp"
 #include "games/components/ui/TranslationUtils.hpp"
+#include "platform/display/FixedTextEngine.hpp"
+#include "platform/display/TextEngine.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/xml/Document.hpp"
 
@@ -198,6 +201,34 @@ TEST_F(TranslatedLabelsTest,
         EXPECT_NEAR(field.y(), c.endY, 1e-9);
         EXPECT_EQ(field.autoSize() == platform::display::TextFieldAutoSize::center, c.centred);
     }
+}
+
+// The fixed engine, counting the layouts it is asked for.
+class CountingEngine : public platform::display::TextEngine {
+public:
+    platform::display::TextMetrics measure(std::string_view text, const platform::display::TextFormat& format,
+                                           double wrapWidth) const override {
+        ++measured;
+        return fixed.measure(text, format, wrapWidth);
+    }
+    platform::display::FixedTextEngine fixed;
+    mutable int measured = 0;
+};
+
+TEST_F(TranslatedLabelsTest, ShrinkToFitMeasuresAFewTimesHoweverFarItShrinks) {
+    auto engine = std::make_shared<CountingEngine>();
+    platform::display::TextEngine::install(engine);
+    TextField field;
+    platform::display::TextFormat format;
+    format.size = 60;
+    field.setDefaultTextFormat(format);
+    // 20 characters are 96 wide at 8 px and 102 at 9: 52 points down from 60, each of which a
+    // point-by-point search would lay out, then one more.
+    field.setText(std::string(20, 'a'));
+    DisplayObjectHelper::resizeLabel(field);
+    EXPECT_EQ(*field.getTextFormat().size, 7);
+    EXPECT_LE(engine->measured, 8);
+    platform::display::TextEngine::install(nullptr);
 }
 
 }  // namespace

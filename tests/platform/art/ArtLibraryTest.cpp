@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,8 +10,11 @@
 
 #include "ArtRuntimeFixture.hpp"
 #include "platform/art/ArtLibrary.hpp"
+#include "platform/art/PackageReader.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "support/ErrorText.hpp"
+#include "support/LogLines.hpp"
+#include "support/TempFolder.hpp"
 
 namespace platform::art {
 namespace {
@@ -70,6 +75,30 @@ TEST_F(ArtLibraryTest, LoadGivesThePackageAndItsRootAfterTheFirstFrameHasRun) {
     EXPECT_THAT(rootLog, ElementsAre("ready:", "1:", "2:scores"));
     EXPECT_EQ(loaded.package->loadInfo().values.at("group"), "Table");
     EXPECT_THAT(loaded.package->sounds(), ElementsAre(library.soundEntry("SND_Deal")));
+}
+
+TEST_F(ArtLibraryTest, APictureIsDecodedWhenFirstReadAndOneThatCannotBeStaysClearWithAWarning) {
+    const test_support::TempFolder folder;
+    std::vector<std::uint8_t> broken = art_test::fileBytes(art_test::tableFolder() / "chip.png");
+    broken[50] ^= 0x55;  // inside the compressed pixels: the header is sound
+    folder.write("broken.png", std::string(broken.begin(), broken.end()));
+    std::filesystem::copy_file(art_test::tableFolder() / "chip.png", folder.path() / "chip.png");
+    library.load(PackageReader::readText(R"(<artPackage format="1" name="pictures">
+        <bitmap id="good" export="Good" file="chip.png"/><bitmap id="bad" export="Bad" file="broken.png"/>
+        </artPackage>)",
+                                         folder.path()));
+    const test_support::LogLines log;
+    const auto good = std::dynamic_pointer_cast<display::Bitmap>(library.createInstance("Good"));
+    const auto bad = std::dynamic_pointer_cast<display::Bitmap>(library.createInstance("Bad"));
+    ASSERT_NE(good, nullptr);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(bad->bitmapData()->width(), 4);
+    EXPECT_THAT(log.lines, IsEmpty()) << "nothing decoded yet";
+    EXPECT_EQ(good->bitmapData()->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(bad->bitmapData()->getPixel32(0, 0), 0u);
+    EXPECT_THAT(log.lines,
+                ElementsAre(testing::StartsWith(
+                    "warn ArtLibrary: bitmap \"bad\" cannot be decoded: corrupt or truncated PNG data (")));
 }
 
 TEST_F(ArtLibraryTest, ClassesAreLookedUpInTheLoadedPackagesFirstThenAmongTheRegisteredClasses) {

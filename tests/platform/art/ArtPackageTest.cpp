@@ -152,7 +152,7 @@ TEST_F(ArtPackageTest, BitmapsOfOneSymbolShareOneBitmapDataWithTheSymbolsPixels)
     scores->gotoAndStop(2);
     EXPECT_EQ(childOf<Bitmap>(*scores, "chip")->bitmapData(), first->bitmapData()) << "a bitmap child too";
 
-    const PixelBuffer& pixels = table().findSymbol("Chip")->bitmap()->pixels;
+    const PixelBuffer pixels = table().findSymbol("Chip")->bitmap()->pixels();
     const display::BitmapData& data = *first->bitmapData();
     ASSERT_EQ(data.width(), 4);
     ASSERT_EQ(data.height(), 4);

@@ -64,14 +64,14 @@ TEST_F(PackageReaderTest, DecodesBitmapsFromFilesAndFromEmbeddedData) {
     const BitmapModel& chip = *symbol("Chip").bitmap();
     EXPECT_EQ(chip.fileName, "chip.png");
     EXPECT_TRUE(chip.smoothing);
-    EXPECT_EQ(chip.pixels.width, 4u);
-    EXPECT_EQ(chip.pixels.height, 4u);
-    EXPECT_EQ(chip.pixels.at(3, 3), 0x7F7D4003u);
+    EXPECT_EQ(chip.pixels().width, 4u);
+    EXPECT_EQ(chip.pixels().height, 4u);
+    EXPECT_EQ(chip.pixels().at(3, 3), 0x7F7D4003u);
 
     const BitmapModel& marker = *symbol("Marker").bitmap();
     EXPECT_EQ(marker.fileName, "");
     EXPECT_FALSE(marker.smoothing);
-    EXPECT_EQ(marker.pixels.pixels,
+    EXPECT_EQ(marker.pixels().pixels,
               (std::vector<std::uint32_t>{0xFFFF0000, 0x80000080, 0x00000000, 0xFFFF0000}));
 }
 

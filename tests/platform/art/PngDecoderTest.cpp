@@ -73,6 +73,53 @@ TEST(PngDecoderTest, DecodesToPremultipliedArgbRowsFromTheTop) {
     EXPECT_EQ(chip.at(2, 1), 0x80643219u);
 }
 
+// A whole 8-bit PNG of `rows` given as RGB triples, colour type 2: no alpha and no transparent colour.
+std::vector<std::uint8_t> rgbPng(std::uint32_t width, const std::vector<std::vector<std::uint8_t>>& rows) {
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> header;
+    appendWord(header, width);
+    appendWord(header, static_cast<std::uint32_t>(rows.size()));
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    appendChunk(png, "IHDR", header);
+    std::vector<std::uint8_t> raw;
+    for (const auto& row : rows) {
+        raw.push_back(0);  // no filter
+        raw.insert(raw.end(), row.begin(), row.end());
+    }
+    std::vector<std::uint8_t> packed(compressBound(static_cast<uLong>(raw.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(packedSize);
+    appendChunk(png, "IDAT", packed);
+    appendChunk(png, "IEND", {});
+    return png;
+}
+
+TEST(PngDecoderTest, TheHeaderTellsSizeAndOpacityAndDecodingIntoABufferMatchesDecode) {
+    const std::vector<std::uint8_t> opaque = rgbPng(2, {{255, 0, 0, 1, 2, 3}, {10, 20, 30, 255, 255, 255}});
+    const PngDecoder::Header opaqueHeader = PngDecoder::readHeader(opaque);
+    EXPECT_EQ(opaqueHeader.width, 2u);
+    EXPECT_EQ(opaqueHeader.height, 2u);
+    EXPECT_TRUE(opaqueHeader.opaque);
+    std::vector<std::uint32_t> words(4);
+    PngDecoder::decodeInto(opaque, words.data());
+    EXPECT_EQ(words, (std::vector<std::uint32_t>{0xFFFF0000, 0xFF010203, 0xFF0A141E, 0xFFFFFFFF}));
+
+    const PngDecoder::Header chipHeader = PngDecoder::readHeader(chipPng());
+    EXPECT_FALSE(chipHeader.opaque);
+    std::vector<std::uint32_t> chip(std::size_t{chipHeader.width} * chipHeader.height);
+    PngDecoder::decodeInto(chipPng(), chip.data());
+    EXPECT_EQ(chip, PngDecoder::decode(chipPng()).pixels);
+
+    // The header alone is read: pixel data that is corrupt passes until it is decoded.
+    std::vector<std::uint8_t> flipped = chipPng();
+    flipped[50] ^= 0x55;
+    EXPECT_EQ(PngDecoder::readHeader(flipped).width, 4u);
+    EXPECT_THROW(PngDecoder::decodeInto(flipped, chip.data()), ArtError);
+    EXPECT_THROW(PngDecoder::readHeader(std::vector<std::uint8_t>{'n', 'o'}), ArtError);
+    EXPECT_THROW(PngDecoder::readHeader(pngStart(8192, 1)), ArtError);
+}
+
 TEST(PngDecoderTest, RefusesDataThatIsNotPng) {
     EXPECT_EQ(decodeError({}), "PNG data is empty");
     const std::string text = "GIF89a, not a PNG";

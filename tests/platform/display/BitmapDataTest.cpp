@@ -66,6 +66,37 @@ struct ColourCase {
     std::uint32_t stored;  // the premultiplied word in data()
 };
 
+TEST(BitmapDataTest, PixelsMadeOnDemandAreMadeOnceWhenFirstReadOrWritten) {
+    int made = 0;
+    const auto source = [&made](std::uint32_t* pixels) {
+        ++made;
+        pixels[0] = 0x80400000;
+    };
+    BitmapData lazy(2, 2, source);
+    EXPECT_EQ(lazy.width(), 2);
+    EXPECT_EQ(lazy.rect(), (platform::display::Rectangle{0, 0, 2, 2}));
+    EXPECT_TRUE(lazy.transparent());
+    lazy.lock();
+    lazy.unlock();
+    const std::uint64_t revision = lazy.revision();
+    EXPECT_EQ(made, 0) << "size and flags need no pixels";
+    EXPECT_EQ(lazy.getPixel32(0, 0), 0x80800000u);
+    EXPECT_EQ(lazy.getPixel32(1, 1), 0u) << "what the source leaves is transparent";
+    EXPECT_EQ(lazy.revision(), revision) << "making them is no change";
+    lazy.setPixel32(1, 0, 0xFF00FF00);
+    EXPECT_EQ(made, 1);
+
+    BitmapData opaque(1, 1, source, false);
+    EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF400000u) << "a bitmap that is not transparent stays opaque";
+
+    BitmapData never(1, 1, source);
+    never.dispose();
+    EXPECT_THROW(never.width(), std::logic_error);
+    EXPECT_EQ(made, 2) << "a bitmap disposed before use never makes its pixels";
+    EXPECT_THROW(BitmapData(1, 1, BitmapData::PixelSource{}), std::invalid_argument);
+    EXPECT_THROW(BitmapData(0, 1, source), std::invalid_argument);
+}
+
 TEST(BitmapDataTest, ColoursAreStoredPremultipliedAndReadBackUnpremultiplied) {
     const std::vector<ColourCase> cases{
         {true, 0xFF123456, 0xFF123456, 0xFF123456},  {true, 0x80FF0000, 0x80FF0000, 0x80800000},

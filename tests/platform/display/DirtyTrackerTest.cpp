@@ -192,8 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
                   [](DirtyStage& s) { s.m->graphics().drawRect(100, 50, 5, 5); },
                   {B},
                   {A}},
+        // A cached picture is redrawn where its child changed, a pixel wider for its whole-pixel placement.
         DirtyCase{"cachedNodeChildChanged",
                   [](DirtyStage& s) { s.group->setCacheAsBitmap(true); },
+                  [](DirtyStage& s) { s.a->setAlpha(0.5); },
+                  {A, {8.5, 8.5}, {31.5, 31.5}},
+                  {B, BITMAP, {34, 34}}},
+        DirtyCase{"filteredCachedNodeChildChanged",
+                  [](DirtyStage& s) {
+                      s.group->setCacheAsBitmap(true);
+                      s.group->setFilters({std::make_shared<DropShadowFilter>()});
+                  },
                   [](DirtyStage& s) { s.a->setAlpha(0.5); },
                   {A, B},
                   {BITMAP}}),

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/FixedTextEngine.hpp"
@@ -259,6 +261,55 @@ TEST_F(TextEngineSwapTest, MetricsComeFromTheEngineInstalledNow) {
 
     TextEngine::install(nullptr);
     EXPECT_DOUBLE_EQ(field->textWidth(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed engine, counting what it is asked to measure.
+class CountingEngine : public TextEngine {
+public:
+    TextMetrics measure(std::string_view text, const TextFormat& format, double wrapWidth) const override {
+        ++measured;
+        return fixed.measure(text, format, wrapWidth);
+    }
+    FixedTextEngine fixed;
+    mutable int measured = 0;
+};
+
+// Measuring lays the text out: a field measures once until what it measures changes.
+TEST(TextFieldMeasures, TextIsMeasuredOnceUntilTextFormatWidthWrappingOrEngineChange) {
+    auto engine = std::make_shared<CountingEngine>();
+    TextEngine::install(engine);
+    auto field = TextField::create();
+    field->setText("Deal");
+    (void)field->textWidth();
+    (void)field->textHeight();
+    (void)field->numLines();
+    EXPECT_EQ(engine->measured, 1);
+    field->setText("Deal");
+    field->setTextColor(0xFF0000);
+    (void)field->textWidth();
+    EXPECT_EQ(engine->measured, 1) << "the same text, another colour";
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"text", [&] { field->setText("Hit"); }},
+        {"format", [&] { field->setTextFormat(sized(20)); }},
+        {"wrapping", [&] { field->setWordWrap(true); }},
+        {"width while wrapping", [&] { field->setWidth(40); }},
+        {"engine", [&] { TextEngine::install(engine); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const int before = engine->measured;
+        change();
+        EXPECT_EQ(field->textWidth(), FixedTextEngine()
+                                          .measure(field->text(), field->getTextFormat(),
+                                                   field->wordWrap() ? field->width() - 4 : 0)
+                                          .width)
+            << what;
+        EXPECT_EQ(engine->measured, before + 1) << what;
+    }
+    TextEngine::install(nullptr);
 }
 
 }  // namespace

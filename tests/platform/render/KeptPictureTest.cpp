@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Sprite.hpp"
@@ -64,10 +69,13 @@ protected:
 };
 
 TEST_F(KeptPictureTest, CachedPictureIsDrawnAgainOnlyWhenWhatItShowsChanges) {
+    // Wholly on the target, so that moving it shows no part that was not in view.
+    cached->setX(10);
+    cached->setY(10);
     EXPECT_EQ(drawCount(), 1);
     EXPECT_EQ(drawCount(), 1) << "nothing changed";
-    cached->setX(7.5);
-    cached->setY(3);
+    cached->setX(17.5);
+    cached->setY(13);
     cached->setAlpha(0.5);
     EXPECT_EQ(drawCount(), 1) << "moved and faded: the picture is put down elsewhere";
     cached->setScaleX(2);
@@ -102,6 +110,66 @@ TEST_F(KeptPictureTest, CachedPictureShowsAsTheNodeDrawnWithoutOneOnWholePixels)
     }
 }
 
+// A cached sprite of 40 text fields of 10 x 10, side by side, across a 64 x 64 target.
+class KeptPartsTest : public testing::Test {
+protected:
+    KeptPartsTest() {
+        for (int i = 0; i < 40; ++i) {
+            auto field = TextField::create();
+            field->setWidth(10);
+            field->setHeight(10);
+            field->setX(i * 16);
+            cached->addChild(field);
+            fields.push_back(field);
+        }
+        cached->setY(20);
+        cached->setCacheAsBitmap(true);
+        root->addChild(cached);
+    }
+
+    // The fields painted by one draw of the whole target, cleared first as a frame is.
+    int painted() {
+        const int before = counter.calls;
+        target.fillRect(target.rect(), 0);
+        rasteriser.draw(*root, target);
+        return counter.calls - before;
+    }
+
+    CountingPainter counter;
+    Rasteriser rasteriser{counter.painter()};
+    BitmapData target{64, 64, true, 0};
+    std::shared_ptr<Sprite> root = Sprite::create();
+    std::shared_ptr<Sprite> cached = Sprite::create();
+    std::vector<std::shared_ptr<TextField>> fields;
+};
+
+TEST_F(KeptPartsTest, OnlyThePartThatCanBeSeenIsKeptAndDrawn) {
+    // Each field paints a pixel around its box, so the one that starts at the target's edge counts.
+    EXPECT_EQ(painted(), 5) << "the fields on the target, not the 35 beyond it";
+    cached->setX(-32);
+    EXPECT_EQ(painted(), 3) << "moved left by two fields: only those that came into view are drawn";
+    EXPECT_EQ(painted(), 0);
+    cached->setX(-600);
+    EXPECT_EQ(painted(), 3) << "far off: nothing of what was kept shows";
+}
+
+TEST_F(KeptPartsTest, OneChangeInsideRedrawsOnlyTheChangedPart) {
+    EXPECT_EQ(painted(), 5);
+    // A part redrawn reaches to the next 8 pixels across, so a neighbour may be drawn again too.
+    fields[2]->setText("Bet");
+    EXPECT_LE(painted(), 3) << "the field that changed and its neighbours";
+    fields[1]->setX(fields[1]->x() + 1);
+    EXPECT_LE(painted(), 3) << "a field moved";
+    // The kept picture shows what a fresh draw shows.
+    BitmapData fresh(64, 64, true, 0);
+    Rasteriser(counter.painter()).draw(*root, fresh);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ASSERT_LE(channelDistance(target.getPixel32(x, y), fresh.getPixel32(x, y)), 2) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(KeptPictureTest, NodesOutsideTheClipAreNotVisited) {
     cached->setCacheAsBitmap(false);
     BitmapData target(64, 64, true, 0);
@@ -110,6 +178,61 @@ TEST_F(KeptPictureTest, NodesOutsideTheClipAreNotVisited) {
     rasteriser.draw(*root, target, {}, display::Rectangle{5, 5, 20, 20});
     EXPECT_EQ(counter.calls, 1);
 }
+
+// A text field under a 64 x 64 bitmap of opaque pixels in a sprite; each case changes one thing
+// and says whether the field still has to be drawn.
+struct CoverCase {
+    std::string name;
+    std::function<void(display::Sprite& holder, display::Bitmap& cover)> change;
+    std::optional<display::Rectangle> clip;
+    bool fieldDrawn;
+};
+
+class CoveredLayerTest : public testing::TestWithParam<CoverCase> {};
+
+TEST_P(CoveredLayerTest, WhatAnOpaqueNodeAboveHidesIsNotDrawn) {
+    CountingPainter counter;
+    const Rasteriser rasteriser(counter.painter());
+    auto root = Sprite::create();
+    auto field = TextField::create();
+    field->setX(20);
+    field->setY(20);
+    root->addChild(field);
+    auto holder = Sprite::create();
+    auto cover = display::Bitmap::create(std::make_shared<BitmapData>(64, 64, true, 0xFF204060));
+    holder->addChild(cover);
+    root->addChild(holder);
+    GetParam().change(*holder, *cover);
+    BitmapData target(64, 64, false, 0xFF000000);
+    rasteriser.draw(*root, target, {}, GetParam().clip);
+    EXPECT_EQ(counter.calls > 0, GetParam().fieldDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CoveredLayerTest,
+    testing::Values(
+        CoverCase{"opaque", [](display::Sprite&, display::Bitmap&) {}, {}, false},
+        CoverCase{"cachedOnWholePixels",
+                  [](display::Sprite& h, display::Bitmap&) { h.setCacheAsBitmap(true); },
+                  {},
+                  false},
+        CoverCase{"oneClearPixel",
+                  [](display::Sprite&, display::Bitmap& c) { c.bitmapData()->setPixel32(40, 3, 0x00000000); },
+                  {},
+                  true},
+        CoverCase{"faded", [](display::Sprite& h, display::Bitmap&) { h.setAlpha(0.99); }, {}, true},
+        CoverCase{"blended",
+                  [](display::Sprite&, display::Bitmap& c) { c.setBlendMode(display::BlendMode::multiply); },
+                  {},
+                  true},
+        CoverCase{"turned", [](display::Sprite&, display::Bitmap& c) { c.setRotation(1); }, {}, true},
+        CoverCase{"hidden", [](display::Sprite&, display::Bitmap& c) { c.setVisible(false); }, {}, true},
+        CoverCase{"halfAPixelShort", [](display::Sprite& h, display::Bitmap&) { h.setX(0.5); }, {}, true},
+        CoverCase{"halfAPixelShortOutsideTheClip", [](display::Sprite& h, display::Bitmap&) { h.setX(0.5); },
+                  display::Rectangle{8, 8, 40, 40}, false},
+        CoverCase{"scaledOverTheClip", [](display::Sprite& h, display::Bitmap&) { h.setScaleX(0.5); },
+                  display::Rectangle{0, 0, 32, 64}, false}),
+    [](const testing::TestParamInfo<CoverCase>& info) { return info.param.name; });
 
 TEST(FadedFill, OneFillAtAnAlphaLooksAsThroughAGroup) {
     const auto drawing = [](display::Graphics& g) {

@@ -1,6 +1,7 @@
 #include "games/components/ui/DisplayObjectHelper.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stack>
 #include <string>
 
@@ -75,21 +76,35 @@ void DisplayObjectHelper::setLabelTextByClass(DisplayObjectContainer& container,
     }
 }
 
-// Shrinks one point at a time while the first line is wider than the field, keeping the line's
-// middle where it was, then one point more for a margin and centres the field on its text.
+// Shrinks by whole points to the largest size whose first line fits the field, keeping the line's
+// middle where it was, then one point more for a margin and centres the field on its text. A line's
+// width grows with its size, so the size is found from one measure by scaling and then checked a
+// point either side, rather than measured at every point on the way down.
 void DisplayObjectHelper::resizeLabel(TextField& field) {
     const double limit = field.width() - 1;
-    bool shrank = false;
-    while (field.firstLineWidth() > limit && *field.getTextFormat().size - 1 >= MIN_FONT_SIZE) {
-        const double lineHeight = field.firstLineHeight();
-        setSize(field, *field.getTextFormat().size - 1);
-        field.setY(field.y() + (lineHeight - field.firstLineHeight()) / 2);
-        shrank = true;
+    const double start = *field.getTextFormat().size;
+    const double width = field.firstLineWidth();
+    if (width <= limit || start - 1 < MIN_FONT_SIZE) {
+        return;
     }
-    if (shrank) {
-        setSize(field, std::max(MIN_FONT_SIZE, *field.getTextFormat().size - 1));
-        field.setAutoSize(platform::display::TextFieldAutoSize::center);
+    const double lineHeight = field.firstLineHeight();
+    // How many points down the sizes may go.
+    const double most = std::floor(start - MIN_FONT_SIZE);
+    const auto fits = [&](double points) {
+        setSize(field, start - points);
+        return field.firstLineWidth() <= limit;
+    };
+    double points = std::clamp(std::ceil(start - start * limit / width), 1.0, most);
+    while (!fits(points) && points < most) {
+        ++points;
     }
+    while (points > 1 && fits(points - 1)) {
+        --points;
+    }
+    setSize(field, start - points);
+    field.setY(field.y() + (lineHeight - field.firstLineHeight()) / 2);
+    setSize(field, std::max(MIN_FONT_SIZE, start - points - 1));
+    field.setAutoSize(platform::display::TextFieldAutoSize::center);
 }
 
 std::vector<std::shared_ptr<DisplayObject>> DisplayObjectHelper::findChildren(
