@@ -17,6 +17,7 @@
 #include "games/roulette/transportdata/FeltControllerData.hpp"
 #include "games/roulette/zerowheel.hpp"
 #include "platform/art/PackageReader.hpp"
+#include "platform/time/Clock.hpp"
 #include "platform/xml/XmlError.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
@@ -82,18 +83,18 @@ inline void runRouletteRoad(RouletteRoadInput input) {
             host->startModule(game);
             auto felt = StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET"});
             auto console = StandInPublisher::registered(Logic::CONSOLE_CONTROLLER, {"READY", "CONSOLE_SPIN"});
-            auto wheel = StandInPublisher::registered(Logic::WHEEL_CONTROLLER,
-                                                      {"READY", "TRANSITION_IN_COMPLETE", "SPIN_COMPLETE"});
             auto chips = StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY"});
-            for (auto* component : {felt.get(), console.get(), wheel.get(), chips.get()}) {
+            for (auto* component : {felt.get(), console.get(), chips.get()}) {
                 component->publish("READY");
             }
             host->pumpUntilIdle();
             felt->publish("PLACE_BET", brx::corvid::games::roulette::transportdata::FeltControllerData{2, 17});
             console->publish("CONSOLE_SPIN");
-            wheel->publish("TRANSITION_IN_COMPLETE");
-            host->pumpUntilIdle();
-            wheel->publish("SPIN_COMPLETE");
+            // The module's wheel spins on the clock: long enough for the longest run and its settle.
+            for (int frame = 0; frame < 500; ++frame) {
+                platform::time::Clock::instance().advance(50);
+                host->pumpUntilIdle();
+            }
         } catch (const std::exception&) {
             // Refused, as bad input should be.
         }

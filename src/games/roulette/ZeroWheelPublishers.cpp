@@ -5,8 +5,11 @@
 #include "games/roulette/config/ConfigurationServer.hpp"
 #include "games/roulette/display/RouletteLayersAgent.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
+#include "games/roulette/logic/RouletteOptionsData.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
 #include "games/roulette/service/ResponseServer.hpp"
+#include "games/roulette/sound/RouletteSoundAgent.hpp"
+#include "games/roulette/wheel/WheelController.hpp"
 
 namespace brx::corvid::games::roulette {
 
@@ -21,12 +24,17 @@ ZeroWheelPublishers::Entry entry() {
 
 const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
     static const std::vector<Entry> entries = {
+        // clang-format off
         entry<config::ConfigurationServer>(),
         entry<logicblocks::agents::CorvidSystemAgent>(),
         entry<display::RouletteLayersAgent>(),
         entry<logic::RouletteLogic>(),
         entry<service::RequestAgent>(),
         entry<service::ResponseServer>(),
+        entry<logic::RouletteOptionsData>(),
+        entry<sound::RouletteSoundAgent>(),
+        entry<wheel::WheelController>(),
+        // clang-format on
     };
     return entries;
 }

@@ -69,19 +69,31 @@ inline std::string wireStakes(const std::vector<std::pair<int, std::int64_t>>& s
 struct Controllers {
     std::shared_ptr<StandInPublisher> felt, chips, console, wheel;
 
+    // Stand-ins for the controllers the broker does not hold yet; one already registered (the
+    // module's own) is left to itself and its slot stays empty.
     static Controllers registered() {
-        return {StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"}),
-                StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),
-                StandInPublisher::registered(Logic::CONSOLE_CONTROLLER,
-                                             {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
-                                              "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
-                StandInPublisher::registered(Logic::WHEEL_CONTROLLER, {"READY", "SPIN_COMPLETE",
-                                                                       "TRANSITION_IN_COMPLETE",
-                                                                       "TRANSITION_OUT_COMPLETE"})};
+        return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"}),
+                standIn(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),
+                standIn(Logic::CONSOLE_CONTROLLER, {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
+                                                    "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
+                standIn(Logic::WHEEL_CONTROLLER,
+                        {"READY", "SPIN_COMPLETE", "TRANSITION_IN_COMPLETE", "TRANSITION_OUT_COMPLETE"})};
     }
     void ready() const {
         for (auto* component : {felt.get(), chips.get(), console.get(), wheel.get()}) {
-            component->publish("READY");
+            if (component) {
+                component->publish("READY");
+            }
+        }
+    }
+
+private:
+    static std::shared_ptr<StandInPublisher> standIn(std::string_view name, std::vector<std::string> services) {
+        try {
+            (void)brx::corvid::games::framework::Broker::instance().publisherByName(name);
+            return nullptr;
+        } catch (const std::exception&) {
+            return StandInPublisher::registered(name, std::move(services));
         }
     }
 };

@@ -12,6 +12,7 @@
 #include "games/roulette/config/BetConfig.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
 #include "platform/host/FileResponse.hpp"
+#include "platform/time/Clock.hpp"
 #include "support/ErrorText.hpp"
 
 namespace roulette_test {
@@ -95,18 +96,23 @@ TEST_F(ModuleRoadTest, ASessionSettlesSpinsAgainstTheTable) {
     host->pumpUntilIdle();
     test_support::PublicationRecorder balances;
     balances.follow(Logic::PUBLISHER_NAME, Logic::SERVICE_UPDATE_BALANCE);
+    test_support::PublicationRecorder fadedOut;
+    fadedOut.follow(Logic::PUBLISHER_NAME, Logic::SERVICE_WHEEL_FADE_OUT_COMPLETE);
     for (int round = 0; round < 12; ++round) {
         console->publish("CHIP_SELECTOR_CHANGE", std::int32_t{100 * (1 + round % 5)});
         felt->publish("PLACE_BET", roulette::transportdata::FeltControllerData{round % 9, 0});
         felt->publish("PLACE_BET", roulette::transportdata::FeltControllerData{2, round});
         console->publish("CONSOLE_SPIN");
-        wheel->publish("TRANSITION_IN_COMPLETE");
-        host->pumpUntilIdle();
-        wheel->publish("SPIN_COMPLETE");
+        // The module's wheel spins, lands on the table's number and fades out on the clock.
+        const std::size_t before = fadedOut.entries.size();
+        for (int frame = 0; frame < 1000 && fadedOut.entries.size() == before; ++frame) {
+            platform::time::Clock::instance().advance(50);
+            host->pumpUntilIdle();
+        }
+        ASSERT_EQ(fadedOut.entries.size(), before + 1) << round;
         EXPECT_EQ(balances.lastPayload().as<brx::corvid::games::dataTypes::Money>("balance").minorUnits(),
                   table->state().balance)
             << round;
-        wheel->publish("TRANSITION_OUT_COMPLETE");
         chips->publish("WIN_ANIMATION_COMPLETE");
     }
     EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Spin").size(), 12u);

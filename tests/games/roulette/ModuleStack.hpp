@@ -21,8 +21,9 @@
 namespace roulette_test {
 
 // The roulette module served from its game folder (assets/roulette with the test art) by a local host,
-// its module art in the host's classes, against the roulette table. The felt, chip, console and wheel
-// controllers, which the module does not have yet, are stand-ins registered after its own publishers.
+// its module art in the host's classes, against the roulette table. The felt, chip and console
+// controllers, which the module does not have yet, are stand-ins registered after its own publishers;
+// the wheel is the module's own and runs on the clock.
 class ModuleStack : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,7 +88,6 @@ protected:
     std::shared_ptr<StandInPublisher>& felt = controllers.felt;
     std::shared_ptr<StandInPublisher>& chips = controllers.chips;
     std::shared_ptr<StandInPublisher>& console = controllers.console;
-    std::shared_ptr<StandInPublisher>& wheel = controllers.wheel;
 };
 
 }  // namespace roulette_test

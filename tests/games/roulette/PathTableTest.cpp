@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PocketUnder.hpp"
 #include "games/roulette/config/BetConfig.hpp"
 #include "games/roulette/util/MathUtil.hpp"
 #include "games/roulette/wheel/PathManager.hpp"
@@ -182,19 +183,6 @@ TEST(WheelPocketsTest, EveryNumberHasOnePocketAndTheColoursAlternateAroundTheZer
     }
 }
 
-// The pocket the ball lies in, on the wheel turned by `rotation` degrees, or -1 off the pocket ring.
-std::int32_t pocketUnder(double x, double y, double rotation) {
-    const double radius = std::hypot(x, y);
-    if (radius < WheelPockets::POCKET_INNER_RADIUS || radius > WheelPockets::POCKET_OUTER_RADIUS) {
-        return -1;
-    }
-    const double onWheel =
-        std::atan2(y, x) * 180.0 / std::numbers::pi - rotation - WheelPockets::FIRST_POCKET_ANGLE;
-    const double turned = onWheel - 360.0 * std::floor(onWheel / 360.0);
-    const auto index = static_cast<std::size_t>(std::lround(turned / WheelPockets::POCKET_SPAN)) % 37;
-    return WheelPockets::ORDER[index];
-}
-
 TEST(ShippedPathTableTest, EveryNumberHasARunFromTheWaitingPointIntoItsPocketOnTheTurnedWheel) {
     const PathManager manager;
     const double waitX =
@@ -209,7 +197,8 @@ TEST(ShippedPathTableTest, EveryNumberHasARunFromTheWaitingPointIntoItsPocketOnT
             ASSERT_GE(path.totalFrames(), 2);
             EXPECT_NEAR(path.posx.front(), waitX, 0.01) << number;
             EXPECT_NEAR(path.posy.front(), waitY, 0.01) << number;
-            EXPECT_EQ(pocketUnder(path.posx.back(), path.posy.back(), path.time() * WheelPockets::WHEEL_DPS),
+            EXPECT_EQ(roulette_test::pocketUnder(path.posx.back(), path.posy.back(),
+                                                 path.time() * WheelPockets::WHEEL_DPS),
                       number);
             EXPECT_FALSE(path.sounds.empty()) << number;
         }

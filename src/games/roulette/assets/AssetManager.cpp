@@ -26,7 +26,7 @@ platform::host::IApplicationDomain& moduleArt() {
 }
 
 std::shared_ptr<BitmapData> bitmapOf(std::string_view symbol) {
-    const auto node = std::dynamic_pointer_cast<Bitmap>(moduleArt().createInstance(symbol));
+    const auto node = std::dynamic_pointer_cast<Bitmap>(AssetManager::moduleSymbol(symbol));
     if (!node || !node->bitmapData()) {
         throw std::runtime_error("ERROR: The roulette's art symbol [" + std::string(symbol) + "] is no bitmap.");
     }
@@ -70,6 +70,14 @@ void AssetManager::init() {
     feltBackground_ = moduleArt().createInstance(FELT_SYMBOL);
     loadWheel();
     registerOptionsArt();
+}
+
+std::shared_ptr<BitmapData> AssetManager::moduleBitmap(std::string_view symbol) {
+    return bitmapOf(symbol);
+}
+
+std::shared_ptr<platform::display::DisplayObject> AssetManager::moduleSymbol(std::string_view symbol) {
+    return moduleArt().createInstance(symbol);
 }
 
 void AssetManager::loadChips() {

@@ -43,6 +43,12 @@ public:
     // How the roulette names its chip art ("EUR_Chip_2500") and finds it among the module's classes.
     static components::chips::ChipArt::NameForm chipNames();
 
+    // A copy of the pixels of one of the module's bitmap symbols; a symbol that is no bitmap is a
+    // std::runtime_error naming it.
+    static std::shared_ptr<platform::display::BitmapData> moduleBitmap(std::string_view symbol);
+    // A new instance of one of the module's symbols.
+    static std::shared_ptr<platform::display::DisplayObject> moduleSymbol(std::string_view symbol);
+
     // By chip value as staked (the art may show a multiplied face value).
     const components::chips::ChipImages& chipGraphics() const noexcept { return chipGraphics_; }
     // The size of every chip, at the origin.

@@ -1,6 +1,8 @@
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -63,16 +65,24 @@ void TableGfx::buildBackground() {
     background_->addChild(picture);
 }
 
-// The felt is rasterised once into a bitmap cut to the stage, so the static table is one picture.
+// The felt is rasterised once into a bitmap cut to the stage, so the static table is one picture. It
+// is drawn when first shown, and the felt art's pictures are decoded then, not at the set-up.
 void TableGfx::buildFeltPicture() {
     base_ = Felt::level("Base");
     const auto picture = Assets::getClip("Table");
     const int width = std::max(1, static_cast<int>(picture->width()));
     const int height = std::max(1, static_cast<int>(picture->height()));
-    BitmapData drawn(width, height, true, 0x00000000);
-    platform::display::NodeDrawer::current().draw(*picture, drawn, {}, {}, true);
-    auto cut = games::utils::Cropper::centerCrop(drawn, std::max(1, StageReference::stageWidth()),
-                                                 std::max(1, StageReference::stageHeight()), true);
+    const int stageWidth = std::max(1, StageReference::stageWidth());
+    const int stageHeight = std::max(1, StageReference::stageHeight());
+    auto cut = std::make_shared<BitmapData>(
+        stageWidth, stageHeight, [picture, width, height, stageWidth, stageHeight](std::uint32_t* pixels) {
+            BitmapData drawn(width, height, true, 0x00000000);
+            platform::display::NodeDrawer::current().draw(*picture, drawn, {}, {}, true);
+            const auto cropped = games::utils::Cropper::centerCrop(drawn, stageWidth, stageHeight, true);
+            const BitmapData& felt = *cropped;
+            std::copy_n(felt.data(),
+                        static_cast<std::size_t>(stageWidth) * static_cast<std::size_t>(stageHeight), pixels);
+        });
     base_->addChild(Bitmap::create(std::move(cut), platform::display::PixelSnapping::automatic, true));
 }
 
@@ -129,7 +139,8 @@ void TableGfx::moveToStart(DisplayObject& layer, std::int32_t hand, bool split) 
     layer.setY(SectionValues::number(start, "startY"));
 }
 
-std::shared_ptr<platform::display::MovieClip> TableGfx::pictureFor(std::int32_t cardId, std::int32_t cardNumber,
+std::shared_ptr<platform::display::MovieClip> TableGfx::pictureFor(std::int32_t cardId,
+                                                                   std::int32_t cardNumber,
                                                                    std::int32_t hand) const {
     bool deckPictureShown = false;
     for (const auto& placed : placed_) {

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ModuleStack.hpp"
+#include "games/framework/Diplomat.hpp"
+#include "games/logicblocks/data/OptionsData.hpp"
+#include "support/PublicationRecorder.hpp"
+
+namespace roulette_test {
+namespace {
+
+using brx::corvid::games::framework::Diplomat;
+using brx::corvid::games::logicblocks::data::OptionsData;
+
+using OptionsAndSoundTest = ModuleStack;
+
+struct StoredSwitch {
+    const char* stored;
+    bool muted;
+};
+
+class StoredSoundSwitchTest : public ModuleStack, public ::testing::WithParamInterface<StoredSwitch> {};
+
+// The stored switch for all sounds, read when the round logic announces "REFRESH" and before the
+// request goes out: only "true" mutes the group.
+TEST_P(StoredSoundSwitchTest, IsReadBeforeTheFirstRefreshAndSetsTheSoundGroup) {
+    const StoredSwitch c = GetParam();
+    if (c.stored) {
+        storage->saveData("zw", "switchOffAllSounds", c.stored);
+    }
+    storage->saveData("zw", "displayAsCoins", "true");
+    make();
+    test_support::PublicationRecorder updates;
+    // After the sound agent, which follows at priority 0.
+    updates.follow(OptionsData::PUBLISHER_NAME, OptionsData::SERVICE_UPDATE, -1);
+    std::size_t refreshesSentAtUpdate = 99;
+    bool mutedAtUpdate = !c.muted;
+    updates.then = [&](auto& record) {
+        refreshesSentAtUpdate = host->log().entriesStartingWith("server.sendPacket verb=Refresh").size();
+        const auto* options = record.template dataAs<OptionsData::Payload>();
+        EXPECT_TRUE(options->displayAsCoins());
+        EXPECT_EQ(options->switchOffAllSounds(), c.muted);
+        mutedAtUpdate = host->localSounds().group("Roulette")->mute();
+    };
+    startModule();
+    host->pumpUntilIdle();
+    ASSERT_EQ(updates.entries.size(), 1u);
+    EXPECT_EQ(refreshesSentAtUpdate, 0u);
+    EXPECT_EQ(mutedAtUpdate, c.muted);
+    EXPECT_EQ(host->localSounds().group("Roulette")->mute(), c.muted);
+    EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Refresh").size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, StoredSoundSwitchTest,
+                         ::testing::Values(StoredSwitch{"true", true}, StoredSwitch{nullptr, false},
+                                           StoredSwitch{"", false}, StoredSwitch{"TRUE", false},
+                                           StoredSwitch{"1", false}));
+
+// Before the sound package has arrived there is no group: an update changes nothing and raises nothing.
+TEST_F(OptionsAndSoundTest, AnUpdateBeforeTheSoundGroupExistsChangesNothing) {
+    storage->saveData("zw", "switchOffAllSounds", "true");
+    make();
+    host->startModule(game);
+    ASSERT_EQ(host->localSounds().group("Roulette"), nullptr);
+    auto options = Diplomat::publisherByName(OptionsData::PUBLISHER_NAME);
+    brx::corvid::games::framework::server::TransportLayer record(
+        OptionsData::Payload(dynamic_cast<OptionsData*>(options.get())));
+    EXPECT_NO_THROW(options->syndicate(*options, OptionsData::SERVICE_UPDATE, &record));
+    EXPECT_EQ(host->localSounds().group("Roulette"), nullptr);
+    EXPECT_TRUE(host->log().faults().empty());
+    // The stop removes the group, so let it come.
+    host->pumpUntilIdle();
+}
+
+}  // namespace
+}  // namespace roulette_test
