@@ -2,8 +2,11 @@
 
 #include "games/framework/Broker.hpp"
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
+#include "games/roulette/chips/ChipController.hpp"
 #include "games/roulette/config/ConfigurationServer.hpp"
 #include "games/roulette/display/RouletteLayersAgent.hpp"
+#include "games/roulette/felt/BetAutomation.hpp"
+#include "games/roulette/felt/FeltController.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/logic/RouletteOptionsData.hpp"
 #include "games/roulette/service/RequestAgent.hpp"
@@ -33,6 +36,9 @@ const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
         entry<service::ResponseServer>(),
         entry<logic::RouletteOptionsData>(),
         entry<sound::RouletteSoundAgent>(),
+        entry<felt::FeltController>(),
+        entry<felt::BetAutomation>(),
+        entry<chips::ChipController>(),
         entry<wheel::WheelController>(),
         // clang-format on
     };

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "games/framework/Broker.hpp"
 #include "games/framework/CorvidReference.hpp"
+#include "games/framework/Diplomat.hpp"
 #include "games/framework/ModuleInfo.hpp"
 #include "games/framework/ModuleReference.hpp"
 #include "games/framework/ModuleTeardown.hpp"
@@ -38,16 +40,17 @@ inline constexpr const char* GAME_SET =
 inline const std::vector<std::int32_t> CHIPS = {100, 200, 500, 1000, 2000, 2500, 5000, 10000, 20000, 50000};
 
 // A Refresh answer as the table writes it: the limits, a balance and a last bet given as wire text.
-inline std::string refreshAnswer(std::uint64_t balance, const std::string& lastBet = "", std::uint32_t minBet = 100,
-                                 std::uint32_t maxBet = 1000, const std::string& groups = "18,12,1,2,3,4,4,6,3",
+inline std::string refreshAnswer(std::uint64_t balance, const std::string& lastBet = "",
+                                 std::uint32_t minBet = 100, std::uint32_t maxBet = 1000,
+                                 const std::string& groups = "18,12,1,2,3,4,4,6,3",
                                  const std::string& winPos = "0") {
     std::string zeros;
     for (int i = 0; i < 157; ++i) {
         zeros += i ? ",0" : "0";
     }
     return "<Packet><Id verb=\"Refresh\"/><Response><Financial balance=\"" + std::to_string(balance) +
-           "\" winAmt=\"0\" lastBet=\"" + (lastBet.empty() ? zeros : lastBet) + "\"/><Spin winPos=\"" + winPos +
-           "\" winBetArea=\"" + zeros + "\"/><GameConfig minBet=\"" + std::to_string(minBet) +
+           "\" winAmt=\"0\" lastBet=\"" + (lastBet.empty() ? zeros : lastBet) + "\"/><Spin winPos=\"" +
+           winPos + "\" winBetArea=\"" + zeros + "\"/><GameConfig minBet=\"" + std::to_string(minBet) +
            "\" minInc=\"100\" maxBet=\"" + std::to_string(maxBet) + "\" maxBetGroup=\"" + groups +
            "\"/></Response></Packet>";
 }
@@ -72,6 +75,13 @@ struct Controllers {
     // Stand-ins for the controllers the broker does not hold yet; one already registered (the
     // module's own) is left to itself and its slot stays empty.
     static Controllers registered() {
+        // The module's own felt input and chip controller step aside: the tests drive the round
+        // through stand-ins for them.
+        for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER}) {
+            if (brx::corvid::games::framework::Diplomat::isPublisher(name)) {
+                brx::corvid::games::framework::Broker::instance().unRegisterPublisher(name);
+            }
+        }
         return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"}),
                 standIn(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),
                 standIn(Logic::CONSOLE_CONTROLLER, {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
@@ -113,7 +123,8 @@ protected:
         setup.gameSetXml = GAME_SET;
         host = sim::host::LocalHost::create(std::move(setup));
         CorvidReference::setCorvid(host);
-        ModuleReference::setModuleInfo(std::make_shared<const ModuleInfo>(host->moduleInformation().gameSet()));
+        ModuleReference::setModuleInfo(
+            std::make_shared<const ModuleInfo>(host->moduleInformation().gameSet()));
         BetConfig::setChipSizes(CHIPS);
         controllers = Controllers::registered();
         auto logicPublisher = std::make_shared<Logic>();
@@ -127,9 +138,10 @@ protected:
         for (const std::string_view service :
              {Logic::SERVICE_COMPONENTS_READY, Logic::SERVICE_REFRESH, Logic::SERVICE_CHANGE_STATE,
               Logic::SERVICE_UPDATE_BALANCE, Logic::SERVICE_UPDATE_WIN, Logic::SERVICE_UPDATE_BET,
-              Logic::SERVICE_ANIMATE_BET_CHIP, Logic::SERVICE_SHOW_TOAST_MESSAGE, Logic::SERVICE_CLEAR_CHIP_PILE,
-              Logic::SERVICE_CLEAR_FELT, Logic::SERVICE_DRAW_CHIP_COLLECTION, Logic::SERVICE_START_WIN_ANIMATION,
-              Logic::SERVICE_WHEEL_FADE_OUT_COMPLETE, Logic::SERVICE_START_SPIN, Logic::SERVICE_SPIN_PACKET_RECEIVED,
+              Logic::SERVICE_ANIMATE_BET_CHIP, Logic::SERVICE_SHOW_TOAST_MESSAGE,
+              Logic::SERVICE_CLEAR_CHIP_PILE, Logic::SERVICE_CLEAR_FELT, Logic::SERVICE_DRAW_CHIP_COLLECTION,
+              Logic::SERVICE_START_WIN_ANIMATION, Logic::SERVICE_WHEEL_FADE_OUT_COMPLETE,
+              Logic::SERVICE_START_SPIN, Logic::SERVICE_SPIN_PACKET_RECEIVED,
               Logic::SERVICE_REFRESH_PACKET_RECEIVED}) {
             recorder.follow(Logic::PUBLISHER_NAME, service);
         }
@@ -181,8 +193,8 @@ protected:
     void answer(const std::string& xml) {
         test_support::PublicationRecorder::TransportLayer record{
             platform::lang::Any(platform::xml::Document::parse(xml).root())};
-        brx::corvid::games::framework::Diplomat::syndicate(*response, roulette::service::ResponseServer::SERVICE_ON_DATA,
-                                                           &record);
+        brx::corvid::games::framework::Diplomat::syndicate(
+            *response, roulette::service::ResponseServer::SERVICE_ON_DATA, &record);
     }
 
     // The gate opened and a Refresh answer handled; the log starts empty.

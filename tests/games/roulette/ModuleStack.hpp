@@ -11,6 +11,8 @@
 #include "games/framework/ModuleTeardown.hpp"
 #include "games/roulette/zerowheel.hpp"
 #include "platform/art/PackageReader.hpp"
+#include "platform/display/NodeDrawer.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "sim/host/FolderFileSource.hpp"
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
@@ -27,6 +29,8 @@ namespace roulette_test {
 class ModuleStack : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The chip controller draws the felt art into its bitmap, as on the handset.
+        platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
         brx::corvid::games::framework::ModuleTeardown::startAfresh();
         brx::corvid::games::framework::ModuleTeardown::resetTime();
         const auto folder = files.path() / "roulette";
@@ -38,6 +42,7 @@ protected:
     void TearDown() override {
         stopped();
         test_support::tearDownModule(host, game);
+        platform::display::NodeDrawer::install(nullptr);
     }
 
     // The host and the module, not yet started.
@@ -47,8 +52,8 @@ protected:
         setup.storage = storage;
         sim::roulette::RouletteTableServer::Settings settings;
         settings.seed = 27;
-        table = std::make_shared<sim::roulette::RouletteTableServer>(std::make_shared<sim::host::MemoryStorage>(),
-                                                                     settings);
+        table = std::make_shared<sim::roulette::RouletteTableServer>(
+            std::make_shared<sim::host::MemoryStorage>(), settings);
         setup.table = table;
         host = sim::host::LocalHost::create(std::move(setup));
         host->stage()->setStageSize(800, 480);

@@ -5,6 +5,7 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
+#include "games/roulette/util/ConfigSection.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/lang/Conversions.hpp"
 
@@ -26,7 +27,7 @@ void BetAutomation::defineServices() {
 }
 
 void BetAutomation::onConfig(TransportLayer& record) {
-    config_ = record.dataAs<platform::xml::Node>();
+    config_ = util::ConfigSection::only(record, "felthitarea");
 }
 
 void BetAutomation::onLayers(TransportLayer&) {
