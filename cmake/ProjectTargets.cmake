@@ -115,11 +115,14 @@ set(PP_PLATFORM_LIBRARIES platform_lang platform_events platform_xml platform_ti
 
 # A program that loads code packages: it carries every object of the platform and exports its
 # symbols, so that a package finds the one platform the program runs and carries no copy of its own.
+# SHARED names libraries of the program's own that packages call into too (the bootstrap contract,
+# the profiler): they are carried whole as well.
 function(pp_export_platform name)
+  cmake_parse_arguments(ARG "" "" "SHARED" ${ARGN})
   set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
-  target_link_libraries(${name} PRIVATE ${PP_PLATFORM_LIBRARIES})
+  target_link_libraries(${name} PRIVATE ${PP_PLATFORM_LIBRARIES} ${ARG_SHARED})
   set(archives)
-  foreach(library ${PP_PLATFORM_LIBRARIES})
+  foreach(library ${PP_PLATFORM_LIBRARIES} ${ARG_SHARED})
     list(APPEND archives $<TARGET_FILE:${library}>)
   endforeach()
   target_link_options(${name} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive)
