@@ -24,13 +24,14 @@ namespace fuzz {
 // The demo's minimal game, with some of its files, or its Refresh answer, replaced by the input.
 struct MinimalRoadInput {
     std::map<std::string, std::string, std::less<>> files;  // by the name the module asks for
-    std::string refresh;                                     // empty: the demo's own answer
+    std::string refresh;                                    // empty: the demo's own answer
 };
 
 // The demo's files, but those named in `overrides` come from memory.
 class OverlaidFiles : public sim::host::FileSource {
 public:
-    OverlaidFiles(const std::filesystem::path& root, std::map<std::string, std::string, std::less<>> overrides)
+    OverlaidFiles(const std::filesystem::path& root,
+                  std::map<std::string, std::string, std::less<>> overrides)
         : folder_(root), overrides_(std::move(overrides)), root_(root) {}
 
     sim::host::SourcedFile read(std::string_view name) const override {

@@ -64,7 +64,8 @@ private:
 //             connections_.add(button_->connect(MouseEvent::CLICK, this, &Panel::onClick));
 //             connections_.add(stage.connect(KeyboardEvent::KEY_DOWN, [this](Event& e) { onKey(e); }));
 //             connections_.add(Clock::instance().connectLater(0, [this] { enable(); }));
-//             connections_.add(tween::connectionOf(TweenEngine::instance().delayedCall(0.05, [this] { done(); })));
+//             connections_.add(tween::connectionOf(TweenEngine::instance().delayedCall(0.05, [this] { done();
+//             })));
 //         }
 //         void dispose() { connections_.clear(); }   // or let the destructor do it
 //     };

@@ -107,7 +107,8 @@ void Clock::setFrameRate(double fps) {
 }
 
 std::size_t Clock::frameListenerCount() const noexcept {
-    return static_cast<std::size_t>(std::ranges::count_if(state_.listeners, [](const auto& l) { return !l->removed; }));
+    return static_cast<std::size_t>(
+        std::ranges::count_if(state_.listeners, [](const auto& l) { return !l->removed; }));
 }
 
 bool Clock::hasCallsDueBy(double time) const noexcept {

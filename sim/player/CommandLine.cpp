@@ -212,6 +212,10 @@ const char* CommandLine::usage() {
            "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
            "  --log-level LEVEL  debug (adds the host's log), info (default), warn, error or off\n"
            "                     (--log is the same option)\n"
+           "In the window a click is a tap and a held press a long press (in the roulette it clears the\n"
+           "spot), a drag a swipe (down leaves the game; in the roulette a downward drag on the zoomed-out\n"
+           "felt), and the wheel zooms (in the roulette a notch forward zooms the felt in, one back out, and\n"
+           "a drag on the zoomed felt pans it). Ctrl+Q ends the player.\n"
            "The player does not play for real money and reaches no network: the casino host and the\n"
            "table are local stand-ins, the money is the table's own. Sounds play only where an audio\n"
            "device exists; without a display scripts/play runs the headless demo instead of a window.\n";

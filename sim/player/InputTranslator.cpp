@@ -104,7 +104,7 @@ void InputTranslator::mouseMotion(const SDL_MouseMotionEvent& motion) {
 
 void InputTranslator::wheel(const SDL_MouseWheelEvent& wheel) {
     const int notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
-    injector_.zoom(pointer_, {std::pow(WHEEL_ZOOM, notches)});
+    injector_.zoom(pointer_, {notches > 0 ? std::pow(WHEEL_ZOOM, notches) : std::pow(WHEEL_ZOOM_BACK, -notches)});
 }
 
 void InputTranslator::key(const SDL_KeyboardEvent& key) {
@@ -227,8 +227,9 @@ void InputTranslator::pinchMoved() {
         pinch_ = distance;
         return;
     }
-    if (*distance != *pinch_) {
-        router_.zoom(Phase::update, *distance / *pinch_, pinchCentre());
+    const double factor = *distance / *pinch_;
+    if (factor >= PINCH_SPREAD || factor <= PINCH_CLOSE) {
+        router_.zoom(Phase::update, factor, pinchCentre());
         pinch_ = distance;
     }
 }

@@ -16,9 +16,11 @@ namespace sim::player {
 // Turns the window's input into the stage's, through its input router, with window points mapped
 // into the stage by the viewport:
 // - the mouse is the pointer; a drag that travels far enough is also a swipe in its main direction,
-//   given on the release; the wheel is a pinch (one zoom gesture per notch, about the pointer);
+//   given on the release; a hold is a press held (the game times a long press on the virtual clock,
+//   which follows the real one); the wheel is a pinch (one zoom gesture per notch, about the pointer);
 // - in touchPoint mode fingers are touch points numbered from 0 (the lowest free number); in the
-//   other modes the first finger is the pointer; two fingers are also a pinch about their midpoint;
+//   other modes the first finger is the pointer; two fingers are also a pinch about their midpoint,
+//   sent as one gesture each time its factor since the last one sent reaches a pinch step;
 // - keys go to the stage with the runtime's key codes (F1 menu, F2 back, F3 search).
 // Mouse events that SDL makes from touches (and the reverse) are ignored, so one hand is never
 // reported twice; the player also turns them off.
@@ -26,8 +28,14 @@ class InputTranslator {
 public:
     // A drag shorter than this (stage pixels) is no swipe.
     static constexpr double SWIPE_DISTANCE = 60;
-    // The zoom of one wheel notch.
+    // The zoom of one wheel notch forward, and of one back: a game that zooms out below 0.9 must see
+    // one notch back do it, which 1 / 1.1 (0.909) would not.
     static constexpr double WHEEL_ZOOM = 1.1;
+    static constexpr double WHEEL_ZOOM_BACK = 0.85;
+    // A pinch is sent once its factor since the last one sent reaches either: a game that judges each
+    // gesture alone (a zoom in at 1.1, out below 0.9) sees a slow pinch as the steps it is made of.
+    static constexpr double PINCH_SPREAD = 1.1;
+    static constexpr double PINCH_CLOSE = 0.9;
 
     InputTranslator(platform::display::InputRouter& router, int windowWidth, int windowHeight);
 
@@ -65,7 +73,7 @@ private:
     bool touchPoints() const;
     int freeFingerId() const;
 
-    // The two fingers of a pinch, by their SDL ids, and their distance at the last update.
+    // The two fingers of a pinch, by their SDL ids, and their distance at the last update sent.
     std::optional<double> pinchDistance() const;
     platform::display::Point pinchCentre() const;
     void pinchMoved();

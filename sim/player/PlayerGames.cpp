@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
 #include "sim/player/UsageError.hpp"
-#include "sim/catalogue/GameCatalogue.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
 
 namespace sim::player {
@@ -61,7 +61,8 @@ PlayerGame blackjackGame() {
                     settings.seed = *seed;
                 }
                 settings.startingBalance = startingBalance;
-                auto table = std::make_shared<blackjack::BlackjackTableServer>(stores.table, settings, stores.host);
+                auto table =
+                    std::make_shared<blackjack::BlackjackTableServer>(stores.table, settings, stores.host);
                 const std::int64_t kept = table->state().balance;
                 const auto balance = static_cast<std::uint32_t>(
                     std::clamp<std::int64_t>(kept, 0, std::numeric_limits<std::uint32_t>::max()));

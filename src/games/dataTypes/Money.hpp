@@ -1,7 +1,7 @@
 #pragma once
 
-#include <compare>
 #include <cmath>
+#include <compare>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -69,9 +69,9 @@ public:
     // means "as much as can be shown".
     constexpr std::uint32_t clampedUnsigned() const noexcept {
         return amount_ < 0 ? 0U
-                           : amount_ > std::numeric_limits<std::uint32_t>::max()
-                                 ? std::numeric_limits<std::uint32_t>::max()
-                                 : static_cast<std::uint32_t>(amount_);
+               : amount_ > std::numeric_limits<std::uint32_t>::max()
+                   ? std::numeric_limits<std::uint32_t>::max()
+                   : static_cast<std::uint32_t>(amount_);
     }
     constexpr std::int32_t clampedSigned() const noexcept {
         return amount_ < std::numeric_limits<std::int32_t>::min()   ? std::numeric_limits<std::int32_t>::min()

@@ -39,9 +39,10 @@ void BaseDeviceGame::start(std::shared_ptr<platform::host::IGamePlatform> platfo
     }
     _api = std::move(platform);
     auto& status = _api->status();
-    initializedNotice_.add(status.connect(ModuleStatusEvent::INITIALIZED_UPDATED, this,
-                                          &BaseDeviceGame::onInitializeUpdated));
-    untilStop_.add(_api->preloader().connect(PreloaderEvent::VISIBILE, this, &BaseDeviceGame::onShowPreloader));
+    initializedNotice_.add(
+        status.connect(ModuleStatusEvent::INITIALIZED_UPDATED, this, &BaseDeviceGame::onInitializeUpdated));
+    untilStop_.add(
+        _api->preloader().connect(PreloaderEvent::VISIBILE, this, &BaseDeviceGame::onShowPreloader));
     _api->banking().setBalanceChangedHandler(
         [this](std::uint32_t balance) { onGameUpdatedBalance(balance); });
     _dOC = _api->gameStage();

@@ -11,8 +11,11 @@
 #include "games/roulette/ZeroWheelPublishers.hpp"
 #include "games/roulette/config/BetConfig.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
+#include "platform/host/ApiPacketEvent.hpp"
 #include "platform/host/FileResponse.hpp"
+#include "platform/host/PacketResponse.hpp"
 #include "platform/time/Clock.hpp"
+#include "platform/xml/Document.hpp"
 #include "support/ErrorText.hpp"
 
 namespace roulette_test {
@@ -117,6 +120,29 @@ TEST_F(ModuleRoadTest, ASessionSettlesSpinsAgainstTheTable) {
     }
     EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Spin").size(), 12u);
     EXPECT_NE(table->state().balance, 100000);
+}
+
+// Every answer goes to the parser, whatever its verb; one it does not know changes nothing.
+TEST_F(ModuleRoadTest, EveryAnswerReachesTheParser) {
+    make();
+    startModule();
+    host->pumpUntilIdle();
+    test_support::PublicationRecorder answers;
+    answers.describe = [](const auto& record) {
+        return std::string(record.template dataAs<platform::xml::Node>().child("Id").attributeOr("verb", ""));
+    };
+    answers.follow("PUBLISHER_RESPONSE", "ON_DATA");
+    test_support::PublicationRecorder round;
+    round.follow(Logic::PUBLISHER_NAME, Logic::SERVICE_CHANGE_STATE);
+    for (const char* verb : {"Surrender", "Error"}) {
+        auto response = std::make_shared<platform::host::PacketResponse>();
+        response->packet =
+            platform::xml::Document::parse(std::string("<Packet><Id verb=\"") + verb + "\"/></Packet>").root();
+        platform::host::ApiPacketEvent event(platform::host::ApiPacketEvent::RECEIVED, response);
+        host->server().dispatchEvent(event);
+    }
+    EXPECT_THAT(answers.entries, ElementsAre("Surrender", "Error"));
+    EXPECT_TRUE(round.entries.empty());
 }
 
 TEST_F(ModuleRoadTest, AShownTutorialIsNotFetched) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "TweenFixture.hpp"
 #include "platform/events/Event.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/lang/Connection.hpp"
-#include "TweenFixture.hpp"
 
 namespace tween_test {
 namespace {
@@ -57,9 +57,7 @@ protected:
                  l.connections.add(f.dispatcher.connect(PING, &l, &Listener::onEvent));
              }},
             {"frame listener",
-             [](Sources& f, Listener& l) {
-                 l.connections.add(f.clock.connectFrame([&l] { ++l.calls; }));
-             }},
+             [](Sources& f, Listener& l) { l.connections.add(f.clock.connectFrame([&l] { ++l.calls; })); }},
             {"delayed clock call",
              [](Sources& f, Listener& l) {
                  l.connections.add(f.clock.connectLater(20, [&l] { ++l.calls; }));
@@ -114,8 +112,10 @@ TEST_F(ConnectionListTest, EndingAfterTheSourceIsGoneDoesNothing) {
 TEST_F(ConnectionListTest, AListenerMayEndItsOwnListDuringTheDispatch) {
     auto owner = std::make_unique<Listener>();
     int later = 0;
-    owner->connections.add(dispatcher.connect(PING, [&owner](Event&) { owner.reset(); }, false, 1));
-    owner->connections.add(dispatcher.connect(PING, [&later](Event&) { ++later; }, false, 0));
+    owner->connections.add(dispatcher.connect(
+        PING, [&owner](Event&) { owner.reset(); }, false, 1));
+    owner->connections.add(dispatcher.connect(
+        PING, [&later](Event&) { ++later; }, false, 0));
     Event event(PING);
     dispatcher.dispatchEvent(event);
     EXPECT_EQ(owner, nullptr);

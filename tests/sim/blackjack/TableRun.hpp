@@ -19,8 +19,8 @@
 namespace blackjack_test {
 
 using silverdeal_test::ClientStack;
-using silverdeal_test::PacketDetails;
 using silverdeal_test::DirectorAgent;
+using silverdeal_test::PacketDetails;
 using silverdeal_test::SendPacketAgent;
 using sim::blackjack::BlackjackTableServer;
 using sim::blackjack::HandTotals;
@@ -143,7 +143,8 @@ public:
                 ASSERT_TRUE(m.canDeal());
                 bet_ = BET;
                 ASSERT_TRUE(debit(bet_));
-                client_->request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, SendPacketAgent::DealBet::fromUnsigned(bet_));
+                client_->request(DirectorAgent::SERVICE_SEND_PACKET_DEAL,
+                                 SendPacketAgent::DealBet::fromUnsigned(bet_));
                 break;
             case Action::Hit:
                 ASSERT_TRUE(m.canHit());

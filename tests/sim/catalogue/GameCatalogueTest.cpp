@@ -69,7 +69,8 @@ GameEntry named(std::string name, bool withModule = true) {
 TEST(GameCatalogueTest, RefusesAnUnknownNameATwiceGivenOneAndAnEntryWithoutModule) {
     GameCatalogue games;
     games.add(named("one"));
-    EXPECT_EQ(test_support::errorText([&] { games.add(named("one")); }), "game one is in the catalogue already");
+    EXPECT_EQ(test_support::errorText([&] { games.add(named("one")); }),
+              "game one is in the catalogue already");
     EXPECT_EQ(test_support::errorText([&] { games.add(named("two", false)); }), "game two needs a module");
     EXPECT_EQ(test_support::errorText([&] { games.find("three"); }), "no game named three");
     EXPECT_FALSE(games.contains("two"));

@@ -156,7 +156,18 @@ TEST_F(InputTranslatorTest, TheWheelZoomsAboutThePointer) {
     ASSERT_EQ(heard.size(), 7U);
     EXPECT_EQ(heard[1], "gestureZoom 640,400 scale 1,1 offset 0,0");
     EXPECT_EQ(heard[2], "gestureZoom 640,400 scale 1.21,1.21 offset 0,0");
-    EXPECT_EQ(heard[5], "gestureZoom 640,400 scale 0.826446,0.826446 offset 0,0") << "flipped: the other way";
+    EXPECT_EQ(heard[5], "gestureZoom 640,400 scale 0.7225,0.7225 offset 0,0") << "flipped: the other way";
+
+    heard.clear();
+    wheel.wheel.y = 1;
+    wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    play({wheel});
+    wheel.wheel.y = -1;
+    play({wheel});
+    ASSERT_EQ(heard.size(), 6U);
+    EXPECT_EQ(heard[1], "gestureZoom 640,400 scale 1.1,1.1 offset 0,0");
+    EXPECT_EQ(heard[4], "gestureZoom 640,400 scale 0.85,0.85 offset 0,0")
+        << "one notch back zooms out where a game wants a factor below 0.9";
 }
 
 TEST_F(InputTranslatorTest, InTouchPointModeFingersAreTouchPointsNumberedFromZero) {
@@ -184,6 +195,25 @@ TEST_F(InputTranslatorTest, TwoFingersPinchAndTheFirstIsThePointer) {
                                    "gestureZoom 800,400 scale 1.5,1.5 offset 0,0",
                                    "gestureZoom 800,400 scale 1,1 offset 0,0", "mouseUp 320,400"))
         << "the pinch ends with its first finger up, and is no swipe";
+}
+
+TEST_F(InputTranslatorTest, APinchIsSentInStepsOfItsFactorSinceTheLastOneSent) {
+    stage->setInputMode(InputMode::gesture);
+    // Fingers 320 stage pixels apart spread to 336 (1.05, nothing sent), 360 (1.125 of 320), 380 and
+    // 400 (1.11 of 360); then close to 350 (0.875 of 400) and 340, 0.97 of 350, which sends nothing.
+    play({finger(SDL_FINGERDOWN, 5, 0.375F, 0.5F), finger(SDL_FINGERDOWN, 6, 0.625F, 0.5F)});
+    for (const float x : {0.6375F, 0.65625F, 0.671875F, 0.6875F, 0.6484375F, 0.640625F}) {
+        play({finger(SDL_FINGERMOTION, 6, x, 0.5F)});
+    }
+    std::vector<std::string> zooms;
+    for (const std::string& line : heard) {
+        if (line.starts_with("gestureZoom")) {
+            zooms.push_back(line.substr(0, line.find(" offset")));
+        }
+    }
+    EXPECT_THAT(zooms, ElementsAre("gestureZoom 640,400 scale 1,1", "gestureZoom 660,400 scale 1.125,1.125",
+                                   "gestureZoom 680,400 scale 1.11111,1.11111",
+                                   "gestureZoom 655,400 scale 0.875,0.875"));
 }
 
 TEST_F(InputTranslatorTest, InputSdlMakesFromTheOtherKindIsIgnored) {

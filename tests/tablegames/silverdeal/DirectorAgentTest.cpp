@@ -72,7 +72,8 @@ TEST_F(DirectorAgentTest, DealsTheWholeBalanceButNotOneUnitMore) {
     for (const auto& c : cases) {
         DirectorStack stack;
         stack.setUp(FIRST_REFRESH);
-        stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(c.bet)});
+        stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED,
+                                 DirectorAgent::BetValueRecord{Money::fromUnsigned(c.bet)});
         stack.log.clear();
         stack.click(ConsoleAgent::SERVICE_ON_DEAL_CLICKED, "btn_Deal");
         EXPECT_EQ(stack.take(), c.published) << c.bet;
@@ -86,7 +87,8 @@ TEST_F(DirectorAgentTest, DealsTheWholeBalanceButNotOneUnitMore) {
 
 TEST_F(DirectorAgentTest, InsuranceOnABetOf25Stakes12AndTheAnswerStandsABlackjack) {
     stack.setUp(FIRST_REFRESH);
-    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(25)});
+    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED,
+                             DirectorAgent::BetValueRecord{Money::fromUnsigned(25)});
     EXPECT_EQ(
         stack.take(),
         "SERVICE_ENABLE_BUTTON btn_Deal\nSERVICE_ENABLE_BUTTON btn_Clear\nSERVICE_DISABLE_BUTTON btn_Rebet");
@@ -172,9 +174,11 @@ TEST_F(DirectorAgentTest, TheWinStepPaysOnlyWhatTheRoundWon) {
 
 TEST_F(DirectorAgentTest, ClearAndRebetMoveOnlyChipsAndTheBet) {
     stack.setUp(FIRST_REFRESH);
-    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(0)});
+    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED,
+                             DirectorAgent::BetValueRecord{Money::fromUnsigned(0)});
     EXPECT_EQ(stack.take(), "");
-    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED, DirectorAgent::BetValueRecord{Money::fromUnsigned(750)});
+    stack.sequencer->publish(GfxServer::SERVICE_BET_VALUE_CHANGED,
+                             DirectorAgent::BetValueRecord{Money::fromUnsigned(750)});
     stack.log.clear();
     stack.click(ConsoleAgent::SERVICE_ON_CLEAR_CLICKED, "btn_Clear");
     EXPECT_EQ(stack.take(),
@@ -219,8 +223,8 @@ TEST_F(DirectorAgentTest, AnAnswerOfAnotherVerbOnlyPassesTheModelOn) {
     // Nor does one the host cannot carry (2^32 would wrap to a balance of 0): the reader refuses it
     // before the director hears of it.
     for (const char* balance : {"4294967296", "-5", "junk"}) {
-        stack.answer(packet("Error", std::string("<Error code=\"NO_ROUND\"/><Financial balance=\"") + balance +
-                                         "\"/>"));
+        stack.answer(packet(
+            "Error", std::string("<Error code=\"NO_ROUND\"/><Financial balance=\"") + balance + "\"/>"));
         EXPECT_EQ(stack.take(), "") << balance;
         EXPECT_EQ(stack.host->banking().balance(), 10000u) << balance;
     }

@@ -83,8 +83,7 @@ TEST_F(SendPacketAgentTest, SendsAtOnceWithoutWaitingForAnswers) {
 }
 
 TEST_F(SendPacketAgentTest, ADealWithoutItsBetIsRefused) {
-    EXPECT_THROW(client.request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, std::string("500")),
-                 std::exception);
+    EXPECT_THROW(client.request(DirectorAgent::SERVICE_SEND_PACKET_DEAL, std::string("500")), std::exception);
     host->pumpUntilIdle();
     EXPECT_TRUE(table->requests.empty());
 }

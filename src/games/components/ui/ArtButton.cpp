@@ -178,9 +178,11 @@ void ArtButton::listenToPointer() {
     if (!pointer_.empty()) {
         return;
     }
-    pointer_.add(_target->connect(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& e) { onPress(e); }));
+    pointer_.add(
+        _target->connect(MouseEvent::MOUSE_DOWN, [this](platform::events::Event& e) { onPress(e); }));
     pointer_.add(_target->connect(MouseEvent::ROLL_OUT, [this](platform::events::Event& e) { onLeave(e); }));
-    pointer_.add(_target->connect(MouseEvent::MOUSE_UP, [this](platform::events::Event& e) { onRelease(e); }));
+    pointer_.add(
+        _target->connect(MouseEvent::MOUSE_UP, [this](platform::events::Event& e) { onRelease(e); }));
 }
 
 void ArtButton::stopListeningToPointer() {

@@ -48,7 +48,8 @@ void TutorialAgent::configure() {
     placeOnCanvas(*overlay_, "x", "y");
     close_ = components::Assets::getClip(section().attributeOr("close", ""));
     placeOnCanvas(*close_, "closex", "closey");
-    closeConnections_.add(close_->connect(platform::display::MouseEvent::CLICK, this, &TutorialAgent::onClose));
+    closeConnections_.add(
+        close_->connect(platform::display::MouseEvent::CLICK, this, &TutorialAgent::onClose));
     const auto layer = sectionLayer();
     layer->addChild(overlay_);
     layer->addChild(close_);

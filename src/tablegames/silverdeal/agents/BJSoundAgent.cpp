@@ -5,8 +5,8 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/logicblocks/data/OptionsData.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
 #include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/utility/SoundConstants.hpp"
 

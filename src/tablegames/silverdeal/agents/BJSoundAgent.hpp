@@ -10,8 +10,9 @@
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
-// Plays the game's sounds through the host as one group. The group starts muted with the background
-// loop and follows the all-sounds option from the first options notice after it exists.
+// The sound agent ("PUBLISHER_ON_BJSOUNDAGENT"). Plays the game's sounds through the host as one group. The
+// group starts muted with the background loop and follows the all-sounds option from the first options notice
+// after it exists.
 class BJSoundAgent : public games::framework::server::Publisher {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_BJSOUNDAGENT";

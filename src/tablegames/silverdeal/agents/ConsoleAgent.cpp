@@ -12,12 +12,12 @@
 #include "games/logicblocks/publishers/PageServerCore.hpp"
 #include "platform/display/MouseEvent.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/packets/PacketDetails.hpp"
-#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/gfx/Felt.hpp"
-#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/packets/PacketDetails.hpp"
 #include "tablegames/silverdeal/table/buttons/BlackjackButton.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
@@ -89,7 +89,8 @@ void ConsoleAgent::defineServices() {
                         utility::DirectorServices::SERVICE_ENABLE_CONSOLE);
     Diplomat::subscribe(this, &ConsoleAgent::onDisableConsole, director,
                         utility::DirectorServices::SERVICE_DISABLE_CONSOLE);
-    Diplomat::subscribe(this, &ConsoleAgent::onEnableButton, director, utility::DirectorServices::SERVICE_ENABLE_BUTTON);
+    Diplomat::subscribe(this, &ConsoleAgent::onEnableButton, director,
+                        utility::DirectorServices::SERVICE_ENABLE_BUTTON);
     Diplomat::subscribe(this, &ConsoleAgent::onDisableButton, director,
                         utility::DirectorServices::SERVICE_DISABLE_BUTTON);
     Diplomat::subscribe(this, &ConsoleAgent::onBalanceUpdate, director,
@@ -223,9 +224,9 @@ void ConsoleAgent::onEnableConsole(TransportLayer& record) {
             show(ArtConstants::BTN_DEAL, false);
             show(ArtConstants::BTN_REBET, true);
         } else {
-            publish(SERVICE_SHOW_CHIPS,
-                    utility::DirectorServices::ChipsRecord{games::dataTypes::Money::fromUnsigned(model.financial_chipSize()),
-                                               utility::BlackJackConstants::CHIP_HAND1, true});
+            publish(SERVICE_SHOW_CHIPS, utility::DirectorServices::ChipsRecord{
+                                            games::dataTypes::Money::fromUnsigned(model.financial_chipSize()),
+                                            utility::BlackJackConstants::CHIP_HAND1, true});
             show(ArtConstants::BTN_CLEAR, true);
         }
     }

@@ -17,9 +17,10 @@ class BlackjackButton;
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
-// The player's controls on the felt: nine buttons, the paytable button and the balance. A click
-// becomes a click service for the round director; an enabling shows exactly the buttons the round
-// allows, and between a click and the next enabling every button is hidden and the host is busy.
+// The console ("PUBLISHER_ON_CONSOLEAGENT", ConsoleServices): the player's controls on the felt: nine
+// buttons, the paytable button and the balance. A click becomes a click service for the round director; an
+// enabling shows exactly the buttons the round allows, and between a click and the next enabling every button
+// is hidden and the host is busy.
 class ConsoleAgent : public games::framework::server::Publisher, public utility::ConsoleServices {
 public:
     static constexpr std::string_view BTN_PAYTABLE = "btn_Paytable";

@@ -15,11 +15,11 @@
 #include "platform/display/TouchEvent.hpp"
 #include "platform/host/ApiBankingEvent.hpp"
 #include "platform/lang/Conversions.hpp"
+#include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
+#include "tablegames/silverdeal/utility/ArtConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 #include "tablegames/silverdeal/utility/ConsoleServices.hpp"
 #include "tablegames/silverdeal/utility/SequencerServices.hpp"
-#include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
-#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utility/ArtConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
@@ -28,8 +28,8 @@ using games::framework::Diplomat;
 using games::logicblocks::data::types::TransViewReady;
 using games::logicblocks::publishers::NeoLoadServerCore;
 using packets::PacketRecord;
-using utility::BlackJackConstants;
 using utility::ArtConstants;
+using utility::BlackJackConstants;
 
 namespace {
 
@@ -93,17 +93,22 @@ void DirectorAgent::defineServices() {
     Diplomat::subscribe(this, &DirectorAgent::onPacketComplete,
                         packets::SilverDealResponsePacketPublisher::PUBLISHER_NAME,
                         packets::SilverDealResponsePacketPublisher::SERVICE_ON_PACKET_COMPLETE);
-    Diplomat::subscribe(this, &DirectorAgent::onArtAnimationCompleted, utility::SequencerServices::PUBLISHER_NAME,
+    Diplomat::subscribe(this, &DirectorAgent::onArtAnimationCompleted,
+                        utility::SequencerServices::PUBLISHER_NAME,
                         utility::SequencerServices::SERVICE_CARD_ANIMATION_COMPLETE);
     Diplomat::subscribe(this, &DirectorAgent::onBetValueChanged, utility::SequencerServices::PUBLISHER_NAME,
                         utility::SequencerServices::SERVICE_BET_VALUE_CHANGED);
-    for (const auto service :
-         {utility::ConsoleServices::SERVICE_ON_DEAL_CLICKED, utility::ConsoleServices::SERVICE_ON_STAND_CLICKED,
-          utility::ConsoleServices::SERVICE_ON_HIT_CLICKED, utility::ConsoleServices::SERVICE_ON_DOUBLE_CLICKED,
-          utility::ConsoleServices::SERVICE_ON_SPLIT_CLICKED, utility::ConsoleServices::SERVICE_ON_INSURANCE_CLICKED,
-          utility::ConsoleServices::SERVICE_ON_INSURANCE_NO_CLICKED, utility::ConsoleServices::SERVICE_ON_REBET_CLICKED,
-          utility::ConsoleServices::SERVICE_ON_CLEAR_CLICKED}) {
-        Diplomat::subscribe(this, &DirectorAgent::onButtonClicked, utility::ConsoleServices::PUBLISHER_NAME, service);
+    for (const auto service : {utility::ConsoleServices::SERVICE_ON_DEAL_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_STAND_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_HIT_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_DOUBLE_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_SPLIT_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_INSURANCE_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_INSURANCE_NO_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_REBET_CLICKED,
+                               utility::ConsoleServices::SERVICE_ON_CLEAR_CLICKED}) {
+        Diplomat::subscribe(this, &DirectorAgent::onButtonClicked, utility::ConsoleServices::PUBLISHER_NAME,
+                            service);
     }
     Diplomat::subscribe(this, &DirectorAgent::onBetChanged, utility::SequencerServices::PUBLISHER_NAME,
                         utility::SequencerServices::SERVICE_BET_CHANGED);
@@ -327,7 +332,8 @@ void DirectorAgent::deal() {
         return;
     }
     publish(SERVICE_CLEAN_TABLE_NEW_DEAL, CleanTableRecord{currentBet_});
-    publish(PREPARE_FOR_DEAL_INITIAL_CARDS, utility::ConsoleServices::ClickRecord{std::string(ArtConstants::BTN_DEAL)});
+    publish(PREPARE_FOR_DEAL_INITIAL_CARDS,
+            utility::ConsoleServices::ClickRecord{std::string(ArtConstants::BTN_DEAL)});
     publish(SERVICE_SEND_PACKET_DEAL, currentBet_);
 }
 

@@ -11,17 +11,17 @@
 #include "games/interfaces/IActor.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
 #include "tablegames/silverdeal/packets/PacketRecord.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
-// Runs the table: waits for the configuration, the first "Refresh" answer and the game's art, has
-// the console and the table built, turns every console click into debits, chip and card-back steps
-// and a request, every parsed answer into one presentation step, and every finished presentation
-// into an automatic stand at 21, a payout or an enabled console. Every bet is debited from the host's
-// balance before its request is sent.
+// The round director ("PUBLISHER_ON_DIRECTORAGENT", DirectorServices). Runs the table: waits for the
+// configuration, the first "Refresh" answer and the game's art, has the console and the table built, turns
+// every console click into debits, chip and card-back steps and a request, every parsed answer into one
+// presentation step, and every finished presentation into an automatic stand at 21, a payout or an enabled
+// console. Every bet is debited from the host's balance before its request is sent.
 class DirectorAgent : public games::framework::server::Publisher,
                       public games::interfaces::IActor,
                       public utility::DirectorServices {

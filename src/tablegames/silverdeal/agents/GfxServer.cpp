@@ -3,16 +3,13 @@
 #include <cmath>
 #include <map>
 
-#include "games/events/ChipPileEvent.hpp"
 #include "games/dataTypes/TableLimits.hpp"
+#include "games/events/ChipPileEvent.hpp"
 #include "games/framework/CorvidReference.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/framework/StageReference.hpp"
 #include "platform/host/ApiDeviceDialogButtons.hpp"
 #include "platform/lang/Conversions.hpp"
-#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
-#include "tablegames/silverdeal/utility/DirectorServices.hpp"
-#include "tablegames/silverdeal/packets/PacketRecord.hpp"
 #include "tablegames/silverdeal/events/ChipSelectorEvent.hpp"
 #include "tablegames/silverdeal/gfx/ChipGfx.hpp"
 #include "tablegames/silverdeal/gfx/ChipSelectorGfx.hpp"
@@ -21,16 +18,19 @@
 #include "tablegames/silverdeal/gfx/PointerGfx.hpp"
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
 #include "tablegames/silverdeal/gfx/TableGfx.hpp"
-#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/packets/PacketRecord.hpp"
 #include "tablegames/silverdeal/utility/ArtConstants.hpp"
+#include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
+#include "tablegames/silverdeal/utility/ConsoleServices.hpp"
+#include "tablegames/silverdeal/utility/DirectorServices.hpp"
 #include "tablegames/silverdeal/utility/DisposeUtility.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
-using games::framework::CorvidReference;
-using games::framework::Diplomat;
 using games::dataTypes::Money;
 using games::dataTypes::TableLimits;
+using games::framework::CorvidReference;
+using games::framework::Diplomat;
 using packets::PacketRecord;
 using C = utility::BlackJackConstants;
 
@@ -119,9 +119,10 @@ void GfxServer::buildWidgets(const platform::xml::Node& configuration) {
     messages_ = std::make_unique<gfx::MessageGfx>(configuration.child("messagePositions"), felt);
     chips_ = std::make_unique<gfx::ChipGfx>(configuration.child("Chips"), *felt);
     selector_ = std::make_unique<gfx::ChipSelectorGfx>(configuration.child("ChipSelector"),
-                                                       limits.maxBet.clampedSigned(), limits.minBet.clampedSigned(),
-                                                       *felt);
-    widgets_.add(selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
+                                                       limits.maxBet.clampedSigned(),
+                                                       limits.minBet.clampedSigned(), *felt);
+    widgets_.add(
+        selector_->connect(events::ChipSelectorEvent::CHIP_CHANGED, this, &GfxServer::onChipChanged));
     selector_->setSmallChipGfx(chips_->chipGraphics());
     selector_->moveTo();
     table_->plaqueMinVal(details_->config_MinBet());
@@ -259,8 +260,7 @@ void GfxServer::onFinishSequence(TransportLayer& record) {
         }
     }
     for (std::int32_t i = 1; i < details_->dealer_cardCount(); ++i) {
-        table_->showCard(details_->dealer().cardAt(i), i + 1, C::DEALER_HAND,
-                         details_->rules_hasSplit());
+        table_->showCard(details_->dealer().cardAt(i), i + 1, C::DEALER_HAND, details_->rules_hasSplit());
     }
     showScores(true);
     showPointer();
@@ -286,7 +286,8 @@ void GfxServer::onRefreshCards(TransportLayer& record) {
     table_->showCards(details_->dealer_cards(), C::DEALER_HAND, split);
     const platform::xml::Node response = answer.xml.child("Response");
     const platform::xml::Node config = response.child("GameConfig");
-    chips_->setLimits({signedAmount(config, "minBet"), signedAmount(config, "maxBet"), signedAmount(config, "minInc")});
+    chips_->setLimits(
+        {signedAmount(config, "minBet"), signedAmount(config, "maxBet"), signedAmount(config, "minInc")});
     const platform::xml::Node financial = response.child("Financial");
     const std::uint32_t chipSize = signedAmount(financial, "chipSize").clampedUnsigned();
     chips_->showChips(chipSize, C::CHIP_HAND1, true);
@@ -387,7 +388,8 @@ void GfxServer::onShowChips(TransportLayer& record) {
 }
 
 void GfxServer::onRemoveChips(TransportLayer& record) {
-    chips_->removeChips(static_cast<std::uint32_t>(record.dataAs<utility::DirectorServices::PlaceRecord>().place));
+    chips_->removeChips(
+        static_cast<std::uint32_t>(record.dataAs<utility::DirectorServices::PlaceRecord>().place));
 }
 
 void GfxServer::onRemoveAllChips(TransportLayer&) {

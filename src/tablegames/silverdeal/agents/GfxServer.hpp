@@ -8,8 +8,8 @@
 #include "games/framework/server/Publisher.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "tablegames/silverdeal/utility/SequencerServices.hpp"
 #include "tablegames/silverdeal/packets/PacketDetails.hpp"
+#include "tablegames/silverdeal/utility/SequencerServices.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 class TableGfx;
@@ -24,8 +24,8 @@ namespace brx::corvid::tablegames::silverdeal::agents {
 
 // The presentation sequencer: owns the table's widgets and turns each step the round director
 // announces into calls on them. One class plays the sequencer under two names: its publisher is
-// "ARTASSETSERVER" (SequencerServices) and its description "ArtAssetServer". Every sequence runs to its end inside the publication that starts
-// it and reports its completion before that publication returns.
+// "ARTASSETSERVER" (SequencerServices) and its description "ArtAssetServer". Every sequence runs to its end
+// inside the publication that starts it and reports its completion before that publication returns.
 class GfxServer : public games::framework::server::Publisher, public utility::SequencerServices {
 public:
     static constexpr std::string_view BOUNDARY_CHANGE = "BOUNDARYCHANGE";

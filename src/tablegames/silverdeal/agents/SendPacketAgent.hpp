@@ -9,9 +9,9 @@
 
 namespace brx::corvid::tablegames::silverdeal::agents {
 
-// Turns the round director's send services, and the end of the configuration, into request packets
-// for the host. It sends at once and keeps nothing: it neither waits for answers nor refuses a second
-// request.
+// The request sender ("PUBLISHER_ON_SENDPACKET"). Turns the round director's send services, and the end of
+// the configuration, into request packets for the host. It sends at once and keeps nothing: it neither waits
+// for answers nor refuses a second request.
 class SendPacketAgent : public games::framework::server::Publisher {
 public:
     static constexpr std::string_view PUBLISHER_NAME = "PUBLISHER_ON_SENDPACKET";

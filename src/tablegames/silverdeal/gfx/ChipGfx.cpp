@@ -134,7 +134,8 @@ std::shared_ptr<ChipPileSpriteRenderer> ChipGfx::pile(std::uint32_t place) const
 std::int32_t ChipGfx::showChips(std::uint32_t value, std::uint32_t place, bool ignoreServerSettings) {
     Money shown = Money::fromUnsigned(value);
     if (place != BlackJackConstants::CHIP_WIN && !ignoreServerSettings) {
-        shown = place == BlackJackConstants::CHIP_INS ? std::min(shown, limits_.maxBet) : limits_.clamp(shown);
+        shown =
+            place == BlackJackConstants::CHIP_INS ? std::min(shown, limits_.maxBet) : limits_.clamp(shown);
     }
     const std::int32_t amount = shown.clampedSigned();
     Place* target = placeOf(place);
@@ -188,8 +189,8 @@ void ChipGfx::startEvents() {
     if (!tapEvents_.empty() || !tapArea_) {
         return;
     }
-    tapEvents_.add(
-        tapArea_->connect(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) { onBetTap(); }));
+    tapEvents_.add(tapArea_->connect(platform::display::MouseEvent::CLICK,
+                                     [this](platform::events::Event&) { onBetTap(); }));
 }
 
 void ChipGfx::stopEvents() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/components/chips/ChipArt.hpp"
 #include "games/components/chips/ChipPileSpriteRenderer.hpp"
 #include "games/dataTypes/TableLimits.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
@@ -13,7 +14,6 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 

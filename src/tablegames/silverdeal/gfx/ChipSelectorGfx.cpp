@@ -168,8 +168,8 @@ void ChipSelectorGfx::startEvents() {
     if (!dec || !inc) {
         throw std::runtime_error("The art ChipSelector lacks dec_chip or inc_chip.");
     }
-    arrowEvents_.add(
-        dec->connect(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) { turn(false); }));
+    arrowEvents_.add(dec->connect(platform::display::MouseEvent::CLICK,
+                                  [this](platform::events::Event&) { turn(false); }));
     arrowEvents_.add(
         inc->connect(platform::display::MouseEvent::CLICK, [this](platform::events::Event&) { turn(true); }));
 }

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "games/components/chips/ChipArt.hpp"
 #include "games/dataTypes/TableLimits.hpp"
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/events/EventDispatcher.hpp"
 #include "platform/xml/Node.hpp"
-#include "games/components/chips/ChipArt.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
@@ -28,8 +28,8 @@ class ChipSelectorGfx : public platform::events::EventDispatcher, public games::
 public:
     static constexpr std::string_view ART = "ChipSelector";
 
-    // From the "ChipSelector" section, the maximum before the minimum, on the table's felt; a chip value of 0 or less in
-    // its list is refused with std::invalid_argument.
+    // From the "ChipSelector" section, the maximum before the minimum, on the table's felt; a chip value of 0
+    // or less in its list is refused with std::invalid_argument.
     ChipSelectorGfx(platform::xml::Node chipSelector, std::int32_t maxBet, std::int32_t minBet,
                     platform::display::DisplayObjectContainer& felt);
     ~ChipSelectorGfx() override = default;

@@ -27,7 +27,8 @@ std::shared_ptr<DisplayObjectContainer> Felt::find() {
     return felt;
 }
 
-std::shared_ptr<DisplayObjectContainer> Felt::child(const DisplayObjectContainer& felt, std::string_view name) {
+std::shared_ptr<DisplayObjectContainer> Felt::child(const DisplayObjectContainer& felt,
+                                                    std::string_view name) {
     auto found = std::dynamic_pointer_cast<DisplayObjectContainer>(felt.getChildByName(name));
     if (!found) {
         throw std::runtime_error("The Felt holds no " + std::string(name) + ".");

@@ -4,18 +4,18 @@
 #include "tablegames/silverdeal/gfx/Felt.hpp"
 #include "tablegames/silverdeal/gfx/ScoreGfx.hpp"
 #include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
-#include "tablegames/silverdeal/utility/MessageConstants.hpp"
 #include "tablegames/silverdeal/utility/CardUtility.hpp"
 #include "tablegames/silverdeal/utility/DirectorRelay.hpp"
 #include "tablegames/silverdeal/utility/DisposeUtility.hpp"
+#include "tablegames/silverdeal/utility/MessageConstants.hpp"
 #include "tablegames/silverdeal/utility/SectionValues.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::gfx {
 
 using packets::PacketDetails;
 using utility::BlackJackConstants;
-using utility::MessageConstants;
 using utility::CardUtility;
+using utility::MessageConstants;
 using utility::SectionValues;
 
 MessageGfx::MessageGfx(platform::xml::Node messagePositions,

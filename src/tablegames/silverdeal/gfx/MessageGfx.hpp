@@ -22,7 +22,8 @@ public:
 
     // Finds the Felt, its card layers and the score clips, which must exist already.
     // On the table's felt, after the scores.
-    MessageGfx(platform::xml::Node messagePositions, std::shared_ptr<platform::display::DisplayObjectContainer> felt);
+    MessageGfx(platform::xml::Node messagePositions,
+               std::shared_ptr<platform::display::DisplayObjectContainer> felt);
 
     // The refresh flag marks a resumed round: no sound is played.
     void showMessageFromDetails(const packets::PacketDetails& details, std::int32_t hand,

@@ -16,7 +16,8 @@ public:
 
     // Adds the arrow to the Felt, at its origin until the first pointing.
     // On the table's felt, beside its card layers.
-    PointerGfx(platform::xml::Node pointerPositions, const std::shared_ptr<platform::display::DisplayObjectContainer>& felt);
+    PointerGfx(platform::xml::Node pointerPositions,
+               const std::shared_ptr<platform::display::DisplayObjectContainer>& felt);
 
     // Hand 1 or 2 moves and shows the arrow; the dealer's hand hides it; any other value leaves it.
     void pointAt(std::int32_t hand);

@@ -21,7 +21,8 @@ public:
 
     // Adds the three score clips to the Felt, which the table has made.
     // On the table's felt, beside its card layers.
-    ScoreGfx(platform::xml::Node scorePositions, const std::shared_ptr<platform::display::DisplayObjectContainer>& felt);
+    ScoreGfx(platform::xml::Node scorePositions,
+             const std::shared_ptr<platform::display::DisplayObjectContainer>& felt);
 
     void showScore(std::int32_t totalCode, std::int32_t hand, std::int32_t cardCount);
     void clearScores();

@@ -42,8 +42,8 @@ std::vector<std::string_view> entries(std::string_view list, std::string_view wh
     const auto count = static_cast<std::size_t>(std::count(list.begin(), list.end(), ',')) + 1;
     if (count > PacketDetails::MAX_HAND_CARDS) {
         throw std::invalid_argument(std::string(where) + " lists " + std::to_string(count) +
-                                    " entries, more than the " + std::to_string(PacketDetails::MAX_HAND_CARDS) +
-                                    " cards a hand can hold");
+                                    " entries, more than the " +
+                                    std::to_string(PacketDetails::MAX_HAND_CARDS) + " cards a hand can hold");
     }
     std::vector<std::string_view> items;
     std::size_t start = 0;
@@ -88,7 +88,8 @@ std::vector<std::int32_t> readCardIds(const Node& card, std::string_view where) 
 // An empty entry is the unplayed code, as the runtime reads empty text.
 std::vector<std::int32_t> readTotalCodes(const Node& card, std::string_view where) {
     std::vector<std::int32_t> codes;
-    for (const std::string_view entry : entries(text(card, "handTotals"), std::string(where) + "/Card handTotals")) {
+    for (const std::string_view entry :
+         entries(text(card, "handTotals"), std::string(where) + "/Card handTotals")) {
         const auto code =
             integerIn(entry, BlackJackConstants::BJ_VALUE_UNPLAYED, BlackJackConstants::BJ_VALUE_SOFT21);
         if (!code) {
@@ -205,9 +206,9 @@ void checkHandTotals(const PacketDetails::Hand& hand, std::string_view where,
     cards.insert(cards.end(), hand.cards.begin(), hand.cards.begin() + static_cast<std::ptrdiff_t>(dealt));
     for (std::size_t i = 0; i < dealt; ++i) {
         if (!totalAgrees(cards, before.size() + i + 1, hand.scores[i])) {
-            throw std::invalid_argument(std::string(where) + " claims the total code " + std::to_string(hand.scores[i]) +
-                                        " after its card " + std::to_string(before.size() + i + 1) +
-                                        ", which its cards do not make");
+            throw std::invalid_argument(
+                std::string(where) + " claims the total code " + std::to_string(hand.scores[i]) +
+                " after its card " + std::to_string(before.size() + i + 1) + ", which its cards do not make");
         }
     }
 }
@@ -295,8 +296,8 @@ void PacketDetails::checkTotals(const PacketDetails& before, bool hand1) const {
 }
 
 void PacketDetails::checkClosingHand1(const Hand& before) const {
-    const std::vector<std::int32_t> earlier(before.cards.begin(),
-                                            before.cards.begin() + static_cast<std::ptrdiff_t>(dealtCards(before)));
+    const std::vector<std::int32_t> earlier(
+        before.cards.begin(), before.cards.begin() + static_cast<std::ptrdiff_t>(dealtCards(before)));
     const bool whole = dealtCards(hand1_) >= earlier.size() &&
                        std::equal(earlier.begin(), earlier.end(), hand1_.cards.begin());
     checkHandTotals(hand1_, "Player/Hand1", whole ? std::vector<std::int32_t>{} : earlier);

@@ -6,16 +6,13 @@
 #include <utility>
 
 #include "games/framework/CorvidReference.hpp"
-#include "games/framework/Diplomat.hpp"
 #include "platform/host/PacketRequest.hpp"
 #include "platform/xml/ElementBuilder.hpp"
-#include "tablegames/silverdeal/packets/SilverDealResponsePacketPublisher.hpp"
 #include "tablegames/silverdeal/utility/BlackJackConstants.hpp"
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
 using games::framework::CorvidReference;
-using games::framework::Diplomat;
 using utility::BlackJackConstants;
 
 namespace {
@@ -31,7 +28,8 @@ struct Answering {
 constexpr std::array<Answering, 7> ANSWERS{{
     {C::BLACKJACK_REFRESH_VERB, {C::BLACKJACK_REFRESH_VERB}},
     {C::BLACKJACK_START_VERB, {C::BLACKJACK_START_VERB}},
-    {C::BLACKJACK_HIT_VERB, {C::BLACKJACK_HIT_VERB, C::BLACKJACK_HITSTAY_VERB, C::BLACKJACK_HITSTAYSPLIT_VERB}},
+    {C::BLACKJACK_HIT_VERB,
+     {C::BLACKJACK_HIT_VERB, C::BLACKJACK_HITSTAY_VERB, C::BLACKJACK_HITSTAYSPLIT_VERB}},
     {C::BLACKJACK_STAY_VERB, {C::BLACKJACK_STAY_VERB, C::BLACKJACK_STAYSPLIT_VERB}},
     {C::BLACKJACK_DOUBLE_VERB, {C::BLACKJACK_DOUBLE_VERB}},
     {C::BLACKJACK_SPLIT_VERB, {C::BLACKJACK_SPLIT_VERB, C::BLACKJACK_SPLITONACE_VERB}},
@@ -43,10 +41,6 @@ constexpr std::array<Answering, 7> ANSWERS{{
 void Requests::send(std::string_view verb, const platform::xml::Node& body) {
     auto& corvid = CorvidReference::corvid();
     const platform::xml::Node art = corvid.moduleInformation().gameSet().child("art");
-    if (Diplomat::isPublisher(SilverDealResponsePacketPublisher::PUBLISHER_NAME)) {
-        Diplomat::publisherByName<SilverDealResponsePacketPublisher>(SilverDealResponsePacketPublisher::PUBLISHER_NAME)
-            ->requestSent(verb);
-    }
     corvid.server().sendPacket(platform::host::PacketRequest{std::string(verb), std::string(verb), body,
                                                              std::string(art.attributeOr("mid", "")),
                                                              std::string(art.attributeOr("cid", ""))});

@@ -15,8 +15,8 @@ public:
     // The verb of the table's refusal, which answers every request.
     static constexpr std::string_view ERROR_VERB = "Error";
 
-    // Hands the request to the host with the game's ids from its game-set record, and tells the
-    // answer reader, when one is registered, which request its next answer is to answer.
+    // Hands the request to the host with the game's ids from its game-set record; the module sends
+    // through SilverDealResponsePacketPublisher::sendRequest, which also tells the answer reader.
     static void send(std::string_view verb, const platform::xml::Node& body);
     static platform::xml::Node emptyRequest();
 

@@ -31,6 +31,13 @@ void SilverDealResponsePacketPublisher::defineServices() {
                         ResponseServerCore::PUBLISHER_NAME, ResponseServerCore::SERVICE_PACKET);
 }
 
+void SilverDealResponsePacketPublisher::sendRequest(std::string_view verb, const Node& body) {
+    if (Diplomat::isPublisher(PUBLISHER_NAME)) {
+        Diplomat::publisherByName<SilverDealResponsePacketPublisher>(PUBLISHER_NAME)->requestSent(verb);
+    }
+    Requests::send(verb, body);
+}
+
 void SilverDealResponsePacketPublisher::requestSent(std::string_view verb) {
     inFlight_ = std::string(verb);
 }
@@ -56,11 +63,12 @@ void SilverDealResponsePacketPublisher::onPacket(TransportLayer& record) {
 
 // The player is told through the host, and the table is asked for the whole round again, so that
 // the console comes back with what the table holds; a refused "Refresh" is not asked again.
-void SilverDealResponsePacketPublisher::refuse(const std::string& message, const std::optional<std::string>& asked) {
+void SilverDealResponsePacketPublisher::refuse(const std::string& message,
+                                               const std::optional<std::string>& asked) {
     CorvidReference::corvid().deviceDialogs().showSystemDialog(message, REFUSAL_TITLE,
                                                                platform::host::ApiDeviceDialogButtons::OK);
     if (asked != BlackJackConstants::BLACKJACK_REFRESH_VERB) {
-        Requests::send(BlackJackConstants::BLACKJACK_REFRESH_VERB, Requests::emptyRequest());
+        sendRequest(BlackJackConstants::BLACKJACK_REFRESH_VERB, Requests::emptyRequest());
     }
 }
 

@@ -13,7 +13,8 @@
 
 namespace brx::corvid::tablegames::silverdeal::packets {
 
-// Reads the blackjack sections of every whole answer into the one round model, derives what the
+// The response reader ("PUBLISHER_ON_SILVER_DEAL_RESPONSE_PACKET"), through which every request is
+// also sent. Reads the blackjack sections of every whole answer into the one round model, derives what the
 // player may do next and announces the parsed round, all inside the framework's delivery of the
 // answer. An answer that does not hold together (a verb that does not answer the request in flight,
 // a card id that is no card, a count past its list, a hand longer than a hand can be, a total its
@@ -33,8 +34,12 @@ public:
 
     void defineServices() override;
 
-    // The request whose answer comes next (packets::Requests tells it); an answer while none is known
-    // to be in flight is read by its verb alone.
+    // Hands a request to the host (packets::Requests) and tells the registered reader, when there is
+    // one, that its answer comes next; every request of the module goes this way.
+    static void sendRequest(std::string_view verb, const platform::xml::Node& body);
+
+    // The request whose answer comes next; an answer while none is known to be in flight is read by
+    // its verb alone.
     void requestSent(std::string_view verb);
 
     // The model, the same object for the module's life.

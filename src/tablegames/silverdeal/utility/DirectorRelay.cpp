@@ -11,7 +11,8 @@
 namespace brx::corvid::tablegames::silverdeal::utility {
 
 void DirectorRelay::publish(std::string_view service, platform::lang::Any payload) {
-    const auto director = games::framework::Broker::instance().publisherByName(DirectorServices::PUBLISHER_NAME);
+    const auto director =
+        games::framework::Broker::instance().publisherByName(DirectorServices::PUBLISHER_NAME);
     if (!director) {
         return;
     }

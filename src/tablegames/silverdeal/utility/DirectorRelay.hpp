@@ -12,8 +12,8 @@ class DirectorRelay {
 public:
     DirectorRelay() = delete;
 
-    // Publishes one of DirectorServices on the director's behalf; while no director is registered nobody could hear it, and
-    // nothing is published.
+    // Publishes one of DirectorServices on the director's behalf; while no director is registered nobody
+    // could hear it, and nothing is published.
     static void publish(std::string_view service, platform::lang::Any payload = {});
     // The sound id travels as a std::string.
     static void playSound(std::string_view soundId);

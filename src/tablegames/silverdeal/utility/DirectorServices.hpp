@@ -91,7 +91,6 @@ struct DirectorServices {
     struct BetValueRecord {
         Money value;
     };
-
 };
 
 }  // namespace brx::corvid::tablegames::silverdeal::utility

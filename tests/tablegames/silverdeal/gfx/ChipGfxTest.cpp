@@ -56,7 +56,8 @@ protected:
     }
 
     void buildSelector(std::int32_t maxBet, std::int32_t minBet) {
-        selector = std::make_unique<ChipSelectorGfx>(section("ChipSelector"), maxBet, minBet, *table->table());
+        selector =
+            std::make_unique<ChipSelectorGfx>(section("ChipSelector"), maxBet, minBet, *table->table());
         selector->addEventListener(ChipSelectorEvent::CHIP_CHANGED, [this](platform::events::Event& event) {
             chosen.push_back(event.as<ChipSelectorEvent>().currentChip);
             chips->setCurrentChip(event.as<ChipSelectorEvent>().currentChip);
@@ -246,11 +247,13 @@ TEST_F(ChipTest, AChipValueOfZeroOrLessIsRefusedAtSetUp) {
         const auto bad = sectionOf(std::string("<Chips><ValidList chips=\"") + list + "\"/></Chips>");
         EXPECT_THROW((ChipGfx{bad, *table->table()}), std::invalid_argument);
     }
-    EXPECT_EQ(
-        test_support::errorText([&] { ChipGfx{sectionOf(R"(<Chips><ValidList chips="25,0"/></Chips>)"), *table->table()}; }),
-        "Chips/ValidList: the chip value \"0\" is no whole number above 0");
-    EXPECT_THROW((ChipSelectorGfx{sectionOf(R"(<ChipSelector chips="100,-100"/>)"), 500, 100, *table->table()}),
-                 std::invalid_argument);
+    EXPECT_EQ(test_support::errorText([&] {
+                  ChipGfx{sectionOf(R"(<Chips><ValidList chips="25,0"/></Chips>)"), *table->table()};
+              }),
+              "Chips/ValidList: the chip value \"0\" is no whole number above 0");
+    EXPECT_THROW(
+        (ChipSelectorGfx{sectionOf(R"(<ChipSelector chips="100,-100"/>)"), 500, 100, *table->table()}),
+        std::invalid_argument);
 }
 
 TEST_F(ChipTest, AQueueAddsItsAmountsAndAnnouncesTheLast) {

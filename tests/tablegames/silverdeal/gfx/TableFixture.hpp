@@ -98,7 +98,7 @@ protected:
         config = platform::xml::Document::parse(readText(fixtureFolder() / "config.xml")).root();
         director = test_support::StandInPublisher::registered(
             DirectorServices::PUBLISHER_NAME, {std::string(DirectorServices::SERVICE_SOUND_PLAY),
-                                            std::string(DirectorServices::SERVICE_MAX_BET_REACHED)});
+                                               std::string(DirectorServices::SERVICE_MAX_BET_REACHED)});
         recorder = std::make_unique<test_support::PublicationRecorder>(published);
         recorder->follow(DirectorServices::PUBLISHER_NAME,
                          {DirectorServices::SERVICE_SOUND_PLAY, DirectorServices::SERVICE_MAX_BET_REACHED});
