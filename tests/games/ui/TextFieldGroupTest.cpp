@@ -157,6 +157,14 @@ TEST_F(TextFieldGroupTest, MembersLeaveByRemovalOrDisposalNoticeAndOthersKeepThe
     EXPECT_DOUBLE_EQ(a->scaleValue(), 1) << "a former member is not heard";
 }
 
+// A field lives on in the display list after its bridge: its resizes must not reach the bridge.
+TEST_F(TextFieldGroupTest, AFieldThatOutlivesItsBridgeNoLongerCallsIt) {
+    const auto field = string(100, 0);
+    { const StringTextFieldBridge gone("gone", field); }
+    EXPECT_FALSE(field->hasEventListener(TextFieldChangedEvent::RESIZED));
+    field->resize(0.5);
+}
+
 TEST_F(TextFieldGroupTest, TheIndexMakesEachGroupOnceAndKeepsTheFirstOfAnId) {
     const auto first = TextFieldGroupIndex::getGroup("index-test");
     EXPECT_EQ(TextFieldGroupIndex::getGroup("index-test"), first);

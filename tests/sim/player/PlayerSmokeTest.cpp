@@ -140,8 +140,9 @@ TEST_F(PlayerSmokeTest, AWiderWindowLetterboxesTheStage) {
     player->turn(50);
     // The stage, 640 wide, sits 80 pixels in from either side.
     const auto window = shot();
-    EXPECT_EQ(window->getPixel32(40, 200), kBlack);
-    EXPECT_EQ(window->getPixel32(760, 200), kBlack);
+    // A bar is black whatever alpha the display reads back for pixels nothing drew.
+    EXPECT_EQ(window->getPixel32(40, 200) & 0xFFFFFF, kBlack & 0xFFFFFF);
+    EXPECT_EQ(window->getPixel32(760, 200) & 0xFFFFFF, kBlack & 0xFFFFFF);
     EXPECT_EQ(window->getPixel32(120, 200), kWhite);
     EXPECT_EQ(window->getPixel32(180, 75), kRed);
     tap(80 + 200, 120);
