@@ -12,11 +12,14 @@
 #include <unistd.h>
 
 #include "MinimalRoad.hpp"
+#include "games/framework/Broker.hpp"
 #include "games/framework/ModuleTeardown.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/transportdata/FeltControllerData.hpp"
 #include "games/roulette/zerowheel.hpp"
 #include "platform/art/PackageReader.hpp"
+#include "platform/display/NodeDrawer.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/xml/XmlError.hpp"
 #include "sim/host/LocalHost.hpp"
@@ -58,6 +61,9 @@ inline void runRouletteRoad(RouletteRoadInput input) {
     using test_support::StandInPublisher;
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
+    if (!platform::display::NodeDrawer::isInstalled()) {
+        platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
+    }
     {
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
         try {
@@ -81,10 +87,12 @@ inline void runRouletteRoad(RouletteRoadInput input) {
         auto game = std::make_shared<brx::corvid::games::roulette::zerowheel>();
         try {
             host->startModule(game);
+            // The module's own felt input steps aside for a stand-in that places the road's bet; its chip
+            // controller draws the fuzzed pile anchors and ends the win.
+            brx::corvid::games::framework::Broker::instance().unRegisterPublisher(Logic::FELT_CONTROLLER);
             auto felt = StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET"});
             auto console = StandInPublisher::registered(Logic::CONSOLE_CONTROLLER, {"READY", "CONSOLE_SPIN"});
-            auto chips = StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY"});
-            for (auto* component : {felt.get(), console.get(), chips.get()}) {
+            for (auto* component : {felt.get(), console.get()}) {
                 component->publish("READY");
             }
             host->pumpUntilIdle();

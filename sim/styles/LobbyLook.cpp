@@ -88,7 +88,10 @@ LobbyLook LobbyLook::read(const StyleManager& manager) {
     readColour(manager, buttonKey, "chromeColor", look.button);
     readColour(manager, buttonKey, "color", look.buttonText);
     readColour(manager, std::string(buttonKey) + ".Positive", "chromeColor", look.positive);
+    readColour(manager, std::string(buttonKey) + ".Positive", "color", look.positiveText);
     readColour(manager, std::string(buttonKey) + ".Caution", "chromeColor", look.caution);
+    readColour(manager, modalHeaderKey, "PopUpBGEnd", look.panel);
+    readColour(manager, "pocketforge.lobby.LabelDisplaySkin", "title", look.text);
     readColour(manager, modalHeaderKey, "headerContainerGradStart", look.headerStart);
     readColour(manager, modalHeaderKey, "headerContainerGradEnd", look.headerEnd);
     readColour(manager, navButtonKey, "color", look.tabText);

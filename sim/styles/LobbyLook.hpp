@@ -30,6 +30,10 @@ struct LobbyLook {
     std::uint32_t button = 0xD0D0D0;
     std::uint32_t buttonText = 0x000000;
     std::uint32_t positive = 0xD0D0D0;
+    std::uint32_t positiveText = 0x000000;
+    // Surfaces and their text: the modal body's lower colour, the field titles.
+    std::uint32_t panel = 0xECECEC;
+    std::uint32_t text = 0x222222;
     std::uint32_t caution = 0xD0D0D0;
     std::uint32_t headerStart = 0x808080;
     std::uint32_t headerEnd = 0x606060;

@@ -82,10 +82,11 @@ struct Controllers {
                 brx::corvid::games::framework::Broker::instance().unRegisterPublisher(name);
             }
         }
-        return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"}),
+        return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET", "SERVICE_ZOOM_IN_START",
+                                                 "SERVICE_ZOOM_OUT_COMPLETE"}),
                 standIn(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),
-                standIn(Logic::CONSOLE_CONTROLLER, {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
-                                                    "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
+                standIn(Logic::CONSOLE_CONTROLLER, {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR",
+                                                    "CONSOLE_SPIN", "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
                 standIn(Logic::WHEEL_CONTROLLER,
                         {"READY", "SPIN_COMPLETE", "TRANSITION_IN_COMPLETE", "TRANSITION_OUT_COMPLETE"})};
     }
@@ -98,7 +99,8 @@ struct Controllers {
     }
 
 private:
-    static std::shared_ptr<StandInPublisher> standIn(std::string_view name, std::vector<std::string> services) {
+    static std::shared_ptr<StandInPublisher> standIn(std::string_view name,
+                                                     std::vector<std::string> services) {
         try {
             (void)brx::corvid::games::framework::Broker::instance().publisherByName(name);
             return nullptr;

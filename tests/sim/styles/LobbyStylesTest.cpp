@@ -46,6 +46,10 @@ TEST(LobbyStylesTest, OpeningAppliesTheBaseThemeThenTheBrandLayerAndClosingWithd
     const LobbyLook look = LobbyLook::read(*manager);
     EXPECT_EQ(look.button, 0x424242U);
     EXPECT_EQ(look.actionBar, 0x2A2A2AU);
+    EXPECT_EQ(look.positive, 0xDF2FE0U);
+    EXPECT_EQ(look.positiveText, 0xFFFFFFU);
+    EXPECT_EQ(look.panel, 0xECECECU);
+    EXPECT_EQ(look.text, 0x222222U);
     EXPECT_EQ(look.fontFamily, "Droid Sans");
     ASSERT_NE(look.logo, nullptr);
     EXPECT_EQ(look.logo->width(), 240);
