@@ -4,6 +4,7 @@
 #include "games/logicblocks/agents/CorvidSystemAgent.hpp"
 #include "games/roulette/chips/ChipController.hpp"
 #include "games/roulette/config/ConfigurationServer.hpp"
+#include "games/roulette/console/ConsoleController.hpp"
 #include "games/roulette/console/TutorialDisplay.hpp"
 #include "games/roulette/display/RouletteLayersAgent.hpp"
 #include "games/roulette/display/RouletteOptionDisplayServer.hpp"
@@ -45,6 +46,7 @@ const std::vector<ZeroWheelPublishers::Entry>& ZeroWheelPublishers::table() {
         entry<felt::FeltController>(),
         entry<felt::BetAutomation>(),
         entry<chips::ChipController>(),
+        entry<console::ConsoleController>(),
         entry<wheel::WheelController>(),
         entry<service::RealPlayerPromotionAgent>(),
         entry<console::TutorialDisplay>(),

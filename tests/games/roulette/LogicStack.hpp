@@ -75,9 +75,9 @@ struct Controllers {
     // Stand-ins for the controllers the broker does not hold yet; one already registered (the
     // module's own) is left to itself and its slot stays empty.
     static Controllers registered() {
-        // The module's own felt input and chip controller step aside: the tests drive the round
-        // through stand-ins for them.
-        for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER}) {
+        // The module's own felt input, chip controller and console step aside: the tests drive the
+        // round through stand-ins for them.
+        for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER, Logic::CONSOLE_CONTROLLER}) {
             if (brx::corvid::games::framework::Diplomat::isPublisher(name)) {
                 brx::corvid::games::framework::Broker::instance().unRegisterPublisher(name);
             }
