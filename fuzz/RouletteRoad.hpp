@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -9,14 +11,15 @@
 #include <string_view>
 #include <utility>
 
-#include <unistd.h>
-
 #include "MinimalRoad.hpp"
+#include "games/framework/Broker.hpp"
 #include "games/framework/ModuleTeardown.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
 #include "games/roulette/transportdata/FeltControllerData.hpp"
 #include "games/roulette/zerowheel.hpp"
 #include "platform/art/PackageReader.hpp"
+#include "platform/display/NodeDrawer.hpp"
+#include "platform/render/RasterNodeDrawer.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/xml/XmlError.hpp"
 #include "sim/host/LocalHost.hpp"
@@ -29,7 +32,8 @@ namespace fuzz {
 // test art, gathered once into a folder of the process's own.
 inline const std::filesystem::path& rouletteFiles() {
     static const std::filesystem::path root = [] {
-        auto folder = std::filesystem::temp_directory_path() / ("roulette_fuzz_" + std::to_string(::getpid()));
+        auto folder =
+            std::filesystem::temp_directory_path() / ("roulette_fuzz_" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "roulette");
         for (const char* from : {"assets/roulette", "tests/fixtures/roulette/art"}) {
@@ -58,10 +62,14 @@ inline void runRouletteRoad(RouletteRoadInput input) {
     using test_support::StandInPublisher;
     ModuleTeardown::startAfresh();
     ModuleTeardown::resetTime();
+    if (!platform::display::NodeDrawer::isInstalled()) {
+        platform::display::NodeDrawer::install(std::make_shared<platform::render::RasterNodeDrawer>());
+    }
     {
         auto table = std::make_shared<sim::host::ScriptedTableServer>();
         try {
-            for (const auto& [verb, answer] : {std::pair{"Refresh", input.refresh}, std::pair{"Spin", input.spin}}) {
+            for (const auto& [verb, answer] :
+                 {std::pair{"Refresh", input.refresh}, std::pair{"Spin", input.spin}}) {
                 if (!answer.empty()) {
                     table->add(verb, answer);
                 }
@@ -81,14 +89,18 @@ inline void runRouletteRoad(RouletteRoadInput input) {
         auto game = std::make_shared<brx::corvid::games::roulette::zerowheel>();
         try {
             host->startModule(game);
+            // The module's own felt input and console step aside for stand-ins that place the road's bet
+            // and spin; its chip controller draws the fuzzed pile anchors and ends the win.
+            brx::corvid::games::framework::Broker::instance().unRegisterPublisher(Logic::FELT_CONTROLLER);
+            brx::corvid::games::framework::Broker::instance().unRegisterPublisher(Logic::CONSOLE_CONTROLLER);
             auto felt = StandInPublisher::registered(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET"});
             auto console = StandInPublisher::registered(Logic::CONSOLE_CONTROLLER, {"READY", "CONSOLE_SPIN"});
-            auto chips = StandInPublisher::registered(Logic::CHIP_CONTROLLER, {"READY"});
-            for (auto* component : {felt.get(), console.get(), chips.get()}) {
+            for (auto* component : {felt.get(), console.get()}) {
                 component->publish("READY");
             }
             host->pumpUntilIdle();
-            felt->publish("PLACE_BET", brx::corvid::games::roulette::transportdata::FeltControllerData{2, 17});
+            felt->publish("PLACE_BET",
+                          brx::corvid::games::roulette::transportdata::FeltControllerData{2, 17});
             console->publish("CONSOLE_SPIN");
             // The module's wheel spins on the clock: long enough for the longest run and its settle.
             for (int frame = 0; frame < 500; ++frame) {

@@ -14,6 +14,7 @@
 #include "games/roulette/assets/AssetManager.hpp"
 #include "games/roulette/config/BetConfig.hpp"
 #include "games/roulette/config/ConfigurationServer.hpp"
+#include "games/roulette/console/TutorialDisplay.hpp"
 #include "games/roulette/constants/Constants.hpp"
 #include "games/roulette/display/RouletteLayersAgent.hpp"
 #include "games/roulette/logic/RouletteLogic.hpp"
@@ -41,15 +42,17 @@ namespace {
 using Arrival = std::shared_ptr<const FileResponse>;
 
 std::string packageFile(std::string_view name) {
-    return ModuleReference::moduleInfo().url() + std::string(name) + std::string(Constants::PACKAGE_EXTENSION);
+    return ModuleReference::moduleInfo().url() + std::string(name) +
+           std::string(Constants::PACKAGE_EXTENSION);
 }
 
 // A package the host could not give holds nothing to go on with.
 void requirePackage(const Arrival& response) {
     if (response->failed() || !response->package.package) {
-        throw std::runtime_error("ERROR: The file [" + response->request.id + "] (" + response->request.url +
-                                 ") could not be loaded: " +
-                                 (response->failed() ? response->failure : std::string("it holds no package")));
+        throw std::runtime_error(
+            "ERROR: The file [" + response->request.id + "] (" + response->request.url +
+            ") could not be loaded: " +
+            (response->failed() ? response->failure : std::string("it holds no package")));
     }
 }
 
@@ -62,8 +65,8 @@ const std::array<std::string, 50>& ZeroWheelKickStart::SOUND_IDS() {
             list[static_cast<std::size_t>(n)] = "snd_" + std::to_string(n);
         }
         const std::array<std::string_view, 13> rest = {
-            "snd_betsplease", "snd_black", "snd_red",      "snd_background", "snd_bounce1",
-            "snd_bounce2",    "snd_bounce3", "snd_chip1",  "snd_chip2",      "snd_roll",
+            "snd_betsplease", "snd_black",      "snd_red",   "snd_background", "snd_bounce1",
+            "snd_bounce2",    "snd_bounce3",    "snd_chip1", "snd_chip2",      "snd_roll",
             "snd_land",       "snd_playerwins", "snd_button"};
         for (std::size_t i = 0; i < rest.size(); ++i) {
             list[37 + i] = std::string(rest[i]);
@@ -103,7 +106,8 @@ void ZeroWheelKickStart::setup(std::shared_ptr<platform::host::ICorvidApi> api,
 }
 
 void ZeroWheelKickStart::onInit(Event&) {
-    Diplomat::subscribe(this, &ZeroWheelKickStart::exit, logicblocks::agents::CorvidSystemAgent::PUBLISHER_NAME,
+    Diplomat::subscribe(this, &ZeroWheelKickStart::exit,
+                        logicblocks::agents::CorvidSystemAgent::PUBLISHER_NAME,
                         logicblocks::agents::CorvidSystemAgent::SERVICE_EXIT, 10000);
     assets::AssetManager::instance().init();
     pooling::PoolManager::instance().createPools();
@@ -127,7 +131,8 @@ void ZeroWheelKickStart::fillBackground(bool fill) {
     graphics.clear();
     if (fill) {
         graphics.beginFill(BACKGROUND, 1);
-        graphics.drawRect(0, 0, framework::StageReference::stageWidth(), framework::StageReference::stageHeight());
+        graphics.drawRect(0, 0, framework::StageReference::stageWidth(),
+                          framework::StageReference::stageHeight());
         graphics.endFill();
     }
 }
@@ -174,8 +179,7 @@ void ZeroWheelKickStart::onFileLoaded(Event& event) {
         api()->sounds().add(response->package.package, std::vector<std::string>(ids.begin(), ids.end()),
                             Constants::SOUND_GROUP);
         fileReceived(response);
-        const auto& info = ModuleReference::moduleInfo();
-        if (api()->storage().loadData(info.type(), TUTORIAL_SHOWN_KEY).empty()) {
+        if (!console::TutorialDisplay::hasStoredData(console::TutorialDisplay::STORE_TUTORIAL_DISPLAYED)) {
             requestPackage(FILE_TUTORIAL, TUTORIAL_PACKAGE);
         } else {
             requestStrings();

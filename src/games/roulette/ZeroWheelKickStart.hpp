@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "games/framework/KickStart.hpp"
+#include "games/roulette/console/TutorialDisplay.hpp"
 #include "platform/host/FileResponse.hpp"
 #include "platform/lang/Connection.hpp"
 
@@ -13,9 +14,9 @@ namespace brx::corvid::games::roulette {
 
 // The roulette's start-up object. It keeps the framework's host wiring and exit chain, and replaces
 // its initialisation: at module-init it prepares the shared art (which sets the chip sizes), creates
-// the object pools, starts the frame clock, fills the background, registers the roulette's publishers and asks for its files
-// one after another: "config", "RealMoney", "Sounds", "Tutorial" (only while the tutorial has not been
-// shown) and "Strings". Each file is asked for only once the previous one has arrived and its
+// the object pools, starts the frame clock, fills the background, registers the roulette's publishers and
+// asks for its files one after another: "config", "RealMoney", "Sounds", "Tutorial" (only while the tutorial
+// has not been shown) and "Strings". Each file is asked for only once the previous one has arrived and its
 // publication has run to the end. A file the host could not give stops the chain with an error naming
 // it. Every server answer goes to the roulette's parser.
 //
@@ -28,14 +29,13 @@ public:
     static constexpr std::string_view FILE_CONFIG = "config";
     static constexpr std::string_view FILE_REAL_MONEY = "RealMoney";
     static constexpr std::string_view FILE_SOUNDS = "Sounds";
-    static constexpr std::string_view FILE_TUTORIAL = "Tutorial";
+    static constexpr std::string_view FILE_TUTORIAL = console::TutorialDisplay::FILE_NAME;
     static constexpr std::string_view FILE_STRINGS = "Strings";
     // File names in the game folder; the packages take the package extension.
     static constexpr std::string_view REAL_MONEY_PACKAGE = "winrealmoney";
     static constexpr std::string_view SOUNDS_PACKAGE = "zerowheel_sounds";
     static constexpr std::string_view TUTORIAL_PACKAGE = "tutorial-roulette";
     static constexpr std::string_view STRINGS_FILE = "strings.xml";
-    static constexpr std::string_view TUTORIAL_SHOWN_KEY = "tutorialdisplayed";
 
     static constexpr double FRAME_RATE = 30;
     static constexpr std::uint32_t BACKGROUND = 0x355460;

@@ -15,6 +15,7 @@
 #include "games/roulette/logic/BetLayout.hpp"
 #include "games/roulette/logic/GameState.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
+#include "games/roulette/multitouch/GestureSpriteEvent.hpp"
 #include "games/roulette/pooling/PoolManager.hpp"
 #include "games/roulette/transportdata/BetData.hpp"
 #include "games/roulette/transportdata/FeltControllerData.hpp"
@@ -257,6 +258,28 @@ TEST_F(ChipControllerTest, ATeardownDuringAFlightReturnsEverythingAndThePoolsRes
     EXPECT_EQ(PoolManager::instance().bitmapPool()->usageCount(), 0);
     EXPECT_EQ(PoolManager::instance().animationPool()->usageCount(), 0);
     EXPECT_NO_THROW(PoolManager::dispose());
+}
+
+TEST_F(ChipControllerTest, ABubbleNearTheFeltsEdgeMovesInwardsAndKeepsItsHeight) {
+    bet(2, 0, 500, "A long refusal near the felt's left edge");
+    const double plate = controller->toolTip()->textBounds().width + 10;
+    EXPECT_DOUBLE_EQ(controller->toolTip()->x(), plate / 2) << "the plate starts at the felt's left edge";
+    EXPECT_DOUBLE_EQ(controller->toolTip()->y(), pile(2, 0).y() - 50);
+    logic->publish("SHOW_TOAST_MESSAGE", ToastData{1, 5, "A long refusal near the felt's right edge"});
+    const double right = controller->toolTip()->textBounds().width + 10;
+    EXPECT_LE(controller->toolTip()->x() + right / 2, 1600);
+}
+
+TEST_F(ChipControllerTest, TheFeltIsDrawnUnsmoothedWhileItZoomsIn) {
+    EXPECT_TRUE(controller->feltCanvas()->smoothing());
+    brx::corvid::games::roulette::multitouch::GestureSpriteEvent zoomIn(
+        brx::corvid::games::roulette::multitouch::GestureSpriteEvent::ZOOM_IN_START);
+    felt->dispatchEvent(zoomIn);
+    EXPECT_FALSE(controller->feltCanvas()->smoothing());
+    brx::corvid::games::roulette::multitouch::GestureSpriteEvent zoomedOut(
+        brx::corvid::games::roulette::multitouch::GestureSpriteEvent::ZOOM_OUT_COMPLETE);
+    felt->dispatchEvent(zoomedOut);
+    EXPECT_TRUE(controller->feltCanvas()->smoothing());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ using platform::display::Point;
 class FeltRoadTest : public ModuleStack {
 protected:
     void play() {
+        // On a first visit the tutorial lies over the felt until closed.
+        storage->saveData("roulette", "tutorialdisplayed", "true");
         make();
         host->startModule(game);
         host->pumpUntilIdle();

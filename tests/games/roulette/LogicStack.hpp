@@ -75,17 +75,18 @@ struct Controllers {
     // Stand-ins for the controllers the broker does not hold yet; one already registered (the
     // module's own) is left to itself and its slot stays empty.
     static Controllers registered() {
-        // The module's own felt input and chip controller step aside: the tests drive the round
-        // through stand-ins for them.
-        for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER}) {
+        // The module's own felt input, chip controller and console step aside: the tests drive the
+        // round through stand-ins for them.
+        for (const std::string_view name : {Logic::FELT_CONTROLLER, Logic::CHIP_CONTROLLER, Logic::CONSOLE_CONTROLLER}) {
             if (brx::corvid::games::framework::Diplomat::isPublisher(name)) {
                 brx::corvid::games::framework::Broker::instance().unRegisterPublisher(name);
             }
         }
-        return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET"}),
+        return {standIn(Logic::FELT_CONTROLLER, {"READY", "PLACE_BET", "CLEAR_BET", "SERVICE_ZOOM_IN_START",
+                                                 "SERVICE_ZOOM_OUT_COMPLETE"}),
                 standIn(Logic::CHIP_CONTROLLER, {"READY", "WIN_ANIMATION_COMPLETE"}),
-                standIn(Logic::CONSOLE_CONTROLLER, {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR", "CONSOLE_SPIN",
-                                                    "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
+                standIn(Logic::CONSOLE_CONTROLLER, {"READY", "CHIP_SIZES_VALIDATED", "CONSOLE_CLEAR",
+                                                    "CONSOLE_SPIN", "CONSOLE_REBET", "CHIP_SELECTOR_CHANGE"}),
                 standIn(Logic::WHEEL_CONTROLLER,
                         {"READY", "SPIN_COMPLETE", "TRANSITION_IN_COMPLETE", "TRANSITION_OUT_COMPLETE"})};
     }
@@ -98,7 +99,8 @@ struct Controllers {
     }
 
 private:
-    static std::shared_ptr<StandInPublisher> standIn(std::string_view name, std::vector<std::string> services) {
+    static std::shared_ptr<StandInPublisher> standIn(std::string_view name,
+                                                     std::vector<std::string> services) {
         try {
             (void)brx::corvid::games::framework::Broker::instance().publisherByName(name);
             return nullptr;

@@ -11,6 +11,7 @@
 #include "games/roulette/ZeroWheelPublishers.hpp"
 #include "games/roulette/config/BetConfig.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
+#include "platform/display/Sprite.hpp"
 #include "platform/host/ApiPacketEvent.hpp"
 #include "platform/host/FileResponse.hpp"
 #include "platform/host/PacketResponse.hpp"
@@ -143,6 +144,57 @@ TEST_F(ModuleRoadTest, EveryAnswerReachesTheParser) {
     }
     EXPECT_THAT(answers.entries, ElementsAre("Surrender", "Error"));
     EXPECT_TRUE(round.entries.empty());
+}
+
+// Each file by its id, address and kind, and the sounds given to the host by their ids in order.
+TEST_F(ModuleRoadTest, TheFilesAndSoundsAreAskedForByTheirNames) {
+    make();
+    startModule();
+    host->pumpUntilIdle();
+    EXPECT_THAT(loads(), ElementsAre("server.loadFile id=config url=roulette/zerowheel_config.xml content=xml",
+                                     "server.loadFile id=RealMoney url=roulette/winrealmoney.art.xml content=package",
+                                     "server.loadFile id=Sounds url=roulette/zerowheel_sounds.art.xml content=package",
+                                     "server.loadFile id=Tutorial url=roulette/tutorial-roulette.art.xml content=package",
+                                     "server.loadFile id=Strings url=roulette/strings.xml content=xml"));
+    std::string sounds;
+    for (int n = 0; n <= 36; ++n) {
+        sounds += "snd_" + std::to_string(n) + ",";
+    }
+    sounds +=
+        "snd_betsplease,snd_black,snd_red,snd_background,snd_bounce1,snd_bounce2,snd_bounce3,snd_chip1,snd_chip2,"
+        "snd_roll,snd_land,snd_playerwins,snd_button";
+    const auto added = host->log().entriesStartingWith("sounds.add ");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_THAT(added.front(), ::testing::EndsWith(" group=Roulette ids=" + sounds));
+}
+
+// The game runs at 30 frames a second on its own background, which the clean-up takes away again.
+TEST_F(ModuleRoadTest, TheGameFillsItsBackgroundAtThirtyFrames) {
+    make();
+    host->stage()->setFrameRate(24);
+    startModule();
+    EXPECT_EQ(host->stage()->frameRate(), 30);
+    auto sprite = std::dynamic_pointer_cast<platform::display::Sprite>(host->gameStage());
+    ASSERT_NE(sprite, nullptr);
+    const auto& drawn = sprite->graphics().commands();
+    ASSERT_FALSE(drawn.empty());
+    const auto* fill = std::get_if<platform::display::command::BeginFill>(&drawn.front());
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(fill->fill, platform::display::FillStyle(platform::display::SolidFill{0x355460, 1}));
+    double right = 0;
+    double bottom = 0;
+    for (const auto& command : drawn) {
+        if (const auto* line = std::get_if<platform::display::command::LineTo>(&command)) {
+            right = std::max(right, line->to.x);
+            bottom = std::max(bottom, line->to.y);
+        }
+    }
+    EXPECT_EQ(right, 800);
+    EXPECT_EQ(bottom, 480);
+    host->pumpUntilIdle();
+    host->stopModule();
+    host->pumpUntilIdle();
+    EXPECT_TRUE(sprite->graphics().commands().empty());
 }
 
 TEST_F(ModuleRoadTest, AShownTutorialIsNotFetched) {

@@ -23,9 +23,9 @@
 namespace roulette_test {
 
 // The roulette module served from its game folder (assets/roulette with the test art) by a local host,
-// its module art in the host's classes, against the roulette table. The felt, chip and console
-// controllers, which the module does not have yet, are stand-ins registered after its own publishers;
-// the wheel is the module's own and runs on the clock.
+// its module art in the host's classes, against the roulette table. The module's felt, chip and
+// console controllers step aside for stand-ins registered after its own publishers, through which
+// the tests drive the round; the wheel is the module's own and runs on the clock.
 class ModuleStack : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ModuleStack.hpp"
 #include "games/framework/Diplomat.hpp"
@@ -34,20 +36,26 @@ TEST_P(StoredSoundSwitchTest, IsReadBeforeTheFirstRefreshAndSetsTheSoundGroup) {
     test_support::PublicationRecorder updates;
     // After the sound agent, which follows at priority 0.
     updates.follow(OptionsData::PUBLISHER_NAME, OptionsData::SERVICE_UPDATE, -1);
-    std::size_t refreshesSentAtUpdate = 99;
-    bool mutedAtUpdate = !c.muted;
+    struct Seen {
+        std::size_t refreshesSent;
+        bool coins, allSoundsOff, muted;
+    };
+    std::vector<Seen> seen;
     updates.then = [&](auto& record) {
-        refreshesSentAtUpdate = host->log().entriesStartingWith("server.sendPacket verb=Refresh").size();
         const auto* options = record.template dataAs<OptionsData::Payload>();
-        EXPECT_TRUE(options->displayAsCoins());
-        EXPECT_EQ(options->switchOffAllSounds(), c.muted);
-        mutedAtUpdate = host->localSounds().group("Roulette")->mute();
+        seen.push_back({host->log().entriesStartingWith("server.sendPacket verb=Refresh").size(),
+                        options->displayAsCoins(), options->switchOffAllSounds(),
+                        host->localSounds().group("Roulette")->mute()});
     };
     startModule();
     host->pumpUntilIdle();
-    ASSERT_EQ(updates.entries.size(), 1u);
-    EXPECT_EQ(refreshesSentAtUpdate, 0u);
-    EXPECT_EQ(mutedAtUpdate, c.muted);
+    // The options page's first update and the re-read come on the same file, in no fixed order; the
+    // re-read is the one that carries the stored coins option.
+    const auto reread = std::find_if(seen.begin(), seen.end(), [](const Seen& s) { return s.coins; });
+    ASSERT_NE(reread, seen.end());
+    EXPECT_EQ(reread->refreshesSent, 0u);
+    EXPECT_EQ(reread->allSoundsOff, c.muted);
+    EXPECT_EQ(reread->muted, c.muted);
     EXPECT_EQ(host->localSounds().group("Roulette")->mute(), c.muted);
     EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Refresh").size(), 1u);
 }

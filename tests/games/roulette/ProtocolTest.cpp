@@ -131,5 +131,42 @@ TEST_F(ProtocolTest, AnswersThatDoNotHoldTogetherAreRefused) {
     EXPECT_EQ(take(), std::vector<std::string>{});
 }
 
+
+// The parser alone: how an amount's text and a layout's pieces are read.
+TEST(ResponseReadingTest, AmountsAndLayoutPiecesReadAsNumbersOrZero) {
+    using brx::corvid::games::framework::Broker;
+    using brx::corvid::games::framework::Diplomat;
+    using brx::corvid::games::framework::ModuleTeardown;
+    ModuleTeardown::startAfresh();
+    auto parser = std::make_shared<roulette::service::ResponseServer>();
+    Broker::instance().registerPublisher(parser);
+    struct Case {
+        std::string balance;  // the attribute as written, or none when empty
+        std::string piece;    // the 30th value of winBetArea
+        std::uint32_t balanceRead;
+        std::int32_t pieceRead;
+    };
+    const std::vector<Case> cases = {
+        {"balance=\"12\"", "500", 12, 500},      {"balance=\"12.9\"", "2.7", 12, 2},
+        {"balance=\"\"", "", 0, 0},              {"balance=\"abc\"", "x", 0, 0},
+        {"balance=\"12px\"", "5px", 0, 0},       {"", "-5", 0, -5},
+        {"balance=\" 7 \"", " 8 ", 7, 8},
+    };
+    for (const Case& c : cases) {
+        std::string area;
+        for (int i = 0; i < 157; ++i) {
+            area += std::string(i ? "," : "") + (i == 29 ? c.piece : "0");
+        }
+        const std::string xml = "<Packet><Id verb=\"Spin\"/><Response><Financial " + c.balance +
+                                "/><Spin winPos=\"1\" winBetArea=\"" + area + "\"/></Response></Packet>";
+        test_support::PublicationRecorder::TransportLayer record{
+            platform::lang::Any(platform::xml::Document::parse(xml).root())};
+        Diplomat::syndicate(*parser, roulette::service::ResponseServer::SERVICE_ON_DATA, &record);
+        EXPECT_EQ(parser->resultData()->balance, c.balanceRead) << c.balance;
+        EXPECT_EQ(parser->resultData()->winBetArea[2][17], c.pieceRead) << c.piece;
+    }
+    ModuleTeardown::startAfresh();
+}
+
 }  // namespace
 }  // namespace roulette_test

@@ -40,6 +40,25 @@ TEST_F(RoundLogicTest, TheGateOpensOnceWhenFourComponentsAndThreeFilesAreIn) {
     EXPECT_EQ(sent(*host, "Refresh"), 1u);
 }
 
+// The layers' notice and two sections reach the components under the logic's own services, the
+// record passed on as it came.
+TEST_F(RoundLogicTest, TheLayersAndTwoSectionsAreRelayedUnderItsOwnNames) {
+    auto config = StandInPublisher::registered("AGENT_CONFIG", {"CHIP_PILE_CONFIG", "FELT_AREA"});
+    auto layers = StandInPublisher::registered("AGENT_LAYERS", {"LAYERSDONE"});
+    test_support::PublicationRecorder relayed;
+    relayed.describe = [](const auto& record) {
+        const auto* section = record.data().template tryAs<std::string>();
+        return std::string(record.service()) + (section ? "=" + *section : "");
+    };
+    for (const char* service : {"LAYERS", "CONFIG_CHIP_PILES", "CONFIG_FELT_HIT_AREA"}) {
+        relayed.follow(Logic::PUBLISHER_NAME, service);
+    }
+    config->publish("CHIP_PILE_CONFIG", platform::lang::Any(std::string("piles")));
+    config->publish("FELT_AREA", platform::lang::Any(std::string("rects")));
+    layers->publish("LAYERSDONE");
+    EXPECT_THAT(relayed.entries, ElementsAre("CONFIG_CHIP_PILES=piles", "CONFIG_FELT_HIT_AREA=rects", "LAYERS"));
+}
+
 TEST_F(RoundLogicTest, TheRefreshAnswerSetsTheTableAndOpensTheFirstRound) {
     openGate();
     take();
@@ -49,7 +68,9 @@ TEST_F(RoundLogicTest, TheRefreshAnswerSetsTheTableAndOpensTheFirstRound) {
     EXPECT_TRUE(host->localStatus().initialized());
     EXPECT_EQ(BetConfig::ALL_LIMITS()[0], 18000);
     EXPECT_FALSE(logic->betBook()->hasReBet());
-    EXPECT_EQ(host->log().entriesStartingWith("sounds.play id=snd_background").size(), 1u);
+    EXPECT_EQ(host->log().entriesStartingWith("sounds.play id=snd_background group=Roulette start=0 loops=2147483647")
+                  .size(),
+              1u);
 }
 
 TEST_F(RoundLogicTest, PlacementsFollowTheMinimumTheRoomAndTheLimit) {
@@ -143,6 +164,21 @@ TEST_F(RoundLogicTest, ARoundRunsFromTheSpinToTheRebet) {
     // The next round may be the same bet again.
     console->publish("CONSOLE_REBET");
     EXPECT_THAT(take(), ElementsAre("DRAW_CHIP_COLLECTION", "CHANGE_STATE=1", "UPDATE_BET=1000"));
+}
+
+TEST_F(RoundLogicTest, AWinOfNothingPlaysNoWinSoundButShowsTheMarker) {
+    ready(10000);
+    place(2, 17);
+    console->publish("CONSOLE_SPIN");
+    wheel->publish("TRANSITION_IN_COMPLETE");
+    answer("<Packet><Id verb=\"Spin\"/><Response><Financial balance=\"9900\" winAmt=\"0\"/>"
+           "<Spin winPos=\"3\" winBetArea=\"" + wireStakes({}) + "\"/></Response></Packet>");
+    take();
+    wheel->publish("SPIN_COMPLETE");
+    EXPECT_THAT(take(), ElementsAre("CHANGE_STATE=3", "CHANGE_STATE=4", "UPDATE_BALANCE=9900", "UPDATE_WIN=0"));
+    wheel->publish("TRANSITION_OUT_COMPLETE");
+    EXPECT_THAT(take(), ElementsAre("WHEEL_FADE_OUT_COMPLETE", "START_WIN_ANIMATION=3"));
+    EXPECT_TRUE(host->log().entriesStartingWith("sounds.play id=snd_playerwins").empty());
 }
 
 TEST_F(RoundLogicTest, TheFundsAreThoseOfTheLastAnswer) {

@@ -81,6 +81,8 @@ TEST_F(BrowserOpenerTest, OpensEachRecordedRequestOnceAndNothingElse) {
     hostLog.add("host.startModule");
     hostLog.add("host.openInBrowser address=https://one.example/");
     opener.follow(hostLog);
+    // Openers are not waited for, so two at once may write in either order: let the first finish.
+    ASSERT_EQ(calledWith(1), "1\nhttps://one.example/\n");
     hostLog.add("host.openInBrowser address=http://two.example/terms");
     opener.follow(hostLog);
     opener.follow(hostLog);

@@ -38,6 +38,8 @@ protected:
     void tryConfigure();
     // The conductor as it announced itself; null before.
     ConductorAgentCore::Payload conductor() const noexcept { return conductor_; }
+    // Whether the section has arrived (possibly empty), for a subclass with conditions of its own.
+    bool sectionArrived() const noexcept { return sectionIn_; }
     // The section's first element; an empty node when the configuration has none.
     const platform::xml::Node& section() const noexcept { return section_; }
     // A whole-number attribute of the section, the fraction cut; 0 when absent or empty.

@@ -99,6 +99,8 @@ protected:
     void configureCheckBoxes();
     void configureButtons();
     void onPagesLoaded(TransportLayer& record);
+    // The swipe pages have announced "LOADED".
+    bool pagesLoaded() const noexcept { return pagesLoaded_; }
     bool getCheckBoxValue(std::string_view name) const;
 
 private:

@@ -166,17 +166,25 @@ bool PageServerCore::isConsole(const platform::display::DisplayObject* target) {
 }
 
 void PageServerCore::onTouchBegin(platform::events::Event& event) {
-    if (interrupted_ || isConsole(dynamic_cast<const platform::display::DisplayObject*>(event.target()))) {
+    const auto& touch = event.as<TouchEvent>();
+    if (!beginDrag(dynamic_cast<const platform::display::DisplayObject*>(event.target()),
+                   {touch.stageX, touch.stageY})) {
         return;
     }
     stopListeningForBegins();
     listenForDrag();
-    const auto& touch = event.as<TouchEvent>();
-    _startTouch = _lastTouch = {touch.stageX, touch.stageY};
+}
+
+bool PageServerCore::beginDrag(const platform::display::DisplayObject* target, platform::display::Point at) {
+    if (interrupted_ || isConsole(target)) {
+        return false;
+    }
+    _startTouch = _lastTouch = at;
     _distanceDraggedX = 0;
     _distanceDraggedY = 0;
     _updating = false;
     _update = 0;
+    return true;
 }
 
 void PageServerCore::onTouchUpdate(platform::events::Event& event) {
@@ -184,10 +192,14 @@ void PageServerCore::onTouchUpdate(platform::events::Event& event) {
         return;
     }
     const auto& touch = event.as<TouchEvent>();
-    _distanceDraggedY = touch.stageY - _lastTouch.y;
-    _distanceDraggedX = touch.stageX - _lastTouch.x;
+    dragStep({touch.stageX, touch.stageY});
+}
+
+void PageServerCore::dragStep(platform::display::Point at) {
+    _distanceDraggedY = at.y - _lastTouch.y;
+    _distanceDraggedX = at.x - _lastTouch.x;
     _currentX.x += _distanceDraggedX;
-    _lastTouch.x = touch.stageX;
+    _lastTouch.x = at.x;
     if (!_updating && std::abs(_distanceDraggedX) > TOUCH_UPDATE_STEP) {
         _updating = true;
         syndicate(*this, SERVICE_TOUCH_UPDATE);
@@ -216,12 +228,26 @@ void PageServerCore::endTouch(platform::events::Event& event) {
     }
     stopListeningForDrag();
     const auto& touch = event.as<TouchEvent>();
-    _lastTouch = {touch.stageX, touch.stageY};
+    if (!releaseDrag({touch.stageX, touch.stageY})) {
+        return;
+    }
+    // A host that does not leave at once leaves the pages working, and the drag's end is told before
+    // the host is asked, in case it tears the module down within the call.
+    listenForBegins();
+    syndicate(*this, SERVICE_TOUCH_END);
+    framework::CorvidReference::corvid().status().exit();
+}
+
+bool PageServerCore::releaseDrag(platform::display::Point at) {
+    _lastTouch = at;
     _distanceDraggedX = _startTouch.x - _lastTouch.x;
     _distanceDraggedY = _startTouch.y - _lastTouch.y;
     if (isExitGesture()) {
-        exitGame();
-        return;
+        for (const auto& layer : layersInContainer()) {
+            layer->setX(0);
+        }
+        _currentX.x = 0;
+        return true;
     }
     const std::int32_t from = pageNumber();
     std::int32_t target = from;
@@ -240,23 +266,12 @@ void PageServerCore::endTouch(platform::events::Event& event) {
         throw;
     }
     syndicate(*this, SERVICE_TOUCH_END);
+    return false;
 }
 
 bool PageServerCore::isExitGesture() const {
     return pageNumber() == 0 && _distanceDraggedY < -_exitLength &&
            std::abs(_distanceDraggedX) < std::abs(_distanceDraggedY);
-}
-
-void PageServerCore::exitGame() {
-    for (const auto& layer : layersInContainer()) {
-        layer->setX(0);
-    }
-    _currentX.x = 0;
-    // A host that does not leave at once leaves the pages working, and the drag's end is told before
-    // the host is asked, in case it tears the module down within the call.
-    listenForBegins();
-    syndicate(*this, SERVICE_TOUCH_END);
-    framework::CorvidReference::corvid().status().exit();
 }
 
 void PageServerCore::setAtPage(std::int32_t page) {

@@ -103,6 +103,15 @@ protected:
     // The touch left the game container: the same as its end.
     void onTouchOut(platform::events::Event& event);
 
+    // The drag's steps, shared by the touch points and a subclass's own pointer. beginDrag() refuses
+    // (false) while interrupted or on the console, else starts the drag at the point; dragStep() moves
+    // the layers by the step since the last point; releaseDrag() ends the drag at the point: true for
+    // the exit gesture on page 0, after which the layers are back at 0 and the caller decides what
+    // follows; otherwise it changes the page and publishes SERVICE_TOUCH_END.
+    bool beginDrag(const platform::display::DisplayObject* target, platform::display::Point at);
+    void dragStep(platform::display::Point at);
+    bool releaseDrag(platform::display::Point at);
+
     // True when the node or one of its ancestors is named "Console".
     static bool isConsole(const platform::display::DisplayObject* target);
 
@@ -160,7 +169,6 @@ private:
     std::vector<std::shared_ptr<platform::display::DisplayObject>> layersInContainer() const;
     void endTouch(platform::events::Event& event);
     bool isExitGesture() const;
-    void exitGame();
     void killSlide();
     void showSnapshot();
     void hideSnapshot();

@@ -30,41 +30,28 @@ void RealPlayerPromoAgent::configure() {
     }
     auto clip = components::Assets::getClip(section().attributeOr("asset", ""));
     placeOnCanvas(*clip, "x", "y");
-    button_ =
-        std::make_unique<TransitionArtButton>(clip, TransitionArtButton::TRANSITION_BOTTOM,
-                                              intAttribute("transitionDurationMS"), [this] { onTap(); });
-    button_->setTranslatedLabel(REAL_MONEY_BUTTON_TEXTFIELD,
-                                components::ui::TranslationUtils::lookupTranslatedStringOrDefault(
-                                    REAL_MONEY_BUTTON_STRING_ID, REAL_MONEY_BUTTON_LABEL_DEFAULT));
+    button_ = std::make_unique<TransitionArtButton>(clip, TransitionArtButton::TRANSITION_BOTTOM,
+                                                    intAttribute("transitionDurationMS"), &switchToRealPlay);
+    labelRealMoneyButton(*button_);
     sectionLayer()->addChild(clip);
-    showTimer_ = std::make_unique<platform::time::Timer>(intAttribute("showDurationMS"));
-    pauseTimer_ = std::make_unique<platform::time::Timer>(intAttribute("pauseBetweenMS"));
-    showTimer_->onTimer([this] { onShowTimer(); });
-    pauseTimer_->onTimer([this] { onPauseTimer(); });
-    showTimer_->start();
-    button_->open();
+    cycle_ = std::make_unique<components::ui::PromotionCycle>(*button_, intAttribute("showDurationMS"),
+                                                              intAttribute("pauseBetweenMS"));
+    cycle_->start();
 }
 
-void RealPlayerPromoAgent::onShowTimer() {
-    showTimer_->reset();
-    button_->close();
-    pauseTimer_->start();
-}
-
-void RealPlayerPromoAgent::onPauseTimer() {
-    pauseTimer_->reset();
-    button_->open();
-    showTimer_->start();
-}
-
-void RealPlayerPromoAgent::onTap() {
+void RealPlayerPromoAgent::switchToRealPlay() {
     platform::host::PlayerEvent event(platform::host::PlayerEvent::PRACTICE_TO_REAL);
     CorvidReference::corvid().session().dispatchEvent(event);
 }
 
+void RealPlayerPromoAgent::labelRealMoneyButton(components::ui::ArtButton& button) {
+    button.setTranslatedLabel(REAL_MONEY_BUTTON_TEXTFIELD,
+                              components::ui::TranslationUtils::lookupTranslatedStringOrDefault(
+                                  REAL_MONEY_BUTTON_STRING_ID, REAL_MONEY_BUTTON_LABEL_DEFAULT));
+}
+
 void RealPlayerPromoAgent::dispose() {
-    showTimer_.reset();
-    pauseTimer_.reset();
+    cycle_.reset();
     if (button_) {
         button_->dispose();
         button_.reset();

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "games/components/ui/PromotionCycle.hpp"
 #include "games/components/ui/TransitionArtButton.hpp"
 #include "games/logicblocks/agents/OnceConfiguredAgent.hpp"
-#include "platform/time/Timer.hpp"
 
 namespace brx::corvid::games::logicblocks::publishers {
 
@@ -26,6 +26,12 @@ public:
     void defineServices() override;
     void dispose() override;
 
+    // What a real-money promotion's touch does: the host's session is told to switch from practice to
+    // real play, and nothing else.
+    static void switchToRealPlay();
+    // The button's label: the host's text for REAL_MONEY_BUTTON_STRING_ID, else the default.
+    static void labelRealMoneyButton(components::ui::ArtButton& button);
+
     // Null until configured with play for real.
     const std::unique_ptr<components::ui::TransitionArtButton>& button() const noexcept { return button_; }
 
@@ -33,14 +39,8 @@ protected:
     void configure() override;
 
 private:
-    void onShowTimer();
-    void onPauseTimer();
-    void onTap();
-
     std::unique_ptr<components::ui::TransitionArtButton> button_;
-    // Only one of the two runs at a time.
-    std::unique_ptr<platform::time::Timer> showTimer_;
-    std::unique_ptr<platform::time::Timer> pauseTimer_;
+    std::unique_ptr<components::ui::PromotionCycle> cycle_;
 };
 
 }  // namespace brx::corvid::games::logicblocks::publishers
