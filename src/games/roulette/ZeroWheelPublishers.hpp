@@ -11,7 +11,7 @@ namespace brx::corvid::games::roulette {
 
 // The roulette's publishers in the order the start-up object registers them. Each is registered (and
 // its services and subscriptions defined) before the next, so a publisher may rely on those above it.
-// The table holds the publishers written so far, each at its place among the seventeen.
+// All seventeen, none of the framework's loader, view, conductor or response publishers among them.
 class ZeroWheelPublishers {
 public:
     ZeroWheelPublishers() = delete;

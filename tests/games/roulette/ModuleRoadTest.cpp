@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModuleStack.hpp"
@@ -22,10 +24,10 @@
 namespace roulette_test {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using brx::corvid::games::framework::Diplomat;
 using brx::corvid::games::framework::StageReference;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 using ModuleRoadTest = ModuleStack;
 
@@ -52,13 +54,24 @@ TEST_F(ModuleRoadTest, TheModuleStartsFromItsGameFolderToTheFirstRefresh) {
         notices.push_back(id + (sounds ? " sounds" : "") + (strings ? " strings" : ""));
     };
     host->startModule(game);
-    // Registered in order, inside the host's start, before the first file.
-    std::vector<int> ids;
+    // All seventeen registered in order, inside the host's start, before the first file: their internal
+    // ids, drawn at construction, follow the order of registration.
+    std::vector<std::pair<int, std::string>> byId;
     for (const auto& entry : brx::corvid::games::roulette::ZeroWheelPublishers::table()) {
-        ids.push_back(Diplomat::publisherByName(entry.name)->internalID());
+        byId.emplace_back(Diplomat::publisherByName(entry.name)->internalID(), std::string(entry.name));
     }
-    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
-    EXPECT_EQ(ids.size(), brx::corvid::games::roulette::ZeroWheelPublishers::table().size());
+    std::sort(byId.begin(), byId.end());
+    std::vector<std::string> order;
+    for (const auto& [id, name] : byId) {
+        order.push_back(name);
+    }
+    EXPECT_THAT(
+        order,
+        ElementsAre("AGENT_CONFIG", "AGENT_CORVID_SYSTEM", "AGENT_LAYERS", "PUBLISHER_ROULETTE_LOGIC",
+                    "PUBLISHER_REQUEST", "PUBLISHER_RESPONSE", "PUBLISHER_DEVICE_PAGE", "DATA_OPTIONS",
+                    "PUBLISHER_ON_ZWSOUNDAGENT", "DEVICE_OPTION_SERVER", "PUBLISHER_FELT_CONTROLLER",
+                    "PUBLISHER_BET_AUTOMATION", "PUBLISHER_CHIP_CONTROLLER", "PUBLISHER_CONSOLE_CONTROLLER",
+                    "PUBLISHER_WHEEL_CONTROLLER", "REAL_PLAYER_PROMO_AGENT", "TUTORIAL_DISPLAY"));
     EXPECT_THAT(requestedIds(*host), ElementsAre("config"));
     EXPECT_EQ(brx::corvid::games::roulette::config::BetConfig::CHIP_SIZES().size(), 14u);
 
@@ -68,7 +81,8 @@ TEST_F(ModuleRoadTest, TheModuleStartsFromItsGameFolderToTheFirstRefresh) {
     for (const auto& layer : StageReference::layers()) {
         layers.push_back(layer.name);
     }
-    EXPECT_THAT(layers, ElementsAre("Pages", "EventLayer", "FeltLayer", "ConsoleLayer", "WheelLayer", "Information"));
+    EXPECT_THAT(layers,
+                ElementsAre("Pages", "EventLayer", "FeltLayer", "ConsoleLayer", "WheelLayer", "Information"));
     EXPECT_NE(std::dynamic_pointer_cast<brx::corvid::games::roulette::multitouch::GestureSprite>(
                   StageReference::getLevel("FeltLayer")),
               nullptr);
@@ -83,7 +97,8 @@ TEST_F(ModuleRoadTest, TheModuleStartsFromItsGameFolderToTheFirstRefresh) {
     controllers = Controllers::registered();
     controllers.ready();
     host->pump();
-    EXPECT_THAT(notices, ElementsAre("RealMoney", "Sounds sounds", "Tutorial sounds", "Strings sounds strings"));
+    EXPECT_THAT(notices,
+                ElementsAre("RealMoney", "Sounds sounds", "Tutorial sounds", "Strings sounds strings"));
     EXPECT_EQ(host->log().entriesStartingWith("server.sendPacket verb=Refresh").size(), 1u);
     EXPECT_FALSE(host->moduleInitialized());
     host->pumpUntilIdle();
@@ -138,7 +153,8 @@ TEST_F(ModuleRoadTest, EveryAnswerReachesTheParser) {
     for (const char* verb : {"Surrender", "Error"}) {
         auto response = std::make_shared<platform::host::PacketResponse>();
         response->packet =
-            platform::xml::Document::parse(std::string("<Packet><Id verb=\"") + verb + "\"/></Packet>").root();
+            platform::xml::Document::parse(std::string("<Packet><Id verb=\"") + verb + "\"/></Packet>")
+                .root();
         platform::host::ApiPacketEvent event(platform::host::ApiPacketEvent::RECEIVED, response);
         host->server().dispatchEvent(event);
     }
@@ -151,17 +167,20 @@ TEST_F(ModuleRoadTest, TheFilesAndSoundsAreAskedForByTheirNames) {
     make();
     startModule();
     host->pumpUntilIdle();
-    EXPECT_THAT(loads(), ElementsAre("server.loadFile id=config url=roulette/zerowheel_config.xml content=xml",
-                                     "server.loadFile id=RealMoney url=roulette/winrealmoney.art.xml content=package",
-                                     "server.loadFile id=Sounds url=roulette/zerowheel_sounds.art.xml content=package",
-                                     "server.loadFile id=Tutorial url=roulette/tutorial-roulette.art.xml content=package",
-                                     "server.loadFile id=Strings url=roulette/strings.xml content=xml"));
+    EXPECT_THAT(
+        loads(),
+        ElementsAre("server.loadFile id=config url=roulette/zerowheel_config.xml content=xml",
+                    "server.loadFile id=RealMoney url=roulette/winrealmoney.art.xml content=package",
+                    "server.loadFile id=Sounds url=roulette/zerowheel_sounds.art.xml content=package",
+                    "server.loadFile id=Tutorial url=roulette/tutorial-roulette.art.xml content=package",
+                    "server.loadFile id=Strings url=roulette/strings.xml content=xml"));
     std::string sounds;
     for (int n = 0; n <= 36; ++n) {
         sounds += "snd_" + std::to_string(n) + ",";
     }
     sounds +=
-        "snd_betsplease,snd_black,snd_red,snd_background,snd_bounce1,snd_bounce2,snd_bounce3,snd_chip1,snd_chip2,"
+        "snd_betsplease,snd_black,snd_red,snd_background,snd_bounce1,snd_bounce2,snd_bounce3,snd_chip1,snd_"
+        "chip2,"
         "snd_roll,snd_land,snd_playerwins,snd_button";
     const auto added = host->log().entriesStartingWith("sounds.add ");
     ASSERT_EQ(added.size(), 1u);
@@ -216,7 +235,8 @@ TEST_F(ModuleRoadTest, TheStopCleansUpInOrder) {
     EXPECT_TRUE(host->moduleCleanedUp());
     const auto& log = host->log().entries();
     const auto at = [&](const std::string& start) {
-        return std::find_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
+        return std::find_if(log.begin(), log.end(),
+                            [&](const std::string& line) { return line.rfind(start, 0) == 0; }) -
                log.begin();
     };
     EXPECT_LT(at("sounds.stopVolumeOverTime id=snd_roll"), at("sounds.stopAll group=Roulette"));

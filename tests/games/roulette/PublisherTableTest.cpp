@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace {
 
 using brx::corvid::games::roulette::ZeroWheelPublishers;
 
-// The seventeen in the order of registration; the table holds those written so far, in this order.
+// The seventeen in the order of registration.
 const std::vector<std::string> SEVENTEEN = {
     "AGENT_CONFIG",
     "AGENT_CORVID_SYSTEM",
@@ -31,20 +30,13 @@ const std::vector<std::string> SEVENTEEN = {
     "TUTORIAL_DISPLAY",
 };
 
-TEST(PublisherTableTest, ThosePresentStandInTheirPlaceAmongTheSeventeen) {
+TEST(PublisherTableTest, TheSeventeenStandInTheirOrder) {
     std::vector<std::string> present;
     for (const auto& entry : ZeroWheelPublishers::table()) {
         present.emplace_back(entry.name);
         EXPECT_EQ(std::string(entry.make()->name()), entry.name);
     }
-    std::vector<std::string> expected;
-    std::copy_if(SEVENTEEN.begin(), SEVENTEEN.end(), std::back_inserter(expected), [&](const std::string& name) {
-        return std::find(present.begin(), present.end(), name) != present.end();
-    });
-    EXPECT_EQ(present, expected);
-    EXPECT_EQ(present.size(), std::count_if(SEVENTEEN.begin(), SEVENTEEN.end(), [&](const std::string& name) {
-                  return std::find(present.begin(), present.end(), name) != present.end();
-              }));
+    EXPECT_EQ(present, SEVENTEEN);
 }
 
 }  // namespace
