@@ -95,3 +95,56 @@ function(pp_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   pp_target_setup(${name} ${layer})
 endfunction()
+
+# GCC's unique symbols (static locals of inline functions, template statics) keep a shared library
+# mapped after dlclose; code packages must really unload, and their static libraries come from here.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+# Code packages link static libraries of ours into shared libraries.
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# The launcher's key pair, made once per build folder by tools/codesign and never committed: the
+# secret key signs the packages the build makes, the public key is compiled into the launcher.
+set(PP_SIGNING_FOLDER ${PROJECT_BINARY_DIR}/signing)
+set(PP_SIGNING_SECRET ${PP_SIGNING_FOLDER}/launcher.secret)
+set(PP_SIGNING_HEADER ${PP_SIGNING_FOLDER}/include/LauncherPublicKey.hpp)
+
+# The platform libraries a program shares with the code packages it loads.
+set(PP_PLATFORM_LIBRARIES platform_lang platform_events platform_xml platform_time platform_log
+  platform_display platform_system platform_code platform_art platform_render platform_tween
+  platform_host platform_ui platform_ui_styles platform_native)
+
+# A program that loads code packages: it carries every object of the platform and exports its
+# symbols, so that a package finds the one platform the program runs and carries no copy of its own.
+# SHARED names libraries of the program's own that packages call into too (the bootstrap contract,
+# the profiler): they are carried whole as well.
+function(pp_export_platform name)
+  cmake_parse_arguments(ARG "" "" "SHARED" ${ARGN})
+  set_target_properties(${name} PROPERTIES ENABLE_EXPORTS ON)
+  target_link_libraries(${name} PRIVATE ${PP_PLATFORM_LIBRARIES} ${ARG_SHARED})
+  set(archives)
+  foreach(library ${PP_PLATFORM_LIBRARIES} ${ARG_SHARED})
+    list(APPEND archives $<TARGET_FILE:${library}>)
+  endforeach()
+  target_link_options(${name} PRIVATE -Wl,--whole-archive ${archives} -Wl,--no-whole-archive)
+endfunction()
+
+# pp_code_package(<name> SOURCES ... [ARCHIVES target ...] [LAYER ...]): a code package, a shared
+# library loaded by a program made with pp_export_platform. It links the static libraries named in
+# ARCHIVES by their files alone, so that none of the platform they use comes with them; the
+# platform's symbols stay undefined until the package is loaded.
+function(pp_code_package name)
+  cmake_parse_arguments(ARG "" "LAYER" "SOURCES;ARCHIVES" ${ARGN})
+  pp_layer_of(layer "${ARG_LAYER}")
+  add_library(${name} MODULE ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" POSITION_INDEPENDENT_CODE ON)
+  pp_target_setup(${name} ${layer})
+  set(files)
+  foreach(archive ${ARG_ARCHIVES})
+    add_dependencies(${name} ${archive})
+    list(APPEND files $<TARGET_FILE:${archive}>)
+  endforeach()
+  if(files)
+    # One group: the archives name each other in any order.
+    target_link_libraries(${name} PRIVATE -Wl,--start-group ${files} -Wl,--end-group)
+  endif()
+endfunction()

@@ -67,8 +67,26 @@ DisplayObject::DisplayObject()
     : serial_(++lastSerial),
       name_("instance" + std::to_string(serial_)),
       contentStamp_(++lastStamp),
-      treeStamp_(contentStamp_) {
+      treeStamp_(contentStamp_),
+      domain_(lang::DomainScope::current()) {
     liveNodes().emplace(serial_, this);
+}
+
+void DisplayObject::detachDomainNodes(lang::DomainTag domain) {
+    std::vector<std::weak_ptr<DisplayObject>> made;
+    for (const auto& [serial, node] : liveNodes()) {
+        if (node->domain_ == domain && !node->parent_.expired()) {
+            made.push_back(node->weak_from_this());
+        }
+    }
+    // Each removal may release others: hold the node while its parent lets go of it.
+    for (const auto& weak : made) {
+        if (const auto node = weak.lock()) {
+            if (const auto parent = node->parent()) {
+                parent->removeChild(node);
+            }
+        }
+    }
 }
 
 DisplayObject::~DisplayObject() {

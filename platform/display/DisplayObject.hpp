@@ -162,6 +162,8 @@ public:
 
     // Whether any node alive now listens for `type` (ENTER_FRAME: whether a frame has work).
     static bool anyListeningFor(std::string_view type);
+    // Takes every node that a code domain's code made off its parent.
+    static void detachDomainNodes(lang::DomainTag domain);
 
 protected:
     DisplayObject();
@@ -256,6 +258,8 @@ private:
     mutable PaintExtent extent_;
     mutable bool testingMask_ = false;
     mutable bool nextDispatchToSelf_ = false;
+    // The code domain whose code made the node.
+    lang::DomainTag domain_ = 0;
 };
 
 }  // namespace platform::display

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <typeinfo>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/lang/Any.hpp"
@@ -14,6 +15,12 @@ namespace platform::events {
 namespace {
 
 std::atomic<EventDispatcher::ListenerToken> lastToken{0};
+
+// Dispatchers holding a listener that a code domain added: what a domain's sweep visits.
+std::unordered_set<EventDispatcher*>& domainDispatchers() {
+    static std::unordered_set<EventDispatcher*> dispatchers;
+    return dispatchers;
+}
 
 }  // namespace
 
@@ -33,6 +40,7 @@ private:
 };
 
 EventDispatcher::~EventDispatcher() {
+    domainDispatchers().erase(this);
     for (const auto& [type, registrations] : listeners_) {
         for (const auto& registration : *registrations) {
             registration->removed = true;
@@ -71,8 +79,12 @@ EventDispatcher::ListenerToken EventDispatcher::add(std::string_view type, Liste
         return registration->priority < priority;
     });
     const ListenerToken token = ++lastToken;
+    const lang::DomainTag domain = lang::DomainScope::current();
     list.insert(position,
-                std::make_shared<Registration>(std::move(listener), token, priority, useCapture, owner));
+                std::make_shared<Registration>(std::move(listener), token, priority, useCapture, owner, domain));
+    if (domain != 0) {
+        domainDispatchers().insert(this);
+    }
     return token;
 }
 
@@ -234,9 +246,31 @@ void EventDispatcher::notify(const Snapshot& listeners, Event& event, EventDispa
         if (registration->removed || registration->useCapture != capturing) {
             continue;
         }
-        registration->listener(event);
+        if (registration->domain != 0) {
+            const lang::DomainScope scope(registration->domain);
+            registration->listener(event);
+        } else {
+            registration->listener(event);
+        }
         if (event.immediatePropagationStopped_) {
             return;
+        }
+    }
+}
+
+void EventDispatcher::removeDomainListeners(lang::DomainTag domain) {
+    const std::vector<EventDispatcher*> dispatchers(domainDispatchers().begin(), domainDispatchers().end());
+    for (EventDispatcher* dispatcher : dispatchers) {
+        std::vector<ListenerToken> tokens;
+        for (const auto& [type, registrations] : dispatcher->listeners_) {
+            for (const auto& registration : *registrations) {
+                if (registration->domain == domain && !registration->removed) {
+                    tokens.push_back(registration->token);
+                }
+            }
+        }
+        for (const ListenerToken token : tokens) {
+            dispatcher->removeEventListener(token);
         }
     }
 }

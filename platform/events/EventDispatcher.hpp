@@ -12,6 +12,7 @@
 
 #include "platform/events/Event.hpp"
 #include "platform/lang/Connection.hpp"
+#include "platform/lang/CodeDomain.hpp"
 #include "platform/lang/Delegate.hpp"
 
 namespace platform::events {
@@ -103,6 +104,9 @@ public:
         return hasOwned(ownerKey(owner));
     }
 
+    // Removes, from every dispatcher, each listener added while the domain's code ran.
+    static void removeDomainListeners(lang::DomainTag domain);
+
     bool hasEventListener(std::string_view type) const;
     // True when this object or an ancestor on its propagation path has a listener for `type`.
     bool willTrigger(std::string_view type) const;
@@ -131,6 +135,8 @@ private:
         bool useCapture;
         // The object the listener belongs to, or null.
         const void* owner;
+        // The code domain that added it, whose code the listener runs in.
+        lang::DomainTag domain = 0;
         bool removed = false;
     };
     using Registrations = std::vector<std::shared_ptr<Registration>>;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 
 #include "platform/time/Timer.hpp"
 
@@ -23,6 +24,12 @@ public:
 private:
     bool& flag_;
 };
+
+// Every clock alive, for a domain's sweep.
+std::unordered_set<Clock*>& liveClocks() {
+    static std::unordered_set<Clock*> clocks;
+    return clocks;
+}
 
 std::string describe(double value) {
     std::ostringstream text;
@@ -45,7 +52,12 @@ void requireCallback(const char* operation, const Clock::Callback& callback) {
 
 }  // namespace
 
+Clock::Clock() {
+    liveClocks().insert(this);
+}
+
 Clock::~Clock() {
+    liveClocks().erase(this);
     for (Timer* timer : timers_) {
         timer->clockGone();
     }
@@ -109,7 +121,7 @@ bool Clock::hasCallsDueBy(double time) const noexcept {
 Clock::ListenerToken Clock::addFrameListener(Callback listener) {
     requireCallback("addFrameListener", listener);
     state_.listeners.push_back(
-        std::make_unique<FrameListener>(FrameListener{++lastToken_, std::move(listener)}));
+        std::make_unique<FrameListener>(FrameListener{++lastToken_, lang::bindToCurrentDomain(std::move(listener))}));
     return lastToken_;
 }
 
@@ -134,7 +146,7 @@ Clock::CallId Clock::callLater(double delayMs, Callback callback) {
     const CallId id(state_.time + delayMs, ++lastSequence_);
     // Due now while advancing: holding it back until the next advance keeps zero-delay chains finite.
     auto& queue = advancing_ && id.due_ <= state_.time ? state_.deferred : state_.calls;
-    queue.emplace(id, std::move(callback));
+    queue.emplace(id, lang::bindToCurrentDomain(std::move(callback)));
     return id;
 }
 
@@ -222,6 +234,22 @@ void Clock::runFrame(double moment) {
         const FrameListener& listener = *state_.listeners[i];
         if (!listener.removed) {
             listener.callback();
+        }
+    }
+}
+
+void Clock::removeDomainCallbacks(lang::DomainTag domain) {
+    for (Clock* clock : liveClocks()) {
+        const auto ofDomain = [domain](const auto& entry) { return lang::domainOf(entry.second) == domain; };
+        std::erase_if(clock->state_.calls, ofDomain);
+        std::erase_if(clock->state_.deferred, ofDomain);
+        for (const auto& listener : clock->state_.listeners) {
+            if (lang::domainOf(listener->callback) == domain) {
+                listener->removed = true;
+            }
+        }
+        if (!clock->dispatchingFrame_) {
+            clock->dropRemovedListeners();
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/lang/CodeDomain.hpp"
 #include "platform/lang/Connection.hpp"
 
 namespace platform::time {
@@ -56,7 +57,7 @@ public:
         std::uint64_t sequence_ = 0;
     };
 
-    Clock() = default;
+    Clock();
     ~Clock();
     Clock(const Clock&) = delete;
     Clock& operator=(const Clock&) = delete;
@@ -95,6 +96,10 @@ public:
 
     // As addFrameListener and callLater, ending when the connection does; an owner keeps it in its
     // lang::ConnectionList. A connection that outlives this clock ends nothing.
+    // Ends, on every clock, the frame listeners and delayed calls (timer ticks among them) that a
+    // code domain's code added.
+    static void removeDomainCallbacks(lang::DomainTag domain);
+
     lang::Connection connectFrame(Callback listener);
     lang::Connection connectLater(double delayMs, Callback callback);
 

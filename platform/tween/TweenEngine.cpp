@@ -1,14 +1,26 @@
 #include "platform/tween/TweenEngine.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace platform::tween {
 
+namespace {
+
+std::unordered_set<TweenEngine*>& liveEngines() {
+    static std::unordered_set<TweenEngine*> engines;
+    return engines;
+}
+
+}  // namespace
+
 TweenEngine::TweenEngine(time::Clock& clock) : clock_(clock) {
+    liveEngines().insert(this);
     listen();
 }
 
 TweenEngine::~TweenEngine() {
+    liveEngines().erase(this);
     try {
         clock_.removeFrameListener(token_);
     } catch (...) {
@@ -28,7 +40,9 @@ void TweenEngine::reset() {
     listen();
 }
 
+// The engine's own listener belongs to no code domain, whichever code first reached the engine.
 void TweenEngine::listen() {
+    const lang::DomainScope application(0);
     token_ = clock_.addFrameListener([this] { tick(); });
 }
 
@@ -66,7 +80,22 @@ std::shared_ptr<Timeline> TweenEngine::timeline(Animation::Timing timing) {
 }
 
 void TweenEngine::add(std::shared_ptr<Animation> animation) {
-    entries_.push_back({std::move(animation), now()});
+    entries_.push_back({std::move(animation), now(), lang::DomainScope::current()});
+}
+
+void TweenEngine::removeDomainAnimations(lang::DomainTag domain) {
+    for (TweenEngine* engine : liveEngines()) {
+        const auto ofDomain = [domain](const Entry& entry) { return entry.domain == domain; };
+        for (auto* list : {&engine->entries_, &engine->ticking_}) {
+            for (const Entry& entry : *list) {
+                if (ofDomain(entry)) {
+                    entry.animation->kill();
+                }
+            }
+        }
+        // The ticking list is walked by index during a tick; the killed entries there go with it.
+        std::erase_if(engine->entries_, ofDomain);
+    }
 }
 
 void TweenEngine::killAll() noexcept {
@@ -95,6 +124,7 @@ void TweenEngine::tick() {
     // By index: callbacks only flag animations, they never reshape this list.
     for (std::size_t i = 0; i < ticking_.size(); ++i) {
         Entry& entry = ticking_[i];
+        const lang::DomainScope scope(entry.domain);
         entry.animation->step(time - entry.since);
         entry.since = time;
     }

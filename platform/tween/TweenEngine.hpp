@@ -51,6 +51,8 @@ public:
     // Tweens of `target`, also inside timelines.
     void killTweensOf(const void* target);
     bool isTweening(const void* target) const;
+    // Kills and drops, in every engine, the animations a code domain's code added.
+    static void removeDomainAnimations(lang::DomainTag domain);
     // Nothing to move on the next tick.
     bool idle() const noexcept { return entries_.empty(); }
 
@@ -58,6 +60,7 @@ private:
     struct Entry {
         std::shared_ptr<Animation> animation;
         double since;  // seconds of clock time it has been moved to
+        lang::DomainTag domain = 0;  // the code domain that added it; its callbacks run in it
     };
 
     double now() const noexcept { return clock_.preciseNow() / 1000; }

@@ -17,6 +17,11 @@ void endProcess(int status) {
     std::_Exit(status);
 }
 
+Application*& topLevelSlot() {
+    static Application* application = nullptr;
+    return application;
+}
+
 Application::EndHook& endHook() {
     static Application::EndHook hook = endProcess;
     return hook;
@@ -46,6 +51,9 @@ Application::Application(Settings settings)
 }
 
 Application::~Application() {
+    if (topLevelSlot() == this) {
+        topLevelSlot() = nullptr;
+    }
     if (const auto stage = stage_.lock()) {
         stage->removeEventListeners(this);
     }
@@ -64,6 +72,7 @@ void Application::createChildren() {
 }
 
 void Application::start(const std::shared_ptr<display::Stage>& stage) {
+    topLevelSlot() = this;
     stage_ = stage;
     stage->addChild(std::static_pointer_cast<Application>(shared_from_this()));
     stage->addEventListener(events::Event::RESIZE, this, &Application::onStageResize);
@@ -119,6 +128,10 @@ void Application::exit(int status) {
     ended_ = true;
     endHook()(status);
     throw ApplicationEnded(status);
+}
+
+Application* Application::topLevel() noexcept {
+    return topLevelSlot();
 }
 
 void Application::setEndHook(EndHook hook) {

@@ -81,6 +81,8 @@ public:
     bool ended() const noexcept { return ended_; }
 
     static void setEndHook(EndHook hook);
+    // The application that started last and is alive: how code loaded beneath it reaches it.
+    static Application* topLevel() noexcept;
 
 protected:
     void createChildren() override;

@@ -49,7 +49,7 @@ std::shared_ptr<LocalHost> LocalHost::create(LocalHostSetup setup) {
 }
 
 LocalHost::LocalHost(Passkey, LocalHostSetup setup)
-    : stage_(platform::display::Stage::create(platform::time::Clock::instance())),
+    : stage_(setup.stage ? setup.stage : platform::display::Stage::create(platform::time::Clock::instance())),
       gameStage_(namedSprite("game")),
       frame_(namedSprite("frame")),
       status_(log_, guard_, queue_),
@@ -75,6 +75,16 @@ LocalHost::LocalHost(Passkey, LocalHostSetup setup)
 
 LocalHost::~LocalHost() {
     stopListening();
+    // A stage that was given outlives the host: the host's layers leave it.
+    try {
+        for (const auto& layer : {frame_, gameStage_}) {
+            if (layer->parent() == stage_) {
+                stage_->removeChild(layer);
+            }
+        }
+    } catch (...) {
+        // A listener of the removal failed; the layers go with the host all the same.
+    }
 }
 
 void LocalHost::openInBrowser(std::string_view address) {

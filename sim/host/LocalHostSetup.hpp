@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Stage.hpp"
 #include "platform/host/ICasinoSettings.hpp"
 #include "platform/host/UserType.hpp"
 #include "sim/host/FileSource.hpp"
@@ -34,6 +35,9 @@ struct LocalHostSetup {
     std::vector<std::string> stringTables;
     // Minor units.
     std::uint32_t balance = 0;
+    // The stage the host shows the game on; a stage of its own when none is given (the launcher's
+    // stand-in lobby gives its own, so that the game runs on the application's stage).
+    std::shared_ptr<platform::display::Stage> stage;
     // The host stops a module that announced its exit, on a later turn, as a real host does; tests
     // of the exit road itself turn it off.
     bool stopOnModuleExit = true;

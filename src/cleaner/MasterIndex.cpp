@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <string>
 
 namespace brx::corvid::cleaner {
 
@@ -24,7 +26,21 @@ bool isDigit(char c, bool hex) {
 // Every "&" opens one of the five predefined entities or a character reference: without a
 // document type no other is defined, and a bare "&" is not well-formed (the reader lets both by).
 bool referencesAreWellFormed(std::string_view text) {
-    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+    // Comments, character data sections and processing instructions hold "&" as it stands.
+    constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    for (std::size_t at = text.find_first_of("&<"); at != std::string_view::npos; at = text.find_first_of("&<", at + 1)) {
+        if (text[at] == '<') {
+            for (const auto& [open, close] : kLiteral) {
+                if (text.substr(at).starts_with(open)) {
+                    const std::size_t closed = text.find(close, at + open.size());
+                    // Left unclosed, the parser refuses it.
+                    at = closed == std::string_view::npos ? text.size() - 1 : closed + close.size() - 1;
+                    break;
+                }
+            }
+            continue;
+        }
         const std::size_t end = text.find(';', at);
         if (end == std::string_view::npos) {
             return false;
@@ -33,10 +49,20 @@ bool referencesAreWellFormed(std::string_view text) {
         if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot") {
             continue;
         }
+        if (!name.starts_with('#')) {
+            return false;
+        }
         const bool hex = name.starts_with("#x");
         const std::string_view digits = name.substr(hex ? 2 : 1);
-        if (!name.starts_with('#') || digits.empty() ||
+        if (digits.empty() || digits.size() > 8 ||
             !std::ranges::all_of(digits, [hex](char c) { return isDigit(c, hex); })) {
+            return false;
+        }
+        // Only characters XML allows may be referred to.
+        const unsigned long code = std::stoul(std::string(digits), nullptr, hex ? 16 : 10);
+        const bool allowed = code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+                             (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+        if (!allowed) {
             return false;
         }
     }

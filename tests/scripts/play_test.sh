@@ -5,13 +5,15 @@ set -euo pipefail
 script="$1"
 tree="$(mktemp -d)"
 trap 'rm -rf "$tree"' EXIT
-mkdir -p "$tree/scripts" "$tree/bin" "$tree/build/dev/sim/player"
+mkdir -p "$tree/scripts" "$tree/bin" "$tree/build/dev/sim/player" "$tree/build/dev/sim/launcher"
 cp "$script" "$tree/scripts/play"
 printf '#!/bin/sh\nexit 0\n' > "$tree/scripts/setup"
 printf '#!/bin/sh\nexit 0\n' > "$tree/bin/cmake"
 printf '#!/bin/sh\necho "$*"\n' > "$tree/build/dev/sim/player/player"
+printf '#!/bin/sh\necho "launcher $*"\n' > "$tree/build/dev/sim/launcher/launcher"
 touch "$tree/build/dev/build.ninja"
-chmod +x "$tree/scripts/play" "$tree/scripts/setup" "$tree/bin/cmake" "$tree/build/dev/sim/player/player"
+chmod +x "$tree/scripts/play" "$tree/scripts/setup" "$tree/bin/cmake" "$tree/build/dev/sim/player/player" \
+  "$tree/build/dev/sim/launcher/launcher"
 
 failures=0
 check() {
@@ -26,7 +28,12 @@ check() {
 }
 
 demo="--headless --rounds 3 --screenshot build/play-screenshots/demo.png"
-check "$demo"
+launcher="launcher --headless --screenshots build/play-screenshots"
+check "$launcher"
+check "$launcher --upgrade" --upgrade
+check "$launcher --upgrade=4.0.0 --log info" --upgrade=4.0.0 --log info
+check "launcher --screenshots build/play-screenshots --headless" --headless
+check "$demo --game blackjack" --game blackjack
 check "$demo --seed 4 --scale 0.5" --seed 4 --scale 0.5
 check "--headless --frames 5 --screenshot shot.png" --headless --frames 5 --screenshot shot.png
 check "--frames=5 --headless" --frames=5 --headless

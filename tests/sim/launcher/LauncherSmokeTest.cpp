@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "LauncherPublicKey.hpp"
+#include "platform/render/PngWriter.hpp"
+#include "platform/system/ApplicationDescriptor.hpp"
+#include "platform/system/Folders.hpp"
+#include "sim/launcher/LauncherShell.hpp"
+#include "sim/launcher/LauncherWindow.hpp"
+#include "sim/launcher/ShownNodes.hpp"
+#include "support/TempFolder.hpp"
+
+namespace sim::launcher {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The launcher in a real window on whatever display there is (Xvfb in CI), with the application
+// folder the build assembled and a fresh user folder: a click on the game choice and one round of
+// blackjack, by SDL's own mouse events.
+class LauncherSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        platform::system::Folders::setApplicationDirectory(PP_LAUNCHER_APP_DIR);
+        platform::system::Folders::setUserDirectory(user_.path());
+        platform::system::ApplicationDescriptor::setCurrent(
+            R"(<application xmlns="urn:pocket-parlour:application:1"><versionNumber>5.0.0</versionNumber></application>)");
+        brx::corvid::theorbitlounge::Options options;
+        std::copy(std::begin(kLauncherPublicKey), std::end(kLauncherPublicKey), options.publicKey.begin());
+        shell_ = std::make_unique<LauncherShell>(options);
+        try {
+            window_ = std::make_unique<LauncherWindow>(*shell_);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no window to be had: " << error.what();
+        }
+        shell_->start();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        shell_.reset();
+        platform::system::Folders::setApplicationDirectory({});
+        platform::system::Folders::setUserDirectory({});
+    }
+
+    // Frames of the clock at the window's pace, `ms` of it.
+    void run(double ms) {
+        for (double passed = 0; passed < ms; passed += 1000.0 / 30) {
+            ASSERT_TRUE(window_->turn(1000.0 / 30));
+        }
+    }
+
+    // A left click at the node's middle, through SDL's queue (the window shows the stage 1:1).
+    bool click(std::string_view name) {
+        const std::optional<platform::display::Point> at = ShownNodes::middle(shell_->stage(), name);
+        if (!at) {
+            return false;
+        }
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.button.type = type;
+            event.button.windowID = SDL_GetWindowID(window_->window().sdlWindow());
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = static_cast<int>(at->x);
+            event.button.y = static_cast<int>(at->y);
+            SDL_PushEvent(&event);
+        }
+        return true;
+    }
+
+    test_support::TempFolder user_;
+    std::unique_ptr<LauncherShell> shell_;
+    std::unique_ptr<LauncherWindow> window_;
+};
+
+TEST_F(LauncherSmokeTest, TheChoiceStartsBlackjackAndARoundIsDealt) {
+    run(2500);
+    ASSERT_TRUE(click("choice_blackjack")) << "the game choice is up";
+    for (int second = 0; second < 30 && !ShownNodes::find(shell_->stage(), "PlaceBetHere"); ++second) {
+        run(1000);
+    }
+    for (const std::string_view step : {"TutorialClose", "PlaceBetHere", "btn_Deal"}) {
+        if (click(step)) {
+            run(1500);
+        }
+    }
+    run(3000);
+    const auto cards = ShownNodes::find(shell_->stage(), "PlayerHand1Cards");
+    ASSERT_NE(cards, nullptr);
+    auto* hand = dynamic_cast<platform::display::DisplayObjectContainer*>(cards.get());
+    ASSERT_NE(hand, nullptr);
+    EXPECT_GE(hand->numChildren(), 2) << "the round dealt the player two cards";
+    platform::render::PngWriter::write(*window_->window().readBack(), fs::path(::testing::TempDir()) / "launcher_smoke.png");
+    EXPECT_EQ(shell_->application().state(), brx::corvid::theorbitlounge::State::running);
+}
+
+}  // namespace
+}  // namespace sim::launcher
