@@ -19,6 +19,7 @@
 
 #include "LauncherPublicKey.hpp"
 #include "platform/log/Logger.hpp"
+#include "platform/render/FontconfigLeaks.hpp"
 #include "platform/system/ApplicationDescriptor.hpp"
 #include "platform/system/DeviceDescription.hpp"
 #include "platform/system/Folders.hpp"

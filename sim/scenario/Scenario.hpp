@@ -35,8 +35,24 @@ struct Foreground {};
 struct Stop {};
 // Stops the module and starts a new one in a new host on the same storage, as a player coming back.
 struct Restart {};
+// A press, time passing frame by frame, and a release at the same point: a long press.
+struct Hold {
+    platform::display::Point at;
+    double ms = 0;
+};
+// A pinch at a point: the factor since its start, between a begin and an end at scale 1.
+struct Zoom {
+    double factor = 1;
+    platform::display::Point at;
+};
+// A swipe across the stage's middle, which gives only a direction.
+struct Swipe {
+    enum class Direction { left, right, up, down };
+    Direction direction = Direction::left;
+};
 
-using StepAction = std::variant<Pump, Tap, Drag, Key, Wait, Background, Foreground, Stop, Restart>;
+using StepAction =
+    std::variant<Pump, Tap, Drag, Key, Wait, Background, Foreground, Stop, Restart, Hold, Zoom, Swipe>;
 
 struct ScenarioStep {
     StepAction action;
@@ -50,8 +66,10 @@ struct ScenarioAnswer {
     std::string packetXml;
 };
 
-// The blackjack table as the game server, in place of the scripted answers.
-struct BlackjackTable {
+// A game's table as the game server, in place of the scripted answers.
+struct ScenarioTable {
+    enum class Kind { blackjack, roulette };
+    Kind kind = Kind::blackjack;
     // None draws one.
     std::optional<std::uint64_t> seed;
 };
@@ -67,7 +85,7 @@ struct Scenario {
     // Whether the module is to tell the host it has initialised; a run that differs fails.
     bool initialises = true;
     std::vector<ScenarioAnswer> answers;
-    std::optional<BlackjackTable> table;
+    std::optional<ScenarioTable> table;
     std::vector<ScenarioStep> steps;
 };
 

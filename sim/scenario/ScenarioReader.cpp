@@ -34,6 +34,8 @@ using platform::display::Point;
 constexpr std::uint64_t uint32Max = std::numeric_limits<std::uint32_t>::max();
 constexpr std::uint64_t dragMovesMax = 1000;
 constexpr double waitMsMax = 3600000;        // an hour
+constexpr double zoomFactorMin = 0.01;
+constexpr double zoomFactorMax = 100;
 constexpr double totalWaitMsMax = 21600000;  // six hours of waits in one scenario
 
 // The whole file; one larger than an XML parse takes is refused before it is read, and `failure`
@@ -292,12 +294,14 @@ private:
         readSteps(steps, scenario.steps);
     }
 
-    BlackjackTable readTable(const pugi::xml_node& table) const {
+    ScenarioTable readTable(const pugi::xml_node& table) const {
         allowOnly(table, {"kind", "seed"});
-        if (required(table, "kind") != "blackjack") {
-            failValue(table, "kind", "is no table this runner has; the one it has is \"blackjack\"");
+        const std::string_view kind = required(table, "kind");
+        if (kind != "blackjack" && kind != "roulette") {
+            failValue(table, "kind", "is no table this runner has; it has \"blackjack\" and \"roulette\"");
         }
-        return BlackjackTable{optionalWhole(table, "seed", 0, std::numeric_limits<std::uint64_t>::max())};
+        return ScenarioTable{kind == "roulette" ? ScenarioTable::Kind::roulette : ScenarioTable::Kind::blackjack,
+                             optionalWhole(table, "seed", 0, std::numeric_limits<std::uint64_t>::max())};
     }
 
     void readAnswers(const pugi::xml_node& server, std::vector<ScenarioAnswer>& answers) const {
@@ -360,11 +364,14 @@ private:
             }
             ScenarioStep made{actionOf(step), lineOf(step), textOf(step)};
             stopped = std::holds_alternative<Stop>(made.action);
-            // Bounded in all too, so that many waits cannot play days of frames either.
-            if (const Wait* wait = std::get_if<Wait>(&made.action)) {
-                waited += wait->ms;
+            // Bounded in all too, so that many waits (and holds, which wait) cannot play days of
+            // frames either.
+            const Wait* wait = std::get_if<Wait>(&made.action);
+            const Hold* hold = std::get_if<Hold>(&made.action);
+            if (wait != nullptr || hold != nullptr) {
+                waited += wait != nullptr ? wait->ms : hold->ms;
                 if (waited > totalWaitMsMax) {
-                    fail(step, "<wait> brings the scenario's waits to " + std::to_string(static_cast<std::int64_t>(waited)) +
+                    fail(step, tag(step) + " brings the scenario's waits to " + std::to_string(static_cast<std::int64_t>(waited)) +
                                    " ms in all, more than " + std::to_string(static_cast<std::int64_t>(totalWaitMsMax)));
                 }
             }
@@ -392,6 +399,32 @@ private:
         if (name == "wait") {
             allowOnly(step, {"ms"});
             return Wait{milliseconds(step, "ms")};
+        }
+        if (name == "hold") {
+            allowOnly(step, {"x", "y", "ms"});
+            return Hold{point(step, "x", "y"), milliseconds(step, "ms")};
+        }
+        if (name == "zoom") {
+            allowOnly(step, {"factor", "x", "y"});
+            const double factor = number(step, "factor");
+            if (factor < zoomFactorMin || factor > zoomFactorMax) {
+                failValue(step, "factor", "is not from 0.01 to 100");
+            }
+            return Zoom{factor, point(step, "x", "y")};
+        }
+        if (name == "swipe") {
+            allowOnly(step, {"direction"});
+            const std::string_view direction = required(step, "direction");
+            using Direction = Swipe::Direction;
+            const std::optional<Direction> known = direction == "left"    ? Direction::left
+                                                   : direction == "right" ? Direction::right
+                                                   : direction == "up"    ? Direction::up
+                                                   : direction == "down"  ? std::optional(Direction::down)
+                                                                          : std::nullopt;
+            if (!known) {
+                failValue(step, "direction", "is not left, right, up or down");
+            }
+            return Swipe{*known};
         }
         const std::optional<StepAction> plain = name == "pump"         ? StepAction(Pump{})
                                                 : name == "background" ? StepAction(Background{})

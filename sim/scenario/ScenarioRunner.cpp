@@ -25,6 +25,7 @@
 #include "sim/host/LocalHost.hpp"
 #include "sim/host/MemoryStorage.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
+#include "sim/roulette/RouletteTableServer.hpp"
 
 namespace sim::scenario {
 
@@ -105,7 +106,11 @@ private:
         host::LocalHostSetup setup;
         setup.files = std::make_shared<host::FolderFileSource>(scenario_.files);
         setup.storage = storage_;
-        if (scenario_.table) {
+        if (scenario_.table && scenario_.table->kind == ScenarioTable::Kind::roulette) {
+            roulette::RouletteTableServer::Settings settings;
+            settings.seed = scenario_.table->seed;
+            setup.table = std::make_shared<roulette::RouletteTableServer>(tableStore_, settings);
+        } else if (scenario_.table) {
             blackjack::BlackjackTableServer::Settings settings;
             settings.seed = scenario_.table->seed;
             setup.table = std::make_shared<blackjack::BlackjackTableServer>(tableStore_, settings, storage_);
@@ -158,6 +163,22 @@ private:
     void perform(const Background&) { host_->background(); }
     void perform(const Foreground&) { host_->foreground(); }
     void perform(const Stop&) { host_->stopModule(); }
+    void perform(const Zoom& zoom) { input_->zoom(zoom.at, {zoom.factor}); }
+
+    // The time between press and release passes as a wait does, so a long-press timer fires in it.
+    void perform(const Hold& hold) {
+        input_->press(hold.at);
+        perform(Wait{hold.ms});
+        input_->release(hold.at);
+    }
+
+    void perform(const Swipe& swipe) {
+        using Direction = Swipe::Direction;
+        const double x = swipe.direction == Direction::left ? -1 : swipe.direction == Direction::right ? 1 : 0;
+        const double y = swipe.direction == Direction::up ? -1 : swipe.direction == Direction::down ? 1 : 0;
+        const auto& stage = *host_->stage();
+        input_->swipe({stage.stageWidth() / 2.0, stage.stageHeight() / 2.0}, x, y);
+    }
 
     // The old host's log and problems are kept; the new host writes on from there.
     void perform(const Restart&) {

@@ -18,11 +18,15 @@
 #include "platform/system/Folders.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/ui/Application.hpp"
+#include "platform/ui/styles/StyleManager.hpp"
 #include "sim/launcher/LobbyPicture.hpp"
 #include "sim/launcher/UpgradeStep.hpp"
 #include "sim/launcher/bootstrap/ChosenGame.hpp"
 #include "sim/launcher/bootstrap/GameChoiceView.hpp"
 #include "sim/player/PlayerGames.hpp"
+#include "sim/styles/LobbyLook.hpp"
+#include "sim/styles/LobbyStyles.hpp"
+#include "sim/styles/StylePackages.hpp"
 
 #ifndef PP_BOOTSTRAP_BUILD
 #define PP_BOOTSTRAP_BUILD "packaged build"
@@ -38,6 +42,23 @@ using brx::corvid::application::core::StartupRecord;
 
 // The splash stays up this long, so that a person sees it and its busy indicator.
 constexpr double kSplashMs = 1200;
+// The lobby's domain, the loader of its style packages.
+constexpr const char* kLobbyDomain = "app://pocket-parlour/lobby";
+
+// The choice's colours and type from the applied styles.
+ChoiceLook choiceLookOf(const styles::LobbyLook& look) {
+    ChoiceLook choice;
+    choice.background = look.viewBackground;
+    choice.panel = look.panel;
+    choice.button = look.positive;
+    choice.buttonText = look.positiveText;
+    choice.disabledButton = look.button;
+    choice.disabledText = look.tabText;
+    choice.title = look.actionBar;
+    choice.text = look.text;
+    choice.font = look.fontFamily;
+    return choice;
+}
 
 std::string attributeOf(const StartupRecord& record, std::string_view key, std::string_view attribute) {
     if (!record.bootStrapConfig) {
@@ -61,12 +82,16 @@ public:
     void startup(StartupRecord& record) override {
         record_ = &record;
         application_ = platform::ui::Application::topLevel();
+        loadStyles();
         connections_.add(platform::time::Clock::instance().connectLater(kSplashMs, [this] { showChoice(); }));
         connections_.add(platform::time::Clock::instance().connectFrame([this] { frame(); }));
     }
 
     void dispose() override {
         connections_.clear();
+        // The modules go before their packages do.
+        styles_.reset();
+        stylePackages_.unload();
         game_.reset();
         if (choice_ && choice_->parent()) {
             choice_->parent()->removeChild(choice_);
@@ -81,10 +106,23 @@ private:
         // The launcher's splash is what the content group holds when the lobby comes up.
         const auto content = application_->contentGroup();
         content->removeChildren();
-        choice_ = GameChoiceView::create(ChoiceLook{}, content->layoutWidth(), content->layoutHeight());
+        const auto look = openStyles();
+        choice_ = GameChoiceView::create(look ? choiceLookOf(*look) : ChoiceLook{}, content->layoutWidth(),
+                                         content->layoutHeight());
         choice_->setName("gameChoice");
-        choice_->setStatus({std::string("Upgrade cache: ") + (record_->sdFilesOld ? "stale" : "current"),
-                            std::string("Bootstrap: ") + PP_BOOTSTRAP_BUILD});
+        if (look) {
+            // The brand's bars: the logo across the top, the tab bar with the games tab chosen below.
+            choice_->addChild(styles::makeActionBar(*look, content->layoutWidth(), "Pocket Parlour"));
+            auto tabs = styles::makeTabBar(*look, content->layoutWidth(), 0);
+            tabs->setY(content->layoutHeight() - tabs->height());
+            choice_->addChild(tabs);
+        }
+        std::vector<std::string> status = {std::string("Upgrade cache: ") + (record_->sdFilesOld ? "stale" : "current"),
+                                           std::string("Bootstrap: ") + PP_BOOTSTRAP_BUILD};
+        if (!styleTrouble_.empty()) {
+            status.push_back("Styles: " + styleTrouble_);
+        }
+        choice_->setStatus(status);
         choice_->setButtons({
             {"blackjack", "Blackjack", [this] { play("blackjack"); }},
             {"roulette", "Roulette (not playable yet)", {}},
@@ -98,6 +136,9 @@ private:
         writeLobbyPicture();
         const player::PlayerGames games = player::PlayerGames::standard();
         choice_->setVisible(false);
+        if (styles_) {
+            styles_->close();
+        }
         game_ = std::make_unique<ChosenGame>(games.find(name), application_->stage(),
                                              platform::system::Folders::userDirectory() / "players" / name);
     }
@@ -109,6 +150,7 @@ private:
         game_->pump();
         if (game_->ended()) {
             game_.reset();
+            openStyles();
             choice_->setVisible(true);
         }
     }
@@ -147,10 +189,37 @@ private:
         application_->dispatchEvent(event);
     }
 
+    // The base theme and the brand layer, from the application folder; the choice is drawn plain
+    // when they cannot be had.
+    void loadStyles() {
+        try {
+            stylePackages_.load([] {});
+        } catch (const std::exception& error) {
+            styleTrouble_ = error.what();
+        }
+    }
+
+    // Applies both styles to the lobby's manager; the look they give, none without them.
+    std::optional<styles::LobbyLook> openStyles() {
+        if (!stylePackages_.ready()) {
+            return std::nullopt;
+        }
+        if (!styles_) {
+            styles_ = std::make_unique<styles::LobbyStyles>(stylePackages_.baseTheme(), stylePackages_.brandLayer(),
+                                                            kLobbyDomain);
+        }
+        styles_->open(styleManager_);
+        return styles::LobbyLook::read(*styleManager_);
+    }
+
     StartupRecord* record_ = nullptr;
     platform::ui::Application* application_ = nullptr;
     std::shared_ptr<GameChoiceView> choice_;
     std::unique_ptr<ChosenGame> game_;
+    styles::StylePackages stylePackages_{kLobbyDomain};
+    std::shared_ptr<platform::ui::styles::StyleManager> styleManager_ = std::make_shared<platform::ui::styles::StyleManager>();
+    std::unique_ptr<styles::LobbyStyles> styles_;
+    std::string styleTrouble_;
     platform::lang::ConnectionList connections_;
 };
 

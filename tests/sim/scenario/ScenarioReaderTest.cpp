@@ -104,6 +104,44 @@ TEST_F(ScenarioReaderTest, AWellFormedScenarioIsReadWithItsPathsResolvedAndItsSt
     EXPECT_EQ(std::get<Wait>(scenario.steps[6].action).ms, 12.5);
 }
 
+// The roulette's table and the felt's gestures: a long press, a pinch and a swipe each way.
+TEST_F(ScenarioReaderTest, TheRouletteTableAndTheGestureStepsAreRead) {
+    const Scenario scenario = read(
+        "<scenario module=\"minimal\" files=\"files\">\n"
+        "  <gameset/>\n"
+        "  <table kind=\"roulette\" seed=\"18446744073709551615\"/>\n"
+        "  <steps>\n"
+        "    <hold x=\"10\" y=\"20.5\" ms=\"600\"/><zoom factor=\"2.5\" x=\"30\" y=\"40\"/>\n"
+        "    <swipe direction=\"left\"/><swipe direction=\"right\"/><swipe direction=\"up\"/>"
+        "<swipe direction=\"down\"/>\n"
+        "  </steps>\n"
+        "</scenario>\n");
+
+    ASSERT_TRUE(scenario.table.has_value());
+    EXPECT_EQ(scenario.table->kind, ScenarioTable::Kind::roulette);
+    EXPECT_EQ(scenario.table->seed, 18446744073709551615u);
+    ASSERT_EQ(scenario.steps.size(), 6u);
+    EXPECT_EQ(scenario.steps[0].text, "hold x=10 y=20.5 ms=600");
+    const auto& hold = std::get<Hold>(scenario.steps[0].action);
+    EXPECT_EQ(hold.at, (platform::display::Point{10, 20.5}));
+    EXPECT_EQ(hold.ms, 600);
+    const auto& zoom = std::get<Zoom>(scenario.steps[1].action);
+    EXPECT_EQ(zoom.factor, 2.5);
+    EXPECT_EQ(zoom.at, (platform::display::Point{30, 40}));
+    using Direction = Swipe::Direction;
+    std::vector<Direction> directions;
+    for (std::size_t step = 2; step < 6; ++step) {
+        directions.push_back(std::get<Swipe>(scenario.steps[step].action).direction);
+    }
+    EXPECT_EQ(directions, (std::vector{Direction::left, Direction::right, Direction::up, Direction::down}));
+
+    const Scenario blackjack =
+        read("<scenario module=\"minimal\" files=\"files\"><gameset/><table kind=\"blackjack\"/><steps/></scenario>");
+    ASSERT_TRUE(blackjack.table.has_value());
+    EXPECT_EQ(blackjack.table->kind, ScenarioTable::Kind::blackjack);
+    EXPECT_FALSE(blackjack.table->seed.has_value());
+}
+
 TEST_F(ScenarioReaderTest, MalformedScenariosAreRefusedNamingTheLineAndWhatIsWrong) {
     std::filesystem::create_symlink(std::filesystem::temp_directory_path(), folder.path() / "outside");
     folder.write("answers/broken.xml", "<Packet>");
@@ -175,6 +213,33 @@ TEST_F(ScenarioReaderTest, MalformedScenariosAreRefusedNamingTheLineAndWhatIsWro
         {withStep("<stop/>\n    <tap x=\"1\" y=\"2\"/>"),
          "5: <tap> comes after <stop>, when the module has stopped"},
         {withStep("tap"), "3: unexpected text in <steps>"},
+        {base + "  <table kind=\"poker\"/>\n  <steps/>\n</scenario>",
+         "3: <table> kind=\"poker\" is no table this runner has; it has \"blackjack\" and \"roulette\""},
+        {base + "  <table seed=\"1\"/>\n  <steps/>\n</scenario>", "3: <table> needs the attribute \"kind\""},
+        {base + "  <table kind=\"roulette\" seed=\"-1\"/>\n  <steps/>\n</scenario>",
+         "3: <table> seed=\"-1\" is not a whole number from 0 to 18446744073709551615"},
+        {base + "  <table kind=\"roulette\" wheel=\"single\"/>\n  <steps/>\n</scenario>",
+         "3: <table> has an unknown attribute \"wheel\""},
+        {base + "  <server/>\n  <table kind=\"roulette\"/>\n  <steps/>\n</scenario>",
+         "4: <table> and <server> both answer the requests; give one of them"},
+        {withStep("<hold x=\"1\" y=\"2\"/>"), "4: <hold> needs the attribute \"ms\""},
+        {withStep("<hold x=\"1\" y=\"2\" ms=\"-1\"/>"), "4: <hold> ms=\"-1\" is not from 0 to 3600000"},
+        {withStep("<hold x=\"a\" y=\"2\" ms=\"5\"/>"), "4: <hold> x=\"a\" is not a number"},
+        {withStep("<hold x=\"1\" y=\"2\" ms=\"5\" button=\"2\"/>"),
+         "4: <hold> has an unknown attribute \"button\""},
+        {withStep("<zoom x=\"1\" y=\"2\"/>"), "4: <zoom> needs the attribute \"factor\""},
+        {withStep("<zoom factor=\"0\" x=\"1\" y=\"2\"/>"), "4: <zoom> factor=\"0\" is not from 0.01 to 100"},
+        {withStep("<zoom factor=\"100.5\" x=\"1\" y=\"2\"/>"),
+         "4: <zoom> factor=\"100.5\" is not from 0.01 to 100"},
+        {withStep("<zoom factor=\"nan\" x=\"1\" y=\"2\"/>"), "4: <zoom> factor=\"nan\" is not a number"},
+        {withStep("<zoom factor=\"2\" x=\"1\"/>"), "4: <zoom> needs the attribute \"y\""},
+        {withStep("<swipe/>"), "4: <swipe> needs the attribute \"direction\""},
+        {withStep("<swipe direction=\"Left\"/>"), "4: <swipe> direction=\"Left\" is not left, right, up or down"},
+        {withStep("<swipe direction=\"left\" x=\"1\"/>"), "4: <swipe> has an unknown attribute \"x\""},
+        // Holds wait too, and count among the six hours.
+        {withStep("<wait ms=\"3600000\"/><wait ms=\"3600000\"/><wait ms=\"3600000\"/><wait ms=\"3600000\"/>"
+                  "<wait ms=\"3600000\"/><wait ms=\"3600000\"/>\n    <hold x=\"1\" y=\"1\" ms=\"1\"/>"),
+         "5: <hold> brings the scenario's waits to 21600001 ms in all, more than 21600000"},
         {"<scenario module=\"minimal\" files=\"files\" initialises=\"no\"/>",
          "1: <scenario> initialises=\"no\" is not true or false"},
         // Six hours of waits in all: the seventh hour is refused.

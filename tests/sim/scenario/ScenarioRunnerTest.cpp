@@ -16,6 +16,7 @@
 #include "platform/display/MouseEvent.hpp"
 #include "platform/display/Shape.hpp"
 #include "platform/display/Stage.hpp"
+#include "platform/display/TransformGestureEvent.hpp"
 #include "platform/host/ApiPacketEvent.hpp"
 #include "platform/host/DeviceGameEvents.hpp"
 #include "platform/host/IDeviceGame.hpp"
@@ -71,11 +72,36 @@ public:
     void cancelBankDialog() override {}
     platform::events::EventDispatcher& events() override { return events_; }
 
-private:
+protected:
     platform::host::IGamePlatform& api() { return *platform_.lock(); }
+
+private:
 
     std::weak_ptr<platform::host::IGamePlatform> platform_;
     platform::events::EventDispatcher events_;
+};
+
+// The probe, which also writes what the felt's gestures bring: a press 10000 + the clock, a release
+// 20000 + the clock, a pinch over its square 30000 + 100 x the factor, a swipe anywhere 40000 + 10 x
+// (offsetX + 1) + (offsetY + 1).
+class GestureProbe : public ProbeModule {
+public:
+    void start(std::shared_ptr<platform::host::IGamePlatform> platform) override {
+        ProbeModule::start(platform);
+        using platform::display::MouseEvent;
+        using platform::display::TransformGestureEvent;
+        const auto now = [] { return static_cast<std::uint32_t>(platform::time::Clock::instance().now()); };
+        const auto game = platform->gameStage();
+        game->addEventListener(MouseEvent::MOUSE_DOWN, [this, now](Event&) { api().banking().setBalance(10000 + now()); });
+        game->addEventListener(MouseEvent::MOUSE_UP, [this, now](Event&) { api().banking().setBalance(20000 + now()); });
+        game->addEventListener(TransformGestureEvent::GESTURE_ZOOM, [this](Event& event) {
+            api().banking().setBalance(30000 + static_cast<std::uint32_t>(event.as<TransformGestureEvent>().scaleX * 100));
+        });
+        game->stage()->addEventListener(TransformGestureEvent::GESTURE_SWIPE, [this](Event& event) {
+            const auto& swipe = event.as<TransformGestureEvent>();
+            api().banking().setBalance(40000 + static_cast<std::uint32_t>(10 * (swipe.offsetX + 1) + swipe.offsetY + 1));
+        });
+    }
 };
 
 std::filesystem::path demoScenario() {
@@ -101,12 +127,13 @@ protected:
     ScenarioRunnerTest() {
         std::filesystem::create_directories(folder.path() / "files");
         modules.add("probe", [] { return std::make_shared<ProbeModule>(); });
+        modules.add("gestures", [] { return std::make_shared<GestureProbe>(); });
     }
 
     // The probe never initialises, and its scenarios say so unless told otherwise.
     ScenarioOutcome runProbe(const std::string& server, const std::string& steps,
-                             const std::string& initialises = "false") {
-        const auto file = folder.write("probe.xml", "<scenario module=\"probe\" files=\"files\" initialises=\"" +
+                             const std::string& initialises = "false", const std::string& module = "probe") {
+        const auto file = folder.write("probe.xml", "<scenario module=\"" + module + "\" files=\"files\" initialises=\"" +
                                                         initialises + "\"><gameset/>" + server + "<steps>" + steps +
                                                         "</steps></scenario>");
         return ScenarioRunner(modules).run(ScenarioReader(modules).read(file));
@@ -145,6 +172,57 @@ TEST_F(ScenarioRunnerTest, StepsReachTheModuleThroughTheHostAndTimePassesFrameBy
                   "module DEVICEGAME_MODULE_CLEANEDUP",
               }));
     EXPECT_EQ(platform::time::Clock::instance().now(), 0);  // the run leaves the clock as it found it
+}
+
+// A hold lets time pass frame by frame between its press and release, as a wait does; a pinch goes to
+// what lies under its point; a swipe gives its direction.
+TEST_F(ScenarioRunnerTest, HoldsZoomsAndSwipesReachTheModuleAsTheFeltsGestures) {
+    const ScenarioOutcome outcome = runProbe(
+        "<server><answer verb=\"Probe\"><Packet/></answer></server>",
+        "<hold x=\"10\" y=\"10\" ms=\"600\"/><zoom factor=\"2.5\" x=\"50\" y=\"50\"/>"
+        "<zoom factor=\"3\" x=\"500\" y=\"400\"/><swipe direction=\"left\"/><swipe direction=\"right\"/>"
+        "<swipe direction=\"up\"/><swipe direction=\"down\"/>",
+        "false", "gestures");
+
+    EXPECT_TRUE(outcome.passed()) << testing::PrintToString(outcome.problems);
+    std::vector<std::string> shown;
+    std::copy_if(outcome.trace.begin(), outcome.trace.end(), std::back_inserter(shown),
+                 [](const std::string& line) { return line.starts_with("step: ") || line.starts_with("banking."); });
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "step: hold x=10 y=10 ms=600",
+                         "banking.setBalance balance=10000",
+                         "banking.setBalance balance=83",  // the probe's answer, on a frame of the hold
+                         "banking.setBalance balance=20600",
+                         "banking.setBalance balance=1",
+                         "step: zoom factor=2.5 x=50 y=50",
+                         "banking.setBalance balance=30100",
+                         "banking.setBalance balance=30250",
+                         "banking.setBalance balance=30100",
+                         "step: zoom factor=3 x=500 y=400",  // beside the square: the game hears nothing
+                         "step: swipe direction=left",
+                         "banking.setBalance balance=40001",
+                         "step: swipe direction=right",
+                         "banking.setBalance balance=40021",
+                         "step: swipe direction=up",
+                         "banking.setBalance balance=40010",
+                         "step: swipe direction=down",
+                         "banking.setBalance balance=40012",
+                     }));
+}
+
+// Each kind of table answers with its own server: the roulette's refuses the probe's request with a
+// fault, the blackjack's answers it with an error packet.
+TEST_F(ScenarioRunnerTest, TheTableOfTheKindNamedAnswers) {
+    const ScenarioOutcome roulette = runProbe("<table kind=\"roulette\" seed=\"3\"/>", "<wait ms=\"100\"/>");
+    EXPECT_EQ(roulette.problems, std::vector<std::string>{"fault: server.sendPacket verb=Probe: the roulette table "
+                                                          "refuses the request: it knows no verb \"Probe\""});
+    const ScenarioOutcome blackjack = runProbe("<table kind=\"blackjack\" seed=\"3\"/>", "<wait ms=\"100\"/>");
+    EXPECT_TRUE(blackjack.passed()) << testing::PrintToString(blackjack.problems);
+    EXPECT_EQ(missingInOrder(blackjack.trace, {"event server.RECEIVED verb=Probe packet=<Packet><Id verb=\"Error\"/>"
+                                               "<Response><Error code=\"UNKNOWN_VERB\" request=\"Probe\" message=\"the "
+                                               "table does not know the request &quot;Probe&quot;\"/><Financial "
+                                               "balance=\"100000\"/></Response></Packet>"}),
+              "");
 }
 
 TEST_F(ScenarioRunnerTest, FaultsAndErrorsFailTheRunAndAnErrorEndsIt) {
