@@ -45,7 +45,7 @@ public:
 
     // The profiler's own printf-like formatter (flags "#0- +", width, precision; conversions
     // d i o u x X f F c s %). A conversion without a value left takes the runtime's undefined (NaN,
-    // text "undefined"); a specification left unfinished at the end of the format writes nothing.
+    // text "undefined"); a conversion left unfinished at the end of the format writes nothing.
     static std::string sprintf(std::string_view format, std::span<const Value> values);
     static std::string sprintf(std::string_view format, std::initializer_list<Value> values) {
         return sprintf(format, std::span<const Value>(values.begin(), values.size()));
