@@ -131,7 +131,7 @@ std::string toDigits(std::uint64_t value, unsigned base) {
     return out;
 }
 
-struct Spec {
+struct Field {
     bool alternate = false;
     bool zero = false;
     bool left = false;
@@ -162,50 +162,50 @@ std::string textOf(const Profiler::Value* value) {
 }
 
 // Sign, digits and the width rules shared by the numeric conversions.
-std::string placeNumber(const Spec& spec, const std::string& sign, const std::string& digits, bool zeroFillAllowed) {
-    if (spec.left) {
-        return rightPad(sign + digits, spec.width);
+std::string placeNumber(const Field& field, const std::string& sign, const std::string& digits, bool zeroFillAllowed) {
+    if (field.left) {
+        return rightPad(sign + digits, field.width);
     }
-    if (spec.zero && !spec.precision && zeroFillAllowed) {
-        return sign + leftPad(digits, spec.width - static_cast<std::int64_t>(sign.size()), '0');
+    if (field.zero && !field.precision && zeroFillAllowed) {
+        return sign + leftPad(digits, field.width - static_cast<std::int64_t>(sign.size()), '0');
     }
-    return leftPad(sign + digits, spec.width);
+    return leftPad(sign + digits, field.width);
 }
 
-std::string convert(char conversion, const Spec& spec, const Profiler::Value* value) {
-    const std::int64_t precision = spec.precision.value_or(0);
+std::string convert(char conversion, const Field& field, const Profiler::Value* value) {
+    const std::int64_t precision = field.precision.value_or(0);
     switch (conversion) {
         case 'd':
         case 'i': {
             const std::int32_t number = platform::lang::toInt32(numberOf(value));
             const std::int64_t wide = number;
-            const std::string sign = wide < 0 ? "-" : (spec.plus ? "+" : "");
+            const std::string sign = wide < 0 ? "-" : (field.plus ? "+" : "");
             const std::string digits = leftPad(toDigits(static_cast<std::uint64_t>(wide < 0 ? -wide : wide), 10),
                                                precision, '0');
-            return placeNumber(spec, sign, digits, true);
+            return placeNumber(field, sign, digits, true);
         }
         case 'o': {
             std::string digits = toDigits(platform::lang::toUint32(numberOf(value)), 8);
-            if (spec.alternate && digits != "0") {
+            if (field.alternate && digits != "0") {
                 digits.insert(digits.begin(), '0');
             }
-            return placeNumber(spec, "", leftPad(digits, precision, '0'), true);
+            return placeNumber(field, "", leftPad(digits, precision, '0'), true);
         }
         case 'u':
-            return placeNumber(spec, "", leftPad(toDigits(platform::lang::toUint32(numberOf(value)), 10), precision, '0'),
+            return placeNumber(field, "", leftPad(toDigits(platform::lang::toUint32(numberOf(value)), 10), precision, '0'),
                                true);
         case 'x':
         case 'X': {
             const std::uint32_t number = platform::lang::toUint32(numberOf(value));
-            const bool prefixed = spec.alternate && number != 0;
+            const bool prefixed = field.alternate && number != 0;
             std::string digits = leftPad(toDigits(number, 16), precision, '0');
-            if (spec.width > 0 && spec.zero && !spec.left && !spec.precision) {
-                digits = leftPad(digits, prefixed ? spec.width - 2 : spec.width, '0');
+            if (field.width > 0 && field.zero && !field.left && !field.precision) {
+                digits = leftPad(digits, prefixed ? field.width - 2 : field.width, '0');
             }
             if (prefixed) {
                 digits.insert(0, "0x");
             }
-            std::string result = spec.left ? rightPad(digits, spec.width) : leftPad(digits, spec.width);
+            std::string result = field.left ? rightPad(digits, field.width) : leftPad(digits, field.width);
             if (conversion == 'X') {
                 std::ranges::transform(result, result.begin(), [](char c) {
                     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -217,27 +217,27 @@ std::string convert(char conversion, const Spec& spec, const Profiler::Value* va
         case 'F': {
             const double number = numberOf(value);
             const int decimals = static_cast<int>(
-                std::clamp<std::int64_t>(spec.precision.value_or(kDefaultFixedPrecision), 0, kMaxFixedPrecision));
+                std::clamp<std::int64_t>(field.precision.value_or(kDefaultFixedPrecision), 0, kMaxFixedPrecision));
             if (std::isnan(number)) {
-                return placeNumber(spec, "", platform::lang::numberToText(number), false);
+                return placeNumber(field, "", platform::lang::numberToText(number), false);
             }
-            const std::string sign = number < 0 ? "-" : (spec.plus ? "+" : "");
+            const std::string sign = number < 0 ? "-" : (field.plus ? "+" : "");
             std::string digits = std::isinf(number) ? std::string("Infinity") : fixedMagnitude(number, decimals);
-            if (spec.alternate && digits.find('.') == std::string::npos) {
+            if (field.alternate && digits.find('.') == std::string::npos) {
                 digits += '.';
             }
-            return placeNumber(spec, sign, digits, std::isfinite(number));
+            return placeNumber(field, sign, digits, std::isfinite(number));
         }
         case 'c': {
             const std::string character = encodeUtf8(platform::lang::toUint32(numberOf(value)));
-            return spec.left ? rightPad(character, spec.width) : leftPad(character, spec.width);
+            return field.left ? rightPad(character, field.width) : leftPad(character, field.width);
         }
         case 's': {
             std::string text = textOf(value);
-            if (spec.precision && *spec.precision >= 0 && static_cast<std::size_t>(*spec.precision) < text.size()) {
-                text.resize(static_cast<std::size_t>(*spec.precision));
+            if (field.precision && *field.precision >= 0 && static_cast<std::size_t>(*field.precision) < text.size()) {
+                text.resize(static_cast<std::size_t>(*field.precision));
             }
-            return spec.left ? rightPad(text, spec.width) : leftPad(text, spec.width);
+            return field.left ? rightPad(text, field.width) : leftPad(text, field.width);
         }
         default:
             return "%";
@@ -258,7 +258,7 @@ std::string Profiler::sprintf(std::string_view format, std::span<const Value> va
             result += c;
             continue;
         }
-        Spec spec;
+        Field field;
         std::string widthText;
         std::string precisionText;
         bool inPrecision = false;
@@ -266,28 +266,28 @@ std::string Profiler::sprintf(std::string_view format, std::span<const Value> va
         while (at < format.size()) {
             const char s = format[at++];
             if (kConversions.find(s) != std::string_view::npos) {
-                spec.width = wholeNumber(widthText);
+                field.width = wholeNumber(widthText);
                 if (inPrecision && !precisionText.empty()) {
-                    spec.precision = wholeNumber(precisionText);
+                    field.precision = wholeNumber(precisionText);
                 }
                 const Value* value = nullptr;
                 if (s != '%') {
                     value = next < values.size() ? &values[next] : nullptr;
                     ++next;
                 }
-                result += convert(s, spec, value);
+                result += convert(s, field, value);
                 finished = true;
                 break;
             }
             const bool begun = !widthText.empty() || inPrecision;
             bool* flag = nullptr;
             switch (s) {
-                case '#': flag = &spec.alternate; break;
-                case '0': flag = &spec.zero; break;
-                case '-': flag = &spec.left; break;
-                case '+': flag = &spec.plus; break;
+                case '#': flag = &field.alternate; break;
+                case '0': flag = &field.zero; break;
+                case '-': flag = &field.left; break;
+                case '+': flag = &field.plus; break;
                 // Accepted, and of no effect.
-                case ' ': flag = &spec.space; break;
+                case ' ': flag = &field.space; break;
                 default: break;
             }
             if (!begun && flag != nullptr && !*flag) {
