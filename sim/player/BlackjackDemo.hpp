@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view PLAYER_CARDS = "PlayerHand1Cards";
     static constexpr std::string_view BALANCE = "balance";
 
-    BlackjackDemo(PlayerHost& player, Watch watch) : StageDemo(player, std::move(watch)) {}
+    BlackjackDemo(PlayerHost& player, Watch watch, Frame frame = {})
+        : StageDemo(player, std::move(watch), std::move(frame)) {}
 
     // Plays `rounds` rounds.
     void play(int rounds) override;

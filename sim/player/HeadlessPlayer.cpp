@@ -52,7 +52,7 @@ int HeadlessPlayer::runDemo(const PlayerGame& game, const PlayerOptions& options
     try {
         player.start();
         watch("start");
-        game.demo(player, watch, options.rounds);
+        game.demo(player, watch, {}, options.rounds);
         if (!last.empty()) {
             std::filesystem::copy_file(last, *options.screenshot, std::filesystem::copy_options::overwrite_existing);
         }

@@ -41,9 +41,10 @@ struct PlayerGame {
         table;
     // Minor units: a new player's balance unless the player is told another.
     std::uint32_t balance = 0;
-    // Plays the game's headless demo of `rounds` rounds, the watch told after each step; empty for a
-    // game that has none.
-    std::function<void(PlayerHost& player, const std::function<void(std::string_view step)>& watch, int rounds)>
+    // Plays `rounds` rounds of the game's demo (see StageDemo), `step` told after each step and
+    // `frame` after each frame; empty for a game that has none.
+    std::function<void(PlayerHost& player, const std::function<void(std::string_view step)>& step,
+                       const std::function<void()>& frame, int rounds)>
         demo;
 };
 

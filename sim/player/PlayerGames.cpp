@@ -49,8 +49,9 @@ PlayerGame minimalGame() {
 
 // The game's demo of that kind.
 template <class Demo>
-void playDemo(PlayerHost& player, const std::function<void(std::string_view)>& watch, int rounds) {
-    Demo(player, watch).play(rounds);
+void playDemo(PlayerHost& player, const std::function<void(std::string_view)>& step,
+              const std::function<void()>& frame, int rounds) {
+    Demo(player, step, frame).play(rounds);
 }
 
 // Blackjack from its game folder against the blackjack table, which keeps the balance, the shoe and

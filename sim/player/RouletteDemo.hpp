@@ -31,7 +31,8 @@ public:
     // Held longer than the felt's 750 ms, as a finger that means it.
     static constexpr double HOLD_MS = 1000;
 
-    RouletteDemo(PlayerHost& player, Watch watch) : StageDemo(player, std::move(watch)) {}
+    RouletteDemo(PlayerHost& player, Watch watch, Frame frame = {})
+        : StageDemo(player, std::move(watch), std::move(frame)) {}
 
     void play(int rounds) override;
 

@@ -20,7 +20,8 @@ platform::display::Point middle(const platform::display::Rectangle& bounds) {
 
 }  // namespace
 
-StageDemo::StageDemo(PlayerHost& player, Watch watch) : player_(player), watch_(std::move(watch)) {}
+StageDemo::StageDemo(PlayerHost& player, Watch watch, Frame frame)
+    : player_(player), watch_(std::move(watch)), frame_(std::move(frame)) {}
 
 std::shared_ptr<platform::display::DisplayObject> StageDemo::findShown(platform::display::DisplayObjectContainer& in,
                                                                        std::string_view name) {
@@ -109,6 +110,9 @@ bool StageDemo::runUntil(const std::function<bool()>& done, double ms) {
             return true;
         }
         player_.frame();
+        if (frame_) {
+            frame_();
+        }
     }
     return done();
 }

@@ -18,13 +18,15 @@ namespace sim::player {
 // What the player's demos share: a game played as a person would, by taps and held presses on what
 // its stage shows, with the game's frames run between them for as long as its animations take. Each
 // step is written to the "demo" logger and told to the watch, which the headless player uses for its
-// screenshots.
+// screenshots; each frame is told to the frame callback, which the window uses to show it.
 class StageDemo {
 public:
     // Called after each step with what it was ("bet", "spin", ...).
     using Watch = std::function<void(std::string_view step)>;
+    // Called after each of the game's frames (a window shows it there).
+    using Frame = std::function<void()>;
 
-    StageDemo(PlayerHost& player, Watch watch);
+    StageDemo(PlayerHost& player, Watch watch, Frame frame = {});
     virtual ~StageDemo() = default;
     StageDemo(const StageDemo&) = delete;
     StageDemo& operator=(const StageDemo&) = delete;
@@ -75,6 +77,7 @@ protected:
 private:
     PlayerHost& player_;
     Watch watch_;
+    Frame frame_;
     platform::log::Logger log_{"demo"};
 };
 

@@ -36,6 +36,10 @@ public:
     bool turn(double realMs);
     // Turns paced by the real clock until the player ends; then stops the module.
     void run();
+    // Plays `rounds` rounds of the game's demo (see StageDemo), every frame shown as soon as it is
+    // drawn, the window's input left out; then stops the module. Closing the window or Ctrl+Q ends it
+    // early. A game without a demo is a std::invalid_argument.
+    void playDemo(int rounds);
 
     PlayerHost& host() noexcept { return host_; }
     PlayerWindow& window() noexcept { return *window_; }
@@ -45,11 +49,16 @@ public:
     std::size_t uploadedRectangles() const noexcept { return uploaded_; }
 
 private:
+    // The queued events handled, input passed to the stage only when `input` says so.
+    void poll(bool input);
     // False when the event ends the player.
-    bool handle(const SDL_Event& event);
+    bool handle(const SDL_Event& event, bool input);
+    // Sounds, log and picture brought up to date after the frames run. False once the player should end.
+    bool show();
     void draw();
 
     const platform::log::Logger& log_;
+    decltype(PlayerGame::demo) demo_;
     PlayerHost host_;
     std::unique_ptr<PlayerWindow> window_;
     InputTranslator input_;
