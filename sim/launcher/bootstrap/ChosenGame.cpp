@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "games/framework/ModuleTeardown.hpp"
-#include "platform/art/PackageReader.hpp"
 #include "sim/host/FolderFileSource.hpp"
 
 namespace sim::launcher {
@@ -23,13 +22,11 @@ ChosenGame::ChosenGame(const player::PlayerGame& game, std::shared_ptr<platform:
     setup.table = table.server;
     setup.storage = stores_.host;
     setup.gameSetXml = game.gameSetXml;
+    // The roulette makes its console and wheel from its own art, in the host's classes.
+    setup.moduleArt = game.moduleArt;
     setup.balance = table.balance;
     setup.stage = std::move(stage);
     host_ = host::LocalHost::create(std::move(setup));
-    // A module that makes its own symbols finds them in the host's classes, as the player loads them.
-    if (!game.moduleArt.empty()) {
-        host_->localServer().localApplicationDomain().load(platform::art::PackageReader::readFile(game.moduleArt));
-    }
     module_ = game.module();
     host_->startModule(module_);
     pump();

@@ -238,6 +238,25 @@ TEST_F(BlackjackWindowTest, ARoundPlayedWithTheMouseShowsTheTableTheCardsAndTheB
     EXPECT_THAT(player->host().host().log().violations(), IsEmpty());
 }
 
+// The demo plays its rounds in the window by itself and stops the module; closing the window ends it
+// before its rounds are out.
+TEST_F(BlackjackWindowTest, TheDemoPlaysItsRoundsInTheWindowUnlessTheWindowCloses) {
+    player->playDemo(2);
+    EXPECT_EQ(player->host().host().log().entriesStartingWith("server.sendPacket verb=Start").size(), 2U);
+    EXPECT_TRUE(player->host().ended());
+    EXPECT_THAT(player->host().host().log().faults(), IsEmpty());
+    EXPECT_THAT(player->host().host().log().violations(), IsEmpty());
+
+    player.reset();
+    player = std::make_unique<WindowedPlayer>(games.find("blackjack"), PlayerStores::inMemory(), PlayerOptions{}, log);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    player->playDemo(1000);
+    EXPECT_THAT(player->host().host().log().entriesStartingWith("server.sendPacket verb=Start"), IsEmpty());
+    EXPECT_TRUE(player->host().ended());
+}
+
 // The window gets only the rectangles the renderer redrew, and what it shows is what drawing the
 // whole stage afresh gives; once the table is still, a frame uploads nothing.
 TEST_F(BlackjackWindowTest, UploadsOnlyWhatChangedAndShowsWhatAFullRenderShows) {
