@@ -139,7 +139,7 @@ inline void expectBallIn(std::int32_t number) {
 }
 
 // A settled round: the win marker drawn on the number's spot, the number first in the history in
-// its pocket's colour, and the balance that `balance` says in the console's balance text.
+// its pocket's colour, and the balance text that `balance` says drawn in its field.
 inline void expectSettled(platform::display::Stage& stage, const platform::display::BitmapData& picture,
                           const Placement& at, std::int32_t number, const std::string& balance) {
     const auto chips = publisher<roulette::chips::ChipController>(roulette::chips::ChipController::PUBLISHER_NAME);
@@ -167,7 +167,14 @@ inline void expectSettled(platform::display::Stage& stage, const platform::displ
               0.05)
         << "the history's number is not drawn where its label is";
 
-    EXPECT_EQ(console->balanceText()->text(), balance) << "the balance shown";
+    const auto& field = console->balanceText();
+    EXPECT_EQ(field->text(), balance) << "the balance shown";
+    EXPECT_GT(shareOf(picture, at, field->getBounds(&stage),
+                      [](std::uint32_t pixel) {
+                          return near(pixel, roulette::console::ConsoleController::AMOUNT_COLOUR, 30);
+                      }),
+              0.04)
+        << "the balance is not drawn where its field is";
 }
 
 }  // namespace sim::player::roulette_shot
