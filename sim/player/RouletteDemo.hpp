@@ -46,6 +46,8 @@ public:
     static std::int64_t staked();
 
 private:
+    // Where the spot is tapped; a std::runtime_error when the felt shows none of that id.
+    platform::display::Point spotAt(std::string_view spot);
     void bet(std::string_view spot, std::string_view step);
     void clear(std::string_view spot);
     void spin(int round);
