@@ -46,7 +46,8 @@ std::string cents(std::int64_t amount) {
 
 std::optional<platform::display::Rectangle> RouletteDemo::spotBounds(std::string_view id) {
     const auto felt = publisher<FeltController>(FeltController::PUBLISHER_NAME);
-    const auto layer = std::dynamic_pointer_cast<GestureSprite>(StageReference::getLevel(FeltController::FELT_LAYER));
+    const auto layer =
+        std::dynamic_pointer_cast<GestureSprite>(StageReference::getLevel(FeltController::FELT_LAYER));
     if (!felt || !layer || !layer->content()) {
         return std::nullopt;
     }
@@ -81,7 +82,8 @@ std::int64_t RouletteDemo::staked() {
 }
 
 std::string RouletteDemo::shownBalance() {
-    const auto balance = std::dynamic_pointer_cast<platform::display::TextField>(findShown(player().stage(), BALANCE));
+    const auto balance =
+        std::dynamic_pointer_cast<platform::display::TextField>(findShown(player().stage(), BALANCE));
     return balance ? balance->text() : std::string("no balance");
 }
 
