@@ -214,8 +214,10 @@ void feltHighlight(PackageWriter& package, const std::vector<FeltRect>& felt) {
         }
         pugi::xml_node light = xml::shape(sprite, name);
         light.append_attribute("visible") = false;
-        xml::line(light, 3, 0xFFF3B0, 0.95);
-        xml::fill(light, 0xFFF3B0, 0.45);
+        // The wheel lays these over its miniature at a quarter of their alpha and in the overlay
+        // blend, which at most doubles what lies beneath: only an opaque white shows there.
+        xml::line(light, 4, 0xFFFFFF, 1);
+        xml::fill(light, 0xFFFFFF, 1);
         xml::rect(light, rect.x, rect.y, rect.width, rect.height);
         xml::endFill(light);
         ++count;
@@ -264,9 +266,13 @@ void drawMiniatureFelt(Canvas& c, const std::vector<FeltRect>& felt) {
     for (const FeltRect& rect : felt) {
         const double cx = rect.x + rect.width / 2;
         const double cy = rect.y + rect.height / 2;
+        // A light cloth in each box, so that the wheel's win highlight (the overlay blend) has
+        // something to brighten.
+        c.colour(0x1E9B50);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_fill_preserve(cr);
         c.colour(CHALK, 0.75);
         cairo_set_line_width(cr, 2);
-        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
         cairo_stroke(cr);
         if (rect.id.starts_with("single_")) {
             const int number = std::stoi(rect.id.substr(7));
