@@ -298,6 +298,27 @@ TEST_F(RoulettePlayerTest, TheWheelsMiniatureFeltShowsEveryNumberWhereTheWheelMa
     EXPECT_EQ(numbers, 37);
 }
 
+// The options page beside the game speaks the system's own words.
+TEST_F(RoulettePlayerTest, TheOptionsPageShowsItsLabelsInTheSystemsWords) {
+    std::vector<std::string> texts;
+    std::vector<platform::display::DisplayObject*> pending{&player.stage()};
+    while (!pending.empty()) {
+        auto* node = pending.back();
+        pending.pop_back();
+        if (const auto* field = dynamic_cast<platform::display::TextField*>(node)) {
+            texts.push_back(field->text());
+        }
+        if (auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(node)) {
+            for (int i = 0; i < container->numChildren(); ++i) {
+                pending.push_back(container->getChildAt(i).get());
+            }
+        }
+    }
+    for (const char* label : {"Sound", "Go To Banking", "Back To Lobby"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    }
+}
+
 // When the ball has landed, the winning number's spot lights up on the wheel's miniature felt.
 TEST_F(RoulettePlayerTest, TheWinningNumberLightsUpOnTheMiniatureFelt) {
     const auto files = PlayerGames::standard().find("roulette").files;
