@@ -80,6 +80,11 @@ std::int64_t RouletteDemo::staked() {
     return logic && logic->betBook() ? logic->betBook()->totalBet().minorUnits() : 0;
 }
 
+std::string RouletteDemo::shownBalance() {
+    const auto balance = std::dynamic_pointer_cast<platform::display::TextField>(findShown(player().stage(), BALANCE));
+    return balance ? balance->text() : std::string("no balance");
+}
+
 void RouletteDemo::play(int rounds) {
     runOut();
     if (shown(TUTORIAL_CLOSE)) {
@@ -122,7 +127,13 @@ void RouletteDemo::spin(int round) {
     if (!wheel || !chips || !logic) {
         throw std::runtime_error("the roulette has no wheel to spin");
     }
+    const std::int64_t stake = staked();
     tap(SPIN, "spin");
+    // A spin the round logic refuses (a stake the balance does not cover) never starts.
+    if (!logic->spinInPlay()) {
+        throw std::runtime_error("spin " + std::to_string(round) + " did not start: the console shows " +
+                                 shownBalance() + " against a stake of " + cents(stake));
+    }
     if (!runUntil([&] { return wheel->pathComplete(); }, SPIN_MS)) {
         throw std::runtime_error("the ball of spin " + std::to_string(round) + " did not land");
     }
@@ -133,10 +144,8 @@ void RouletteDemo::spin(int round) {
         throw std::runtime_error("spin " + std::to_string(round) + " did not settle");
     }
     const auto& table = dynamic_cast<roulette::RouletteTableServer&>(player().table()).state();
-    const auto balance = std::dynamic_pointer_cast<platform::display::TextField>(findShown(player().stage(), BALANCE));
     log().info("spin {0}: the ball landed on {1}; the table holds {2}, the console shows {3}",
-               {std::to_string(round), std::to_string(table.winPos), cents(table.balance),
-                balance ? balance->text() : std::string("no balance")});
+               {std::to_string(round), std::to_string(table.winPos), cents(table.balance), shownBalance()});
     told("settled");
     if (!runUntil([&] { return !logic->spinInPlay() && shown(REBET); }, SPIN_MS)) {
         throw std::runtime_error("the round of spin " + std::to_string(round) + " did not end");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -48,6 +49,8 @@ private:
     void bet(std::string_view spot, std::string_view step);
     void clear(std::string_view spot);
     void spin(int round);
+    // The console's balance text.
+    std::string shownBalance();
 };
 
 }  // namespace sim::player

@@ -133,6 +133,19 @@ TEST_F(HeadlessPlayerTest, PlaysTheRouletteDemoWithANamedShotAfterEachStep) {
     EXPECT_EQ(warnings(), "");
 }
 
+// Seed 5's first spin takes the whole balance of 1.00; the next round's stake finds nothing to cover
+// it, and the demo stops there, saying so, rather than wait on a wheel that never turns.
+TEST_F(HeadlessPlayerTest, ARouletteDemoWhoseSpinDoesNotStartStopsWithStatus2AndSaysWhy) {
+    PlayerOptions options;
+    options.headless = true;
+    options.rounds = 2;
+    options.seed = 5;
+    options.balance = 100;
+    EXPECT_EQ(HeadlessPlayer(log).runDemo(games.find("roulette"), options), 2);
+    EXPECT_THAT(written(), HasSubstr("spin 2 did not start: the console shows $0.00 against a stake of 2.00"));
+    EXPECT_THAT(written(), testing::Not(HasSubstr("spin 2: the ball landed")));
+}
+
 TEST_F(HeadlessPlayerTest, NumbersShotsBesideTheFileNamed) {
     EXPECT_EQ(HeadlessPlayer::numbered("out/demo.png", 3), std::filesystem::path("out/demo-03.png"));
     EXPECT_EQ(HeadlessPlayer::numbered("demo.png", 12), std::filesystem::path("demo-12.png"));
