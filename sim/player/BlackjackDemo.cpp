@@ -24,7 +24,8 @@ constexpr int STEPS_PER_ROUND = 8;
 
 }  // namespace
 
-BlackjackDemo::BlackjackDemo(PlayerHost& player, Watch watch) : player_(player), watch_(std::move(watch)) {}
+BlackjackDemo::BlackjackDemo(PlayerHost& player, Watch watch, Frame frame)
+    : player_(player), watch_(std::move(watch)), frame_(std::move(frame)) {}
 
 void BlackjackDemo::play(int rounds) {
     for (int round = 0; round < rounds; ++round) {
@@ -127,6 +128,9 @@ void BlackjackDemo::runOut() {
     const double frameMs = 1000.0 / player_.stage().frameRate();
     for (double passed = 0; passed < SETTLE_MS && !player_.ended(); passed += frameMs) {
         player_.frame();
+        if (frame_) {
+            frame_();
+        }
     }
 }
 

@@ -34,8 +34,10 @@ public:
 
     // Called after each step with what it was ("deal", "stand", ...).
     using Watch = std::function<void(std::string_view step)>;
+    // Called after each of the game's frames (a window shows it there).
+    using Frame = std::function<void()>;
 
-    BlackjackDemo(PlayerHost& player, Watch watch);
+    BlackjackDemo(PlayerHost& player, Watch watch, Frame frame = {});
 
     // Plays `rounds` rounds. A table that does not offer what a round needs is a std::runtime_error
     // naming what was missing.
@@ -63,6 +65,7 @@ private:
 
     PlayerHost& player_;
     Watch watch_;
+    Frame frame_;
 };
 
 }  // namespace sim::player

@@ -117,7 +117,7 @@ const std::map<std::string_view, Setter>& valueOptions() {
 
 void checkTogether(const PlayerOptions& options, const std::set<std::string, std::less<>>& given) {
     if (!options.headless) {
-        for (const char* headlessOnly : {"frames", "rounds", "screenshot", "scenario"}) {
+        for (const char* headlessOnly : {"frames", "screenshot", "scenario"}) {
             if (given.contains(headlessOnly)) {
                 throw UsageError("--" + std::string(headlessOnly) + " needs --headless");
             }
@@ -198,7 +198,7 @@ PlayerOptions CommandLine::parse(int argc, const char* const* argv) {
 }
 
 const char* CommandLine::usage() {
-    return "usage: player [--game NAME] [--seed N] [--balance N] [--scale S] [--log-level debug|info|warn|error|off]\n"
+    return "usage: player [--game NAME] [--seed N] [--balance N] [--scale S] [--rounds N] [--log-level debug|info|warn|error|off]\n"
            "       player --headless (--frames N | --rounds N | --scenario FILE) [--screenshot FILE.png] [...]\n"
            "  --game NAME        the game to play (see the list an unknown name prints)\n"
            "  --seed N           a new table's shoe (default: drawn at random); a kept shoe goes on\n"
@@ -207,7 +207,8 @@ const char* CommandLine::usage() {
            "                     (also of screenshots, which take up to 4.04)\n"
            "  --headless         no window: run N frames or a scenario, then stop\n"
            "  --frames N         headless: frames to run\n"
-           "  --rounds N         headless: the blackjack demo, N rounds; a screenshot after each step\n"
+           "  --rounds N         the blackjack demo, N rounds on a table in memory; in the window as fast\n"
+           "                     as it draws, then the player ends; headless a screenshot after each step\n"
            "  --scenario FILE    headless: play a scenario file; a screenshot after each step\n"
            "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
            "  --log-level LEVEL  debug (adds the host's log), info (default), warn, error or off\n"

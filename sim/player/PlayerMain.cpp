@@ -24,12 +24,17 @@ int play(const PlayerOptions& options, const platform::log::Logger& log) {
     }
     const PlayerGames games = PlayerGames::standard();
     const PlayerGame& game = games.find(options.game.empty() ? games.defaultName() : options.game);
-    if (options.headless && options.rounds > 0) {
+    if (options.rounds > 0) {
         if (game.name != PlayerGames::PREFERRED) {
             throw UsageError("--rounds plays the blackjack demo, not " + game.name);
         }
         log.info("playing {0} demo rounds of {1}", {std::to_string(options.rounds), game.name});
-        return HeadlessPlayer(log).runDemo(game, options);
+        if (options.headless) {
+            return HeadlessPlayer(log).runDemo(game, options);
+        }
+        WindowedPlayer player(game, PlayerStores::inMemory(), options, log);
+        player.playDemo(options.rounds);
+        return 0;
     }
     const auto folder = DataFolder::folder();
     log.info("playing {0}; stores in {1}", {game.name, folder.string()});

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/RenderLayer.hpp"
 #include "sim/player/StageFrame.hpp"
 
@@ -39,15 +40,23 @@ WindowedPlayer::WindowedPlayer(const PlayerGame& game, PlayerStores stores,
 WindowedPlayer::~WindowedPlayer() = default;
 
 bool WindowedPlayer::turn(double realMs) {
-    SDL_Event event;
-    while (!ended_ && SDL_PollEvent(&event) != 0) {
-        ended_ = !handle(event);
-    }
+    poll(true);
     const int frames = pacer_.framesDue(realMs, 1000.0 / host_.stage().frameRate());
     for (int frame = 0; frame < frames && !ended_; ++frame) {
         host_.frame();
         stale_ = true;
     }
+    return show();
+}
+
+void WindowedPlayer::poll(bool input) {
+    SDL_Event event;
+    while (!ended_ && SDL_PollEvent(&event) != 0) {
+        ended_ = !handle(event, input);
+    }
+}
+
+bool WindowedPlayer::show() {
     audio_.apply(sounds_.poll(host_.host().localSounds()));
     browser_.follow(host_.host().log());
     follower_.follow(host_.host().log(), log_);
@@ -79,12 +88,29 @@ void WindowedPlayer::run() {
     follower_.follow(host_.host().log(), log_);
 }
 
+void WindowedPlayer::playDemo(int rounds) {
+    // Thrown from a frame to leave the demo's steps when the player ends.
+    struct Ended {};
+    try {
+        BlackjackDemo(host_, {}, [this] {
+            poll(false);
+            stale_ = true;
+            if (!show()) {
+                throw Ended{};
+            }
+        }).play(rounds);
+    } catch (const Ended&) {
+    }
+    host_.stop();
+    follower_.follow(host_.host().log(), log_);
+}
+
 std::unique_ptr<platform::display::BitmapData> WindowedPlayer::screenshot() {
     window_->draw(Viewport::of(host_.stage(), window_->width(), window_->height()));
     return window_->readBack();
 }
 
-bool WindowedPlayer::handle(const SDL_Event& event) {
+bool WindowedPlayer::handle(const SDL_Event& event, bool input) {
     if (event.type == SDL_QUIT) {
         return false;
     }
@@ -97,7 +123,7 @@ bool WindowedPlayer::handle(const SDL_Event& event) {
         SDL_GetWindowSize(SDL_GetWindowFromID(event.window.windowID), &width, &height);
         input_.resize(width, height);
     }
-    if (input_.handle(event)) {
+    if (input && input_.handle(event)) {
         host_.settle();
         stale_ = true;
     }

@@ -36,6 +36,10 @@ public:
     bool turn(double realMs);
     // Turns paced by the real clock until the player ends; then stops the module.
     void run();
+    // Plays `rounds` rounds of the blackjack demo (see BlackjackDemo), every frame shown as soon as it
+    // is drawn, the window's input left out; then stops the module. Closing the window or Ctrl+Q ends
+    // it early.
+    void playDemo(int rounds);
 
     PlayerHost& host() noexcept { return host_; }
     PlayerWindow& window() noexcept { return *window_; }
@@ -45,8 +49,12 @@ public:
     std::size_t uploadedRectangles() const noexcept { return uploaded_; }
 
 private:
+    // The queued events handled, input passed to the stage only when `input` says so.
+    void poll(bool input);
     // False when the event ends the player.
-    bool handle(const SDL_Event& event);
+    bool handle(const SDL_Event& event, bool input);
+    // Sounds, log and picture brought up to date after the frames run. False once the player should end.
+    bool show();
     void draw();
 
     const platform::log::Logger& log_;

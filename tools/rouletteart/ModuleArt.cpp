@@ -443,6 +443,24 @@ void optionsArt(PackageWriter& package) {
     stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sounds");
 }
 
+// A console plate of `width` from `left` of its clip's origin, 30 high, its label ("label") at its
+// left; the console's amount text lies over its right part.
+void amountPlate(PackageWriter& package, std::string_view id, double left, double width, std::string_view text) {
+    constexpr double height = 30;
+    pugi::xml_node clip = package.clip(id, 1);
+    pugi::xml_node back = xml::shape(clip, "back", left, 0);
+    xml::panel(back, width, height, 10, 0x14301F, 0x0B1A12, 0.95);
+    xml::TextStyle style;
+    style.size = 14;
+    style.align = "left";
+    style.width = 90;
+    style.height = 20;
+    xml::text(clip, "label", text, style, left + 8, (height - 14 * 1.3) / 2);
+    pugi::xml_node frame = xml::frame(clip, 1);
+    xml::place(frame, "back");
+    xml::place(frame, "label");
+}
+
 }  // namespace
 
 void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltRect>& felt) {
@@ -454,9 +472,12 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     drawn(package, "innerWheel_bmp", 370, 370, drawInnerWheel);
     drawn(package, "dauber_bmp", 24, 24, drawDauber);
     feltHighlight(package, felt);
-    labelClip(package, "txt_Balance", 180, 24, 0x14301F, 0x0B1A12, "Balance", 14);
-    labelClip(package, "txt_Win", 140, 24, 0x14301F, 0x0B1A12, "Win", 14);
-    labelClip(package, "txt_Bet", 140, 24, 0x14301F, 0x0B1A12, "Bet", 14);
+    // The console lays the balance plate at x 197, its amount right-aligned to end at 486, and the win
+    // and bet plates at 394, their amount ending at 644 (console units): each plate holds its label
+    // and its amount, and the win and bet plates begin right of the balance's amount.
+    amountPlate(package, "txt_Balance", 0, 297, "Balance");
+    amountPlate(package, "txt_Win", 102, 160, "Win");
+    amountPlate(package, "txt_Bet", 102, 160, "Bet");
     drawn(package, "historybg_bmp", 185, 40, [](Canvas& c) { drawDarkPanel(c, 0.85); });
     drawn(package, "chipSelectorbg_bmp", 40, 55, [](Canvas& c) { drawDarkPanel(c, 0.8); });
     consoleButtons(package);

@@ -31,6 +31,10 @@ TEST(CommandLineTest, ReadsEveryOptionInBothSpellings) {
     EXPECT_FALSE(plain.balance.has_value()) << "the game's own starting balance";
     EXPECT_TRUE(CommandLine::parse({"--headless", "--scenario", "s.xml"}).scenario.has_value());
     EXPECT_EQ(CommandLine::parse({"--headless", "--rounds", "3"}).rounds, 3);
+    // The demo plays in the window too.
+    const PlayerOptions windowedDemo = CommandLine::parse({"--rounds", "2"});
+    EXPECT_EQ(windowedDemo.rounds, 2);
+    EXPECT_FALSE(windowedDemo.headless);
     // The scenario runner's spelling, in both forms, and the player's older one.
     EXPECT_EQ(CommandLine::parse({"--log-level=warn"}).log, platform::log::Level::warn);
     EXPECT_EQ(CommandLine::parse({"--log-level", "off"}).log, platform::log::Level::off);
@@ -78,7 +82,6 @@ TEST(CommandLineTest, RefusesBadLinesNamingWhatIsWrong) {
         {{"--frames", "10"}, "--frames needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --headless"},
         {{"--headless"}, "--headless needs --frames N, --rounds N or --scenario FILE"},
-        {{"--rounds", "2"}, "--rounds needs --headless"},
         {{"--headless", "--rounds", "0"}, "--rounds takes a count from 1 to 1000, not \"0\""},
         {{"--headless", "--rounds", "2", "--frames", "5"}, "--headless takes one of --frames, --rounds and --scenario"},
         {{"--balance", "-5"}, "--balance takes a number, not \"-5\""},

@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "games/framework/StageReference.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
@@ -10,6 +15,10 @@
 #include "sim/player/InputTranslator.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
+#include "sim/player/StageFrame.hpp"
+#include "platform/display/TextField.hpp"
+#include "platform/render/PngWriter.hpp"
+#include "RouletteFelt.hpp"
 
 namespace sim::player {
 namespace {
@@ -69,6 +78,12 @@ protected:
         send(event);
     }
 
+    void tap(platform::display::Point at) {
+        mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(at.x), static_cast<int>(at.y));
+        mouse(SDL_MOUSEBUTTONUP, static_cast<int>(at.x), static_cast<int>(at.y));
+        frames(60);
+    }
+
     PlayerHost player;
     std::unique_ptr<InputTranslator> input;
     std::shared_ptr<GestureSprite> felt;
@@ -97,6 +112,97 @@ TEST_F(RoulettePlayerTest, TheWheelZoomsTheFeltInAndOneNotchBackOutAndADragPansT
 
     wheel(-1);
     EXPECT_DOUBLE_EQ(felt->content()->scaleX(), fitted);
+}
+
+// Where a node's drawing shows on the stage: the box of the pixels that change when it is hidden.
+struct Ink {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+    bool none() const { return right < left; }
+};
+
+Ink inkOf(platform::display::Stage& stage, platform::display::DisplayObject& node) {
+    StageFrame with;
+    with.render(stage);
+    node.setVisible(false);
+    StageFrame without;
+    without.render(stage);
+    node.setVisible(true);
+    Ink ink;
+    for (int y = 0; y < with.picture().height(); ++y) {
+        for (int x = 0; x < with.picture().width(); ++x) {
+            const std::uint32_t a = with.picture().getPixel32(x, y);
+            const std::uint32_t b = without.picture().getPixel32(x, y);
+            for (const int shift : {0, 8, 16}) {
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 24) {
+                    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+                    break;
+                }
+            }
+        }
+    }
+    return ink;
+}
+
+// The console's amounts at their widest (the largest balance a player can hold, a win or bet total
+// of thousands) in each currency's sign the chips are drawn for: each amount and each plate's label
+// lies inside its plate, clear of its edges and of each other, and no other plate covers it.
+TEST_F(RoulettePlayerTest, TheConsolesAmountsAndLabelsSitInsideTheirPlatesInEveryCurrency) {
+    auto& stage = player.stage();
+    const auto node = [&stage](std::string_view name) { return BlackjackDemo::findShown(stage, name); };
+    const auto expectInside = [&](std::string_view text, std::string_view plate, std::string_view other,
+                                  const std::string& what) {
+        SCOPED_TRACE(what);
+        const auto textNode = node(text);
+        const auto plateNode = node(plate);
+        ASSERT_NE(textNode, nullptr) << text;
+        ASSERT_NE(plateNode, nullptr) << plate;
+        const Ink ink = inkOf(stage, *textNode);
+        ASSERT_FALSE(ink.none()) << text << " draws nothing";
+        const auto box = plateNode->getBounds(&stage);
+        constexpr double margin = 3;
+        EXPECT_GE(ink.left, box.x + margin) << text << " leaves " << plate << " on the left";
+        EXPECT_LE(ink.right + 1, box.right() - margin) << text << " leaves " << plate << " on the right";
+        EXPECT_GE(ink.top, box.y + margin) << text << " leaves " << plate << " at the top";
+        EXPECT_LE(ink.bottom + 1, box.y + box.height - margin) << text << " leaves " << plate << " at the bottom";
+        if (const auto covering = node(other)) {
+            const auto over = covering->getBounds(&stage);
+            EXPECT_TRUE(ink.right < over.x || ink.left >= over.right()) << other << " lies over " << text;
+        }
+        const auto label = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(plateNode);
+        ASSERT_NE(label, nullptr);
+        const auto labelField = label->getChildByName("label");
+        ASSERT_NE(labelField, nullptr) << plate << " has no label";
+        const Ink written = inkOf(stage, *labelField);
+        ASSERT_FALSE(written.none()) << plate << "'s label draws nothing";
+        EXPECT_GE(written.left, box.x + margin) << plate << "'s label leaves it";
+        EXPECT_LE(written.right + 4, ink.left) << plate << "'s label runs into " << text;
+    };
+    const auto setAmount = [&](std::string_view name, double amount) {
+        auto field = std::dynamic_pointer_cast<platform::display::TextField>(node(name));
+        ASSERT_NE(field, nullptr) << name;
+        field->setText(player.host().currencyDisplay().formatToCurrency(amount));
+    };
+
+    for (const char* sign : {"$", "\u20AC", "\u00A3"}) {
+        auto settings = player.host().currencyDisplay().settings();
+        settings.symbol = sign;
+        player.host().currencyDisplay().setSettings(settings);
+        setAmount("Balance", 4294867295.0);
+        setAmount("WinText", 999999);
+        expectInside("Balance", "BalanceBackground", "WinBackground", std::string("balance in ") + sign);
+        expectInside("WinText", "WinBackground", "", std::string("win in ") + sign);
+    }
+    tap(roulette_felt::spot(PlayerGames::standard().find("roulette").files, "redBlack_red"));
+    ASSERT_NE(node("BetBackground"), nullptr) << "a bet shows the bet plate";
+    setAmount("WinText", 999999);
+    expectInside("WinText", "BetBackground", "", "bet");
+    expectInside("Balance", "BalanceBackground", "BetBackground", "balance beside the bet");
+    StageFrame look;
+    look.render(stage);
+    platform::render::PngWriter::write(look.picture(), "roulette_console_plates.png");
 }
 
 }  // namespace
