@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "blackjackart/Canvas.hpp"
 #include "blackjackart/PackageWriter.hpp"
@@ -223,9 +225,83 @@ void feltHighlight(PackageWriter& package, const std::vector<FeltRect>& felt) {
     }
 }
 
+// A text centred on (x, y) of a drawing turned a quarter clockwise, upright on the screen.
+void upright(Canvas& c, const std::string& text, const char* font, double x, double y) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -PI / 2);
+    double w = 0;
+    double h = 0;
+    c.measure(text, font, w, h);
+    c.text(text, font, 0, -h / 2, Canvas::Align::center);
+    cairo_restore(cr);
+}
+
+// The felt in miniature beside the wheel, where the wheel lays its bet markers, win highlights and
+// dauber over it: the felt's design space scaled by 0.585 and turned a quarter clockwise, its origin
+// at (1004, 166) of the screen (the wheel's 800 x 480 region lies at (240, 160), the miniature at
+// (764, 6) of it). The numbers stand upright; the outside bets are lettered along the felt.
+void drawMiniatureFelt(Canvas& c, const std::vector<FeltRect>& felt) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 1004, 166);
+    cairo_rotate(cr, PI / 2);
+    cairo_scale(cr, 0.585, 0.585);
+    double right = 0;
+    double bottom = 0;
+    for (const FeltRect& rect : felt) {
+        right = std::max(right, rect.x + rect.width);
+        bottom = std::max(bottom, rect.y + rect.height);
+    }
+    c.colour(CLOTH_DARK, 0.95);
+    c.roundedBox(0, -4, right + 8, bottom + 10, 14);
+    cairo_fill(cr);
+    c.colour(CHALK, 0.5);
+    cairo_set_line_width(cr, 2);
+    c.roundedBox(0, -4, right + 8, bottom + 10, 14);
+    cairo_stroke(cr);
+    for (const FeltRect& rect : felt) {
+        const double cx = rect.x + rect.width / 2;
+        const double cy = rect.y + rect.height / 2;
+        c.colour(CHALK, 0.75);
+        cairo_set_line_width(cr, 2);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_stroke(cr);
+        if (rect.id.starts_with("single_")) {
+            const int number = std::stoi(rect.id.substr(7));
+            c.colour(pocketColour(number));
+            cairo_arc(cr, cx, cy, std::min(rect.width, rect.height) / 2 - 2, 0, 2 * PI);
+            cairo_fill(cr);
+            c.colour(CHALK);
+            upright(c, std::to_string(number), "DejaVu Sans Bold 17", cx, cy);
+        } else if (rect.id.starts_with("redBlack_")) {
+            c.colour(rect.id == "redBlack_red" ? RED : BLACK);
+            cairo_move_to(cr, cx - 30, cy);
+            cairo_line_to(cr, cx, cy - 15);
+            cairo_line_to(cr, cx + 30, cy);
+            cairo_line_to(cr, cx, cy + 15);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        } else if (const std::string label = feltLabel(rect.id); !label.empty()) {
+            c.colour(CHALK);
+            // A column's box is wider than high on the screen: its label stands upright in it.
+            if (rect.id.starts_with("column_")) {
+                upright(c, label, "DejaVu Serif Bold 15", cx, cy);
+            } else {
+                double w = 0;
+                double h = 0;
+                c.measure(label, "DejaVu Serif Bold 16", w, h);
+                c.text(label, "DejaVu Serif Bold 16", cx, cy - h / 2, Canvas::Align::center);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
 // The screen behind the wheel, cut to the screen: a dark room with the wooden bowl and its ball track
-// around the round opening the inner wheel turns in.
-void drawWheelBase(Canvas& c) {
+// around the round opening the inner wheel turns in, and the felt in miniature beside it.
+void drawWheelBase(Canvas& c, const std::vector<FeltRect>& felt) {
     constexpr double cx = 480;
     constexpr double cy = 399;
     cairo_t* cr = c.cr();
@@ -273,6 +349,7 @@ void drawWheelBase(Canvas& c) {
         cairo_fill(cr);
         cairo_restore(cr);
     }
+    drawMiniatureFelt(c, felt);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_arc(cr, cx, cy, 185, 0, 2 * PI);
     cairo_fill(cr);
@@ -468,7 +545,7 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     hitArea(package);
     chips(package);
     feltBase(package, felt);
-    drawn(package, "wheelBase_bmp", 1280, 800, drawWheelBase);
+    drawn(package, "wheelBase_bmp", 1280, 800, [&felt](Canvas& c) { drawWheelBase(c, felt); });
     drawn(package, "innerWheel_bmp", 370, 370, drawInnerWheel);
     drawn(package, "dauber_bmp", 24, 24, drawDauber);
     feltHighlight(package, felt);
@@ -478,7 +555,8 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     amountPlate(package, "txt_Balance", 0, 297, "Balance");
     amountPlate(package, "txt_Win", 102, 160, "Win");
     amountPlate(package, "txt_Bet", 102, 160, "Bet");
-    drawn(package, "historybg_bmp", 185, 40, [](Canvas& c) { drawDarkPanel(c, 0.85); });
+    // Seven slots of 51: the history's two-digit numbers, 22 px bold, stand clear of each other.
+    drawn(package, "historybg_bmp", 357, 40, [](Canvas& c) { drawDarkPanel(c, 0.85); });
     drawn(package, "chipSelectorbg_bmp", 40, 55, [](Canvas& c) { drawDarkPanel(c, 0.8); });
     consoleButtons(package);
     optionsArt(package);

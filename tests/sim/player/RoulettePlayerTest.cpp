@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "games/framework/StageReference.hpp"
+#include "games/roulette/config/BetConfig.hpp"
+#include "games/roulette/console/HistoryDisplay.hpp"
 #include "games/roulette/multitouch/GestureSprite.hpp"
 #include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/InputTranslator.hpp"
@@ -203,6 +205,96 @@ TEST_F(RoulettePlayerTest, TheConsolesAmountsAndLabelsSitInsideTheirPlatesInEver
     StageFrame look;
     look.render(stage);
     platform::render::PngWriter::write(look.picture(), "roulette_console_plates.png");
+}
+
+// Seven numbers in the history, newest at the left: two-digit ones stand clear of each other, and a
+// history of ones and twos lies inside its background.
+TEST_F(RoulettePlayerTest, TheHistorysNumbersStandClearOfEachOtherInsideTheirBackground) {
+    using brx::corvid::games::roulette::console::HistoryDisplay;
+    auto& stage = player.stage();
+    const auto history = std::dynamic_pointer_cast<HistoryDisplay>(BlackjackDemo::findShown(stage, "HistoryDisplay"));
+    ASSERT_NE(history, nullptr);
+    const auto background = history->getChildByName("Background")->getBounds(&stage);
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> numbers;
+        bool inside;
+    };
+    for (const Case& each : {Case{"two digits each", {36, 33, 28, 30, 32, 34, 35}, false},
+                             Case{"ones and twos", {0, 17, 5, 32, 8, 26, 1}, true}}) {
+        SCOPED_TRACE(each.what);
+        for (const std::int32_t number : each.numbers) {
+            history->add(number);
+        }
+        platform::display::Rectangle last;
+        for (int i = 0; i < 7; ++i) {
+            const auto label = history->getChildByName("History" + std::to_string(i));
+            ASSERT_NE(label, nullptr) << i;
+            const auto bounds = label->getBounds(&stage);
+            if (i > 0) {
+                EXPECT_LE(last.right(), bounds.x) << "History" << i - 1 << " runs into History" << i;
+            }
+            EXPECT_GE(bounds.x, background.x);
+            last = bounds;
+        }
+        if (each.inside) {
+            EXPECT_LE(last.right(), background.right()) << "the oldest number leaves the background";
+        }
+    }
+}
+
+// While the wheel shows, its miniature of the felt (where it marks the stakes and lights the winning
+// spots) shows every number in its pocket's colour where the wheel lays that number's spot.
+TEST_F(RoulettePlayerTest, TheWheelsMiniatureFeltShowsEveryNumberWhereTheWheelMarksIt) {
+    using brx::corvid::games::roulette::config::BetConfig;
+    const auto files = PlayerGames::standard().find("roulette").files;
+    tap(roulette_felt::spot(files, "single_17"));
+    const auto spin = BlackjackDemo::tapPoint(player.stage(), "SpinButton");
+    ASSERT_TRUE(spin.has_value());
+    tap(*spin);
+    frames(12);
+    // The wheel's overlay holds the turning wheel, its background and the 800 x 480 region whose last
+    // child is the miniature felt.
+    const auto wheel = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        brx::corvid::games::framework::StageReference::getLevel("WheelLayer"));
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->numChildren(), 1) << "the wheel is not shown";
+    const auto group = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(wheel->getChildAt(0));
+    ASSERT_EQ(group->alpha(), 1) << "the wheel has not faded in";
+    const auto region = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(group->getChildAt(2));
+    ASSERT_NE(region, nullptr);
+    const auto miniature = region->getChildAt(region->numChildren() - 1);
+    StageFrame shot;
+    shot.render(player.stage());
+    platform::render::PngWriter::write(shot.picture(), "roulette_wheel_miniature.png");
+    const auto& picture = shot.picture();
+    int numbers = 0;
+    const auto grid = roulette_felt::spots(files);
+    for (const auto& spot : grid[2]) {
+        const int number = std::stoi(spot.name().substr(7));
+        const auto at = miniature->localToGlobal(roulette_felt::middle(spot));
+        const std::int32_t colour = BetConfig::COLOR_LAYOUT[static_cast<std::size_t>(number)];
+        // Somewhere near the middle (the number's digits lie over it) its pocket's colour shows.
+        bool found = false;
+        for (int dy = -7; dy <= 7 && !found; ++dy) {
+            for (int dx = -7; dx <= 7 && !found; ++dx) {
+                const std::uint32_t pixel = picture.getPixel32(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+                const int r = static_cast<int>((pixel >> 16) & 0xFF);
+                const int g = static_cast<int>((pixel >> 8) & 0xFF);
+                const int b = static_cast<int>(pixel & 0xFF);
+                if (colour == BetConfig::RED) {
+                    found = r > g + 80 && r > b + 80;
+                } else if (colour == BetConfig::BLACK) {
+                    found = r < 40 && g < 40 && b < 40 && std::abs(r - g) < 6 && std::abs(g - b) < 6;
+                } else {
+                    found = g > r + 60 && g > b + 30;
+                }
+            }
+        }
+        EXPECT_TRUE(found) << number << " at " << at.x << "," << at.y;
+        ++numbers;
+    }
+    EXPECT_EQ(numbers, 37);
 }
 
 }  // namespace

@@ -122,9 +122,11 @@ TEST_F(RouletteScenarioTest, TheSessionShowsTheTablesBalanceHistoryAndLastBetThr
     EXPECT_EQ(after("tap x=628 y=296").get("felt"), firstBet);
     EXPECT_EQ(after("tap x=628 y=296").get("buttons"), "SpinButton ClearButton");
 
-    // While the wheel shows, so does the state line.
+    // While the wheel shows, so does the state line, and a tap on the felt beneath it places nothing.
     EXPECT_EQ(after("wait ms=4000").get("state"), "SPIN");
     EXPECT_NE(after("wait ms=4000").line.find(" console=hidden "), std::string::npos);
+    EXPECT_EQ(after("tap x=376 y=136", 4).get("state"), "SPIN");
+    EXPECT_EQ(after("tap x=376 y=136", 4).get("felt"), firstBet);
 
     // The rebet puts the spin's bets back; on the zoomed felt a split takes the chip.
     EXPECT_EQ(after("tap x=740 y=418").get("felt"), firstBet);
@@ -165,6 +167,11 @@ TEST_F(RouletteScenarioTest, TheSessionShowsTheTablesBalanceHistoryAndLastBetThr
         EXPECT_EQ(settled->get("win"), shot.table.winAmt > 0 ? dollars(shot.table.winAmt) : "");
     }
     EXPECT_EQ(spins, 2);
+    // Spin tapped again while the wheel fades in sends nothing more.
+    EXPECT_EQ(std::count_if(
+                  outcome.trace.begin(), outcome.trace.end(),
+                  [](const std::string& line) { return line.starts_with("server.sendPacket verb=Spin "); }),
+              2);
 
     // Started again on the same storage: the table's balance, the last number and the last bet.
     const Snapshot& before = after("wait ms=30000", 0);
@@ -177,6 +184,22 @@ TEST_F(RouletteScenarioTest, TheSessionShowsTheTablesBalanceHistoryAndLastBetThr
 
     EXPECT_EQ(outcome.trace.back(), "module DEVICEGAME_MODULE_CLEANEDUP");
     EXPECT_TRUE(brx::corvid::games::framework::Broker::instance().publisherMap().empty());
+}
+
+// A player who leaves while the wheel still turns comes back to the spin's outcome: the table's balance
+// and number, and its bet to rebet.
+TEST_F(RouletteScenarioTest, ARestartWhileTheWheelTurnsShowsTheSpinsOutcome) {
+    const ScenarioOutcome outcome = runSteps(
+        "<tap x=\"376\" y=\"136\"/><tap x=\"750\" y=\"418\"/><wait ms=\"3000\"/><restart/>"
+        "<tap x=\"740\" y=\"418\"/><stop/>");
+    ASSERT_TRUE(outcome.passed()) << testing::PrintToString(outcome.problems);
+    EXPECT_EQ(after("wait ms=3000").get("state"), "SPIN");
+    const Snapshot& back = after("restart");
+    EXPECT_EQ(back.get("balance"), dollars(back.table.balance));
+    EXPECT_EQ(back.table.balance, 100000 - 100 + back.table.winAmt);
+    EXPECT_EQ(back.get("history"), std::to_string(back.table.winPos));
+    EXPECT_EQ(back.get("buttons"), "RebetButton");
+    EXPECT_EQ(after("tap x=740 y=418").get("felt"), "single_17=100");
 }
 
 // Input that means no bet: the module refuses it quietly, nothing is sent, nothing fails, and the felt
