@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,26 +22,34 @@ namespace {
 constexpr double ONE = 65536;
 constexpr std::int64_t HALF = 1 << 15;
 
-// Two channels of a pixel in 32-bit lanes, so that weighted sums of four pixels do not carry across:
-// blue and red, or green and alpha.
-std::uint64_t lowLanes(std::uint32_t p) {
-    return (p & 0xFFu) | (std::uint64_t{p & 0xFF0000u} << 16);
-}
-std::uint64_t highLanes(std::uint32_t p) {
-    return ((p >> 8) & 0xFFu) | (std::uint64_t{p & 0xFF000000u} << 8);
-}
-
-// The four pixels weighted by the sample's place between them (`wx`, `wy` in 256ths), truncated.
-std::uint32_t bilinear(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br,
-                       std::uint64_t wx, std::uint64_t wy) {
-    const std::uint64_t wtl = (256 - wx) * (256 - wy), wtr = wx * (256 - wy), wbl = (256 - wx) * wy,
-                        wbr = wx * wy;
-    const std::uint64_t low =
-        lowLanes(tl) * wtl + lowLanes(tr) * wtr + lowLanes(bl) * wbl + lowLanes(br) * wbr;
-    const std::uint64_t high =
-        highLanes(tl) * wtl + highLanes(tr) * wtr + highLanes(bl) * wbl + highLanes(br) * wbr;
-    return static_cast<std::uint32_t>(((high >> 48) & 0xFF) << 24 | ((low >> 48) & 0xFF) << 16 |
-                                      ((high >> 16) & 0xFF) << 8 | ((low >> 16) & 0xFF));
+// The four pixels weighted by the sample's place between them (`wx`, `wy` in 128ths), truncated:
+// down the columns first, then across, with nothing rounded on the way.
+std::uint32_t bilinear(std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br, int wx,
+                       int wy) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top =
+        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(tl | std::uint64_t{tr} << 32)), zero);
+    const __m128i bottom =
+        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bl | std::uint64_t{br} << 32)), zero);
+    // At most 255 x 128 a channel, which a signed 16-bit lane holds.
+    const __m128i columns = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(128 - wy))),
+                                          _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(wy))));
+    // Each channel's left and right column side by side, weighed and added in one step.
+    const __m128i pairs = _mm_unpacklo_epi16(columns, _mm_unpackhi_epi64(columns, columns));
+    const __m128i sums = _mm_srli_epi32(_mm_madd_epi16(pairs, _mm_set1_epi32(wx << 16 | (128 - wx))), 14);
+    const __m128i packed = _mm_packs_epi32(sums, sums);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [shift](std::uint32_t p) { return static_cast<int>((p >> shift) & 0xFF); };
+        const int left = channel(tl) * (128 - wy) + channel(bl) * wy;
+        const int right = channel(tr) * (128 - wy) + channel(br) * wy;
+        result |= static_cast<std::uint32_t>((left * (128 - wx) + right * wx) >> 14) << shift;
+    }
+    return result;
+#endif
 }
 
 // Each channel times m / 255, rounded.
@@ -170,9 +182,9 @@ private:
     std::int64_t left_;
 };
 
-// Narrows [first, last) to the pixels x of a row for which lo < slope * x + offset < hi, widened by a
-// pixel either side.
-void narrow(double slope, double offset, double lo, double hi, double& first, double& last) {
+// Narrows [first, last) to the pixels x of a row for which lo < slope * x + offset < hi, widened by
+// `widen` pixels either side (narrowed where it is negative).
+void narrow(double slope, double offset, double lo, double hi, double widen, double& first, double& last) {
     if (std::abs(slope) < 1e-12) {
         if (offset <= lo || offset >= hi) {
             first = std::numeric_limits<double>::infinity();
@@ -183,8 +195,8 @@ void narrow(double slope, double offset, double lo, double hi, double& first, do
     if (from > to) {
         std::swap(from, to);
     }
-    first = std::max(first, from - 1);
-    last = std::min(last, to + 1);
+    first = std::max(first, from - widen);
+    last = std::min(last, to + widen);
 }
 
 }  // namespace
@@ -233,27 +245,51 @@ void TurnedBitmapPainter::paint(const SourcePixels& source, const Pixels& target
     const Sampling sampling(inverse, {left, areaTop, right, areaBottom});
     const std::int64_t stepU = sampling.stepU(), stepV = sampling.stepV();
     const std::int64_t lastX = source.width - 1, lastY = source.height - 1;
+    // Centres this far inside every side (bitmap pixels) are covered whole, however cairo rounds the
+    // sides, and sample four pixels inside the bitmap.
+    const double insideU = std::max(0.5, reachU) + 0.1 * std::hypot(inverse.a, inverse.c);
+    const double insideV = std::max(0.5, reachV) + 0.1 * std::hypot(inverse.b, inverse.d);
+    const auto put = [](std::uint32_t& at, std::uint32_t pixel) {
+        if (pixel >> 24 == 0xFF) {
+            at = pixel;
+        } else if (pixel != 0) {
+            at = over(pixel, at);
+        }
+    };
+    const auto weigh = [](std::uint32_t tl, std::uint32_t tr, std::uint32_t bl, std::uint32_t br,
+                          std::int64_t sampleU, std::int64_t sampleV) {
+        // Four equal pixels weigh out to themselves.
+        return tl == tr && tl == bl && tl == br
+                   ? tl
+                   : bilinear(tl, tr, bl, br, static_cast<int>((sampleU >> 9) & 0x7F),
+                              static_cast<int>((sampleV >> 9) & 0x7F));
+    };
     for (int y = top; y < bottom; ++y) {
         const double centreY = y + 0.5;
+        const double offsetU = inverse.c * centreY + inverse.tx + inverse.a * 0.5;
+        const double offsetV = inverse.d * centreY + inverse.ty + inverse.b * 0.5;
         double first = clipLeft, last = clipRight;
-        narrow(inverse.a, inverse.c * centreY + inverse.tx + inverse.a * 0.5, -reachU, width + reachU, first,
-               last);
-        narrow(inverse.b, inverse.d * centreY + inverse.ty + inverse.b * 0.5, -reachV, height + reachV, first,
-               last);
+        narrow(inverse.a, offsetU, -reachU, width + reachU, 1, first, last);
+        narrow(inverse.b, offsetV, -reachV, height + reachV, 1, first, last);
         if (!(first < last)) {
             continue;
         }
         const int from = within(std::floor(first), clipLeft, clipRight);
         const int to = within(std::ceil(last), clipLeft, clipRight);
+        double innerFirst = from, innerLast = to;
+        narrow(inverse.a, offsetU, insideU, width - insideU, -1, innerFirst, innerLast);
+        narrow(inverse.b, offsetV, insideV, height - insideV, -1, innerFirst, innerLast);
+        const int innerFrom = innerFirst < innerLast ? within(std::ceil(innerFirst), from, to) : to;
+        const int innerTo = innerFirst < innerLast ? within(std::floor(innerLast), innerFrom, to) : to;
         auto [u, v] = sampling.at(from, y);
         std::uint32_t* row = target.data + static_cast<std::ptrdiff_t>(y) * target.stride;
         const std::uint8_t* covered = coverage.row(y) - left;
-        for (int x = from; x < to; ++x, u += stepU, v += stepV) {
+        // Along the sides: cut by the coverage, the samples' pixels held inside the bitmap, where past
+        // the sides the edge pixels repeat.
+        const auto side = [&](int x) {
             if (covered[x] == 0) {
-                continue;
+                return;
             }
-            // The sample sits between the centres of the four pixels round it; past the sides the
-            // edge pixels repeat.
             const std::int64_t sampleU = u - HALF, sampleV = v - HALF;
             const std::int64_t x0 = sampleU >> 16, y0 = sampleV >> 16;
             const auto line = [&](std::int64_t j) {
@@ -265,19 +301,24 @@ void TurnedBitmapPainter::paint(const SourcePixels& source, const Pixels& target
             const std::int64_t c1 = std::clamp<std::int64_t>(x0 + 1, 0, lastX);
             const std::uint32_t tl = above[c0], tr = above[c1], bl = below[c0], br = below[c1];
             if ((tl | tr | bl | br) == 0) {
-                continue;
+                return;
             }
-            std::uint32_t pixel =
-                bilinear(tl, tr, bl, br, static_cast<std::uint64_t>((sampleU >> 9) & 0x7F) << 1,
-                         static_cast<std::uint64_t>((sampleV >> 9) & 0x7F) << 1);
-            if (covered[x] < 255) {
-                pixel = scaled(pixel, covered[x]);
-            }
-            if (pixel >> 24 == 0xFF) {
-                row[x] = pixel;
-            } else if (pixel != 0) {
-                row[x] = over(pixel, row[x]);
-            }
+            const std::uint32_t pixel = weigh(tl, tr, bl, br, sampleU, sampleV);
+            put(row[x], covered[x] < 255 ? scaled(pixel, covered[x]) : pixel);
+        };
+        int x = from;
+        for (; x < innerFrom; ++x, u += stepU, v += stepV) {
+            side(x);
+        }
+        for (; x < innerTo; ++x, u += stepU, v += stepV) {
+            const std::int64_t sampleU = u - HALF, sampleV = v - HALF;
+            const std::uint32_t* above = source.data + (sampleV >> 16) * source.stride + (sampleU >> 16);
+            const std::uint32_t tl = above[0], tr = above[1], bl = above[source.stride],
+                                br = above[source.stride + 1];
+            put(row[x], weigh(tl, tr, bl, br, sampleU, sampleV));
+        }
+        for (; x < to; ++x, u += stepU, v += stepV) {
+            side(x);
         }
     }
 }
