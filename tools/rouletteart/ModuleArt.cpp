@@ -214,8 +214,10 @@ void feltHighlight(PackageWriter& package, const std::vector<FeltRect>& felt) {
         }
         pugi::xml_node light = xml::shape(sprite, name);
         light.append_attribute("visible") = false;
-        xml::line(light, 3, 0xFFF3B0, 0.95);
-        xml::fill(light, 0xFFF3B0, 0.45);
+        // The wheel lays these over its miniature at a quarter of their alpha and in the overlay
+        // blend, which at most doubles what lies beneath: only an opaque white shows there.
+        xml::line(light, 4, 0xFFFFFF, 1);
+        xml::fill(light, 0xFFFFFF, 1);
         xml::rect(light, rect.x, rect.y, rect.width, rect.height);
         xml::endFill(light);
         ++count;
@@ -264,9 +266,13 @@ void drawMiniatureFelt(Canvas& c, const std::vector<FeltRect>& felt) {
     for (const FeltRect& rect : felt) {
         const double cx = rect.x + rect.width / 2;
         const double cy = rect.y + rect.height / 2;
+        // A light cloth in each box, so that the wheel's win highlight (the overlay blend) has
+        // something to brighten.
+        c.colour(0x1E9B50);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_fill_preserve(cr);
         c.colour(CHALK, 0.75);
         cairo_set_line_width(cr, 2);
-        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
         cairo_stroke(cr);
         if (rect.id.starts_with("single_")) {
             const int number = std::stoi(rect.id.substr(7));
@@ -505,19 +511,29 @@ void consoleButtons(PackageWriter& package) {
 }
 
 void optionsArt(PackageWriter& package) {
-    pugi::xml_node back = package.sprite("OptionsBG");
-    pugi::xml_node face = xml::shape(back, "face");
+    pugi::xml_node background = package.sprite("OptionsBG");
+    pugi::xml_node face = xml::shape(background, "face");
     xml::gradient(face, "linear", {0x123526, 0x071810}, {0.97, 0.97}, {0, 255}, 0, 0, 800, 480, 90);
     xml::rect(face, 0, 0, 800, 480);
     xml::endFill(face);
     labelSprite(package, "Options_GAME", 300, 40, "GAME");
-    labelClip(package, "Options_tab_01", 120, 40, 0x1E4A33, 0x0E2819, "Options", 16);
+    // The page's own art lies at the middle of the screen under the page's translucent background:
+    // it draws nothing, or it shows through as a ghost.
+    pugi::xml_node page = package.clip("Options_tab_01", 1);
+    pugi::xml_node back = xml::shape(page, "back");
+    xml::fill(back, 0x000000, 0);
+    xml::rect(back, 0, 0, 1, 1);
+    xml::endFill(back);
+    xml::text(page, "label", "", xml::TextStyle{});
+    pugi::xml_node frame = xml::frame(page, 1);
+    xml::place(frame, "back");
+    xml::place(frame, "label");
     labelSprite(package, "Options_BETTING", 300, 40, "BETTING");
-    labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible gaming", 14);
-    stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play for Real");
-    stateButton(package, "Button_Lobby", 200, 50, "labelContainer", "Lobby");
-    stateButton(package, "Button_Banking", 200, 50, "labelContainer", "Banking");
-    stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sounds");
+    labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible Gaming", 14);
+    stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play For Real");
+    stateButton(package, "Button_Lobby", 200, 50, "labelContainer", "Back To Lobby");
+    stateButton(package, "Button_Banking", 200, 50, "labelContainer", "Go To Banking");
+    stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sound");
 }
 
 // A console plate of `width` from `left` of its clip's origin, 30 high, its label ("label") at its
