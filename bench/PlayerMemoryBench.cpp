@@ -45,6 +45,9 @@ const std::vector<Case>& cases() {
         {"headless blackjack demo (scripts/play)",
          {std::string(PLAYER), "--headless", "--rounds", "3", "--screenshot",
           std::string(SHOTS) + "/demo.png"}},
+        {"headless roulette demo (scripts/play)",
+         {std::string(PLAYER), "--headless", "--rounds", "3", "--game", "roulette", "--screenshot",
+          std::string(SHOTS) + "/roulette.png"}},
     };
     return all;
 }

@@ -1,10 +1,10 @@
 #include "platform/art/AssetReader.hpp"
 
+#include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "platform/art/Base64.hpp"
 #include "platform/art/PngDecoder.hpp"
 #include "platform/lang/Conversions.hpp"
+#include "platform/system/PathRefused.hpp"
 #include "platform/xml/Document.hpp"
 
 namespace platform::art::detail {
@@ -19,16 +20,6 @@ namespace platform::art::detail {
 namespace {
 
 constexpr NumberRule kDuration{.min = 0, .max = std::numeric_limits<std::uint32_t>::max(), .whole = true};
-
-std::optional<std::vector<std::uint8_t>> fileBytes(std::ifstream& in, std::uintmax_t size) {
-    std::vector<std::uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    // A file that changed size while being read is refused rather than read torn.
-    if (!in || in.peek() != std::ifstream::traits_type::eof()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 bool isBlank(std::string_view text) {
     return text.find_first_not_of(" \t\n\r") == std::string_view::npos;
@@ -56,6 +47,14 @@ std::filesystem::path AssetReader::resolve(const ElementReader& element, std::st
     }
 }
 
+system::ConfinedFile AssetReader::open(const ElementReader& element, std::string_view fileName) const {
+    try {
+        return folder_.open(fileName);
+    } catch (const ArtError& error) {
+        element.fail(error.what());
+    }
+}
+
 std::vector<std::uint8_t> AssetReader::pngBytes(const ElementReader& bitmap,
                                                 const std::string& fileName) const {
     const std::string embedded = bitmap.node().text();
@@ -70,33 +69,32 @@ std::vector<std::uint8_t> AssetReader::pngBytes(const ElementReader& bitmap,
         }
         return std::move(*bytes);
     }
-    const std::filesystem::path path = resolve(bitmap, fileName);
+    system::ConfinedFile file = open(bitmap, fileName);
     const std::string label = "file \"" + fileName + "\"";
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || !in) {
-        bitmap.fail(label + " cannot be read");
-    }
-    if (size > fileCap_) {
+    if (file.size() > fileCap_) {
         bitmap.fail(label + " is larger than " + std::to_string(fileCap_) + " bytes");
     }
-    // The stated size is checked before the rest of the file is read.
-    std::uint8_t header[PngDecoder::headerBytes];
-    in.read(reinterpret_cast<char*>(header), sizeof header);
-    const auto headerRead = static_cast<std::size_t>(in.gcount());
     try {
-        PngDecoder::checkHeader({header, headerRead});
-    } catch (const ArtError& refused) {
-        bitmap.fail(label + ": " + refused.what());
-    }
-    in.clear();
-    in.seekg(0);
-    std::optional<std::vector<std::uint8_t>> bytes = fileBytes(in, size);
-    if (!bytes) {
+        // The stated size is checked before the rest of the file is read, or memory taken for it.
+        std::uint8_t header[PngDecoder::headerBytes];
+        const std::size_t headerRead = file.read(
+            {header, static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof header, file.size()))});
+        try {
+            PngDecoder::checkHeader({header, headerRead});
+        } catch (const ArtError& refused) {
+            bitmap.fail(label + ": " + refused.what());
+        }
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file.size()));
+        std::copy_n(header, headerRead, bytes.begin());
+        const std::size_t restRead = file.read(std::span(bytes).subspan(headerRead));
+        // A file that changed size while being read is refused rather than read torn.
+        if (headerRead + restRead != bytes.size() || !file.atEnd()) {
+            bitmap.fail(label + " cannot be read");
+        }
+        return bytes;
+    } catch (const system::PathRefused&) {
         bitmap.fail(label + " cannot be read");
     }
-    return std::move(*bytes);
 }
 
 BitmapModel AssetReader::readBitmap(const ElementReader& bitmap) const {

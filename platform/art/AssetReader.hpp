@@ -23,6 +23,7 @@ public:
 
 private:
     std::filesystem::path resolve(const ElementReader& element, std::string_view fileName) const;
+    system::ConfinedFile open(const ElementReader& element, std::string_view fileName) const;
     std::vector<std::uint8_t> pngBytes(const ElementReader& bitmap, const std::string& fileName) const;
 
     const PackageFolder& folder_;

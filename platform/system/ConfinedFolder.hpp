@@ -36,9 +36,14 @@ public:
     // what it links to). False when there was no such entry inside the folder.
     bool removeEntry(std::string_view name) const;
 
-private:
+    // Refuses, with a PathRefused, a name whose text alone would leave the folder (the first rules
+    // of resolve(); the file system is not asked).
     void checkName(std::string_view name) const;
 
+    // How refusals speak of the folder.
+    const std::string& called() const noexcept { return called_; }
+
+private:
     std::filesystem::path folder_;
     std::string called_;
 };

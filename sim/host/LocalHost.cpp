@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/art/PackageReader.hpp"
 #include "platform/host/ApiHostNotificationsEvent.hpp"
 #include "platform/host/DeviceGameEvents.hpp"
 #include "platform/lang/Conversions.hpp"
@@ -70,6 +71,9 @@ LocalHost::LocalHost(Passkey, LocalHostSetup setup)
     stage_->addChild(frame_);
     if (!setup.stringTables.empty()) {
         strings_.registerStrings(parseTables(setup.stringTables));
+    }
+    if (!setup.moduleArt.empty()) {
+        server_.localApplicationDomain().load(platform::art::PackageReader::readFile(setup.moduleArt));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ struct LocalHostSetup {
     std::shared_ptr<Storage> storage = std::make_shared<MemoryStorage>();
     // The `gameset` element the module is told about.
     std::string gameSetXml = "<gameset/>";
+    // The module's own art package, which the host holds for the module as the runtime's module
+    // package would bring it: loaded into the host's classes before the start; empty for none.
+    std::filesystem::path moduleArt;
     bool showPlayForReal = false;
     platform::host::UserType userType = platform::host::UserType::REAL;
     std::optional<platform::host::ICasinoSettings::Information> casinoInformation;

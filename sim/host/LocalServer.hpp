@@ -30,6 +30,8 @@ public:
 
     LocalAdHocPackets& localAdHocPackets() noexcept { return adHoc_; }
     LocalApplicationDomain& localApplicationDomain() noexcept { return domain_; }
+    // The game server it asks, for those who look at what the table holds.
+    const std::shared_ptr<TableServer>& table() const noexcept { return table_; }
 
 private:
     void answerFile(const platform::host::FileRequest& request);

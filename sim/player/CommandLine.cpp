@@ -205,10 +205,11 @@ const char* CommandLine::usage() {
            "  --balance N        a new player's balance in cents (a kept balance stays)\n"
            "  --scale S          the window's first size as a multiple of 1280x800, 0.00125 to 8\n"
            "                     (also of screenshots, which take up to 4.04)\n"
-           "  --headless         no window: run N frames or a scenario, then stop\n"
+           "  --headless         no window: run N frames, a demo or a scenario, then stop\n"
            "  --frames N         headless: frames to run\n"
-           "  --rounds N         the blackjack demo, N rounds on a table in memory; in the window as fast\n"
-           "                     as it draws, then the player ends; headless a screenshot after each step\n"
+           "  --rounds N         the game's demo (blackjack or roulette), N rounds on a table in memory;\n"
+           "                     in the window as fast as it draws, then the player ends; headless a\n"
+           "                     screenshot after each step\n"
            "  --scenario FILE    headless: play a scenario file; a screenshot after each step\n"
            "  --screenshot FILE  headless: write the last frame as PNG (steps as FILE-NN.png)\n"
            "  --log-level LEVEL  debug (adds the host's log), info (default), warn, error or off\n"
@@ -219,7 +220,7 @@ const char* CommandLine::usage() {
            "a drag on the zoomed felt pans it). Ctrl+Q ends the player.\n"
            "The player does not play for real money and reaches no network: the casino host and the\n"
            "table are local stand-ins, the money is the table's own. Sounds play only where an audio\n"
-           "device exists; without a display scripts/play runs the headless demo instead of a window.\n";
+           "device exists; without a display scripts/play runs the headless demos instead of a window.\n";
 }
 
 }  // namespace sim::player

@@ -4,7 +4,6 @@
 #include <exception>
 
 #include "platform/render/PngWriter.hpp"
-#include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/HostLogFollower.hpp"
 #include "sim/player/PlayerHost.hpp"
 #include "sim/player/RenderLayer.hpp"
@@ -53,7 +52,7 @@ int HeadlessPlayer::runDemo(const PlayerGame& game, const PlayerOptions& options
     try {
         player.start();
         watch("start");
-        BlackjackDemo(player, watch).play(options.rounds);
+        game.demo(player, watch, {}, options.rounds);
         if (!last.empty()) {
             std::filesystem::copy_file(last, *options.screenshot, std::filesystem::copy_options::overwrite_existing);
         }

@@ -22,8 +22,8 @@ public:
 
     // Starts the game, runs options.frames frames, writes options.screenshot when given, stops.
     int runFrames(const PlayerGame& game, PlayerStores stores, const PlayerOptions& options);
-    // Plays options.rounds rounds of the blackjack demo on a fresh table in memory (the player's own
-    // balance is not touched). With options.screenshot FILE.png, the stage after the start and after
+    // Plays options.rounds rounds of the game's demo on a fresh table in memory (the player's own
+    // balance is not touched); the game has one. With options.screenshot FILE.png, the stage after the start and after
     // each step is written as FILE-00-start.png, FILE-01-bet.png, ... and the last as FILE.
     int runDemo(const PlayerGame& game, const PlayerOptions& options);
     // Plays options.scenario on the reference stage. With options.screenshot FILE.png, the stage after

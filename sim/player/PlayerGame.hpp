@@ -6,12 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/host/IDeviceGame.hpp"
 #include "sim/host/TableServer.hpp"
 #include "sim/player/PlayerStores.hpp"
 
 namespace sim::player {
+
+class PlayerHost;
 
 // The table a game plays against, and the balance the host starts with: the table's own where it
 // keeps one.
@@ -38,6 +41,11 @@ struct PlayerGame {
         table;
     // Minor units: a new player's balance unless the player is told another.
     std::uint32_t balance = 0;
+    // Plays `rounds` rounds of the game's demo (see StageDemo), `step` told after each step and
+    // `frame` after each frame; empty for a game that has none.
+    std::function<void(PlayerHost& player, const std::function<void(std::string_view step)>& step,
+                       const std::function<void()>& frame, int rounds)>
+        demo;
 };
 
 }  // namespace sim::player

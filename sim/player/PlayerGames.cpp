@@ -11,6 +11,8 @@
 #include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/ScriptedTableServer.hpp"
 #include "sim/modules/MinimalGame.hpp"
+#include "sim/player/BlackjackDemo.hpp"
+#include "sim/player/RouletteDemo.hpp"
 #include "sim/player/UsageError.hpp"
 #include "sim/roulette/RouletteTableServer.hpp"
 #include "tablegames/silverdeal/silverdeal.hpp"
@@ -41,7 +43,15 @@ PlayerGame minimalGame() {
                 return PlayerTable{table, startingBalance};
             },
         .balance = game.newPlayerBalance,
+        .demo = {},
     };
+}
+
+// The game's demo of that kind.
+template <class Demo>
+void playDemo(PlayerHost& player, const std::function<void(std::string_view)>& step,
+              const std::function<void()>& frame, int rounds) {
+    Demo(player, step, frame).play(rounds);
 }
 
 // Blackjack from its game folder against the blackjack table, which keeps the balance, the shoe and
@@ -72,6 +82,7 @@ PlayerGame blackjackGame() {
                 return PlayerTable{std::move(table), balance};
             },
         .balance = game.newPlayerBalance,
+        .demo = playDemo<BlackjackDemo>,
     };
 }
 
@@ -98,6 +109,7 @@ PlayerGame rouletteGame() {
                 return PlayerTable{std::move(table), balance};
             },
         .balance = game.newPlayerBalance,
+        .demo = playDemo<RouletteDemo>,
     };
 }
 

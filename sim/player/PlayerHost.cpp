@@ -4,7 +4,6 @@
 
 #include "games/framework/ModuleTeardown.hpp"
 #include "platform/time/Clock.hpp"
-#include "platform/art/PackageReader.hpp"
 #include "sim/host/FolderFileSource.hpp"
 
 namespace sim::player {
@@ -19,6 +18,7 @@ host::LocalHostSetup setupFor(const PlayerGame& game, const PlayerTable& table, 
     setup.table = table.server;
     setup.storage = std::move(storage);
     setup.gameSetXml = game.gameSetXml;
+    setup.moduleArt = game.moduleArt;
     setup.balance = table.balance;
     return setup;
 }
@@ -35,9 +35,6 @@ PlayerHost::PlayerHost(const PlayerGame& game, PlayerStores stores, std::optiona
     host_ = host::LocalHost::create(setupFor(game, table, stores_.host));
     host_->stage()->setStageSize(STAGE_WIDTH, STAGE_HEIGHT);
     host_->stage()->setFullScreenSize(STAGE_WIDTH, STAGE_HEIGHT);
-    if (!game.moduleArt.empty()) {
-        host_->localServer().localApplicationDomain().load(platform::art::PackageReader::readFile(game.moduleArt));
-    }
     router_ = std::make_unique<platform::display::InputRouter>(*host_->stage());
     module_ = game.module();
 }

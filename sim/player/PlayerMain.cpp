@@ -25,8 +25,14 @@ int play(const PlayerOptions& options, const platform::log::Logger& log) {
     const PlayerGames games = PlayerGames::standard();
     const PlayerGame& game = games.find(options.game.empty() ? games.defaultName() : options.game);
     if (options.rounds > 0) {
-        if (game.name != PlayerGames::PREFERRED) {
-            throw UsageError("--rounds plays the blackjack demo, not " + game.name);
+        if (!game.demo) {
+            std::string withDemos;
+            for (const std::string& name : games.names()) {
+                if (games.find(name).demo) {
+                    withDemos += (withDemos.empty() ? "" : " or ") + name;
+                }
+            }
+            throw UsageError("--rounds plays the demo of " + withDemos + ", not " + game.name);
         }
         log.info("playing {0} demo rounds of {1}", {std::to_string(options.rounds), game.name});
         if (options.headless) {

@@ -22,7 +22,7 @@ struct PlayerOptions {
     bool headless = false;
     // Headless: how many frames to run when no scenario is given.
     int frames = 0;
-    // Headless: how many rounds of the blackjack demo to play.
+    // Headless: how many rounds of the game's demo to play.
     int rounds = 0;
     std::optional<std::filesystem::path> screenshot;
     std::optional<std::filesystem::path> scenario;

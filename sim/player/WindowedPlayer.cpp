@@ -1,9 +1,9 @@
 #include "sim/player/WindowedPlayer.hpp"
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
-#include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/RenderLayer.hpp"
 #include "sim/player/StageFrame.hpp"
 
@@ -26,6 +26,7 @@ std::unique_ptr<PlayerWindow> openWindow(const PlayerGame& game, double scale) {
 WindowedPlayer::WindowedPlayer(const PlayerGame& game, PlayerStores stores,
                                const PlayerOptions& options, const platform::log::Logger& log)
     : log_(log),
+      demo_(game.demo),
       host_(game, std::move(stores), options.seed, options.balance),
       window_(openWindow(game, options.scale)),
       input_(host_.input(), window_->width(), window_->height()),
@@ -89,16 +90,19 @@ void WindowedPlayer::run() {
 }
 
 void WindowedPlayer::playDemo(int rounds) {
+    if (!demo_) {
+        throw std::invalid_argument("the game has no demo to play");
+    }
     // Thrown from a frame to leave the demo's steps when the player ends.
     struct Ended {};
     try {
-        BlackjackDemo(host_, {}, [this] {
+        demo_(host_, {}, [this] {
             poll(false);
             stale_ = true;
             if (!show()) {
                 throw Ended{};
             }
-        }).play(rounds);
+        }, rounds);
     } catch (const Ended&) {
     }
     host_.stop();

@@ -36,9 +36,9 @@ public:
     bool turn(double realMs);
     // Turns paced by the real clock until the player ends; then stops the module.
     void run();
-    // Plays `rounds` rounds of the blackjack demo (see BlackjackDemo), every frame shown as soon as it
-    // is drawn, the window's input left out; then stops the module. Closing the window or Ctrl+Q ends
-    // it early.
+    // Plays `rounds` rounds of the game's demo (see StageDemo), every frame shown as soon as it is
+    // drawn, the window's input left out; then stops the module. Closing the window or Ctrl+Q ends it
+    // early. A game without a demo is a std::invalid_argument.
     void playDemo(int rounds);
 
     PlayerHost& host() noexcept { return host_; }
@@ -58,6 +58,7 @@ private:
     void draw();
 
     const platform::log::Logger& log_;
+    decltype(PlayerGame::demo) demo_;
     PlayerHost host_;
     std::unique_ptr<PlayerWindow> window_;
     InputTranslator input_;

@@ -13,13 +13,13 @@ ModuleCatalogue ModuleCatalogue::standard() {
     const auto& games = catalogue::GameCatalogue::standard();
     for (const std::string& name : games.names()) {
         const auto& game = games.find(name);
-        modules.add(name, Module{game.module, game.gameFolder, game.state});
+        modules.add(name, Module{game.module, game.gameFolder, game.state, game.moduleArt});
     }
     return modules;
 }
 
 void ModuleCatalogue::add(std::string name, Factory factory) {
-    add(std::move(name), Module{std::move(factory), {}, {}});
+    add(std::move(name), Module{std::move(factory), {}, {}, {}});
 }
 
 void ModuleCatalogue::add(std::string name, Module module) {
@@ -54,6 +54,10 @@ const std::filesystem::path& ModuleCatalogue::gameFolder(std::string_view name) 
 
 ModuleCatalogue::StateProbe ModuleCatalogue::state(std::string_view name) const {
     return find(name).state;
+}
+
+const std::filesystem::path& ModuleCatalogue::moduleArt(std::string_view name) const {
+    return find(name).moduleArt;
 }
 
 std::vector<std::string> ModuleCatalogue::names() const {

@@ -24,6 +24,8 @@ public:
         // The folder its own files lie in, which a scenario may serve instead of one of its own.
         std::filesystem::path gameFolder;
         StateProbe state;
+        // Its own art package, which the host holds for it; empty for none.
+        std::filesystem::path moduleArt;
     };
 
     // Every module of the system the runner can start.
@@ -39,6 +41,9 @@ public:
     const std::filesystem::path& gameFolder(std::string_view name) const;
     // A probe that says nothing when the module has none.
     StateProbe state(std::string_view name) const;
+    // Empty when the module brings no art package of its own; an unknown name is a
+    // std::invalid_argument.
+    const std::filesystem::path& moduleArt(std::string_view name) const;
     // In alphabetical order.
     std::vector<std::string> names() const;
 

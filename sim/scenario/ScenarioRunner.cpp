@@ -124,6 +124,7 @@ private:
             setup.table = scripted_;
         }
         setup.gameSetXml = scenario_.gameSetXml;
+        setup.moduleArt = modules_.moduleArt(scenario_.module);
         setup.balance = scenario_.balance;
         host_ = host::LocalHost::create(std::move(setup));
         module_ = modules_.make(scenario_.module);

@@ -16,25 +16,33 @@ chmod +x "$tree/scripts/play" "$tree/scripts/setup" "$tree/bin/cmake" "$tree/bui
   "$tree/build/dev/sim/launcher/launcher"
 
 failures=0
-check() {
+# What the player or launcher was given, one line a run, against the lines expected.
+check_runs() {
   local expected="$1"
   shift
   local got
-  got="$(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$tree/bin:$PATH" PLAY_PRESET=dev "$tree/scripts/play" "$@" | tail -n 1)"
+  got="$(env -u DISPLAY -u WAYLAND_DISPLAY PATH="$tree/bin:$PATH" PLAY_PRESET=dev "$tree/scripts/play" "$@" |
+    grep -v '^play: ')"
   if [ "$got" != "$expected" ]; then
     echo "scripts/play $*: the player got [$got], expected [$expected]" >&2
     failures=$((failures + 1))
   fi
 }
+check() {
+  check_runs "$1" "${@:2}"
+}
 
 demo="--headless --rounds 3 --screenshot build/play-screenshots/demo.png"
+roulette="--headless --rounds 3 --game roulette --screenshot build/play-screenshots/roulette.png"
 launcher="launcher --headless --screenshots build/play-screenshots"
 check "$launcher"
 check "$launcher --upgrade" --upgrade
 check "$launcher --upgrade=4.0.0 --log info" --upgrade=4.0.0 --log info
 check "launcher --screenshots build/play-screenshots --headless" --headless
 check "$demo --game blackjack" --game blackjack
-check "$demo --seed 4 --scale 0.5" --seed 4 --scale 0.5
+check "$demo --game=roulette" --game=roulette
+check_runs "$demo --seed 4 --scale 0.5
+$roulette --seed 4 --scale 0.5" --seed 4 --scale 0.5
 check "--headless --frames 5 --screenshot shot.png" --headless --frames 5 --screenshot shot.png
 check "--frames=5 --headless" --frames=5 --headless
 check "--headless --scenario s.xml" --scenario s.xml

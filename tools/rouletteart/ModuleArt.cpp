@@ -1,5 +1,6 @@
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "blackjackart/Canvas.hpp"
 #include "blackjackart/PackageWriter.hpp"
@@ -88,16 +90,13 @@ void drawChip(Canvas& c, const ChipValue& value, std::string_view sign) {
     cairo_arc(cr, centre, centre, 17.5, 0, 2 * PI);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_pattern_t* inlay = cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 16);
     const double r = ((value.colour >> 16) & 0xFF) / 255.0;
     const double g = ((value.colour >> 8) & 0xFF) / 255.0;
     const double b = (value.colour & 0xFF) / 255.0;
-    cairo_pattern_add_color_stop_rgb(inlay, 0, 0.55 + r * 0.45, 0.55 + g * 0.45, 0.55 + b * 0.45);
-    cairo_pattern_add_color_stop_rgb(inlay, 1, r, g, b);
-    cairo_set_source(cr, inlay);
+    c.gradient(cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 16),
+               {{0, 0.55 + r * 0.45, 0.55 + g * 0.45, 0.55 + b * 0.45}, {1, r, g, b}});
     cairo_arc(cr, centre, centre, 15.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(inlay);
     const std::string text = chipText(value.cents);
     const std::string font = text.size() >= 3 ? "DejaVu Sans Condensed Bold 10" : "DejaVu Sans Bold 12";
     double w = 0;
@@ -212,8 +211,10 @@ void feltHighlight(PackageWriter& package, const std::vector<FeltRect>& felt) {
         }
         pugi::xml_node light = xml::shape(sprite, name);
         light.append_attribute("visible") = false;
-        xml::line(light, 3, 0xFFF3B0, 0.95);
-        xml::fill(light, 0xFFF3B0, 0.45);
+        // The wheel lays these over its miniature at a quarter of their alpha and in the overlay
+        // blend, which at most doubles what lies beneath: only an opaque white shows there.
+        xml::line(light, 4, 0xFFFFFF, 1);
+        xml::fill(light, 0xFFFFFF, 1);
         xml::rect(light, rect.x, rect.y, rect.width, rect.height);
         xml::endFill(light);
         ++count;
@@ -223,41 +224,109 @@ void feltHighlight(PackageWriter& package, const std::vector<FeltRect>& felt) {
     }
 }
 
+// A text centred on (x, y) of a drawing turned a quarter clockwise, upright on the screen.
+void upright(Canvas& c, const std::string& text, const char* font, double x, double y) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -PI / 2);
+    double w = 0;
+    double h = 0;
+    c.measure(text, font, w, h);
+    c.text(text, font, 0, -h / 2, Canvas::Align::center);
+    cairo_restore(cr);
+}
+
+// The felt in miniature beside the wheel, where the wheel lays its bet markers, win highlights and
+// dauber over it: the felt's design space scaled by 0.585 and turned a quarter clockwise, its origin
+// at (1004, 166) of the screen (the wheel's 800 x 480 region lies at (240, 160), the miniature at
+// (764, 6) of it). The numbers stand upright; the outside bets are lettered along the felt.
+void drawMiniatureFelt(Canvas& c, const std::vector<FeltRect>& felt) {
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 1004, 166);
+    cairo_rotate(cr, PI / 2);
+    cairo_scale(cr, 0.585, 0.585);
+    double right = 0;
+    double bottom = 0;
+    for (const FeltRect& rect : felt) {
+        right = std::max(right, rect.x + rect.width);
+        bottom = std::max(bottom, rect.y + rect.height);
+    }
+    c.colour(CLOTH_DARK, 0.95);
+    c.roundedBox(0, -4, right + 8, bottom + 10, 14);
+    cairo_fill(cr);
+    c.colour(CHALK, 0.5);
+    cairo_set_line_width(cr, 2);
+    c.roundedBox(0, -4, right + 8, bottom + 10, 14);
+    cairo_stroke(cr);
+    for (const FeltRect& rect : felt) {
+        const double cx = rect.x + rect.width / 2;
+        const double cy = rect.y + rect.height / 2;
+        // A light cloth in each box, so that the wheel's win highlight (the overlay blend) has
+        // something to brighten.
+        c.colour(0x1E9B50);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_fill_preserve(cr);
+        c.colour(CHALK, 0.75);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        if (rect.id.starts_with("single_")) {
+            const int number = std::stoi(rect.id.substr(7));
+            c.colour(pocketColour(number));
+            cairo_arc(cr, cx, cy, std::min(rect.width, rect.height) / 2 - 2, 0, 2 * PI);
+            cairo_fill(cr);
+            c.colour(CHALK);
+            upright(c, std::to_string(number), "DejaVu Sans Bold 17", cx, cy);
+        } else if (rect.id.starts_with("redBlack_")) {
+            c.colour(rect.id == "redBlack_red" ? RED : BLACK);
+            cairo_move_to(cr, cx - 30, cy);
+            cairo_line_to(cr, cx, cy - 15);
+            cairo_line_to(cr, cx + 30, cy);
+            cairo_line_to(cr, cx, cy + 15);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        } else if (const std::string label = feltLabel(rect.id); !label.empty()) {
+            c.colour(CHALK);
+            // A column's box is wider than high on the screen: its label stands upright in it.
+            if (rect.id.starts_with("column_")) {
+                upright(c, label, "DejaVu Serif Bold 15", cx, cy);
+            } else {
+                double w = 0;
+                double h = 0;
+                c.measure(label, "DejaVu Serif Bold 16", w, h);
+                c.text(label, "DejaVu Serif Bold 16", cx, cy - h / 2, Canvas::Align::center);
+            }
+        }
+    }
+    cairo_restore(cr);
+}
+
 // The screen behind the wheel, cut to the screen: a dark room with the wooden bowl and its ball track
-// around the round opening the inner wheel turns in.
-void drawWheelBase(Canvas& c) {
+// around the round opening the inner wheel turns in, and the felt in miniature beside it.
+void drawWheelBase(Canvas& c, const std::vector<FeltRect>& felt) {
     constexpr double cx = 480;
     constexpr double cy = 399;
     cairo_t* cr = c.cr();
-    cairo_pattern_t* room = cairo_pattern_create_radial(cx, cy, 200, cx, cy, 900);
-    cairo_pattern_add_color_stop_rgb(room, 0, 0.06, 0.22, 0.12);
-    cairo_pattern_add_color_stop_rgb(room, 1, 0.01, 0.06, 0.03);
-    cairo_set_source(cr, room);
+    c.gradient(cairo_pattern_create_radial(cx, cy, 200, cx, cy, 900),
+               {{0, 0.06, 0.22, 0.12}, {1, 0.01, 0.06, 0.03}});
     cairo_paint(cr);
-    cairo_pattern_destroy(room);
     c.colour(0x000000, 0.45);
     cairo_arc(cr, cx + 6, cy + 10, 262, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_t* wood = cairo_pattern_create_radial(cx - 60, cy - 80, 40, cx, cy, 262);
-    cairo_pattern_add_color_stop_rgb(wood, 0, 0.55, 0.33, 0.16);
-    cairo_pattern_add_color_stop_rgb(wood, 1, 0.28, 0.15, 0.06);
-    cairo_set_source(cr, wood);
+    c.gradient(cairo_pattern_create_radial(cx - 60, cy - 80, 40, cx, cy, 262),
+               {{0, 0.55, 0.33, 0.16}, {1, 0.28, 0.15, 0.06}});
     cairo_arc(cr, cx, cy, 258, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(wood);
     c.colour(0xE8C46A);
     cairo_set_line_width(cr, 3);
     cairo_arc(cr, cx, cy, 257, 0, 2 * PI);
     cairo_stroke(cr);
     // The ball track, where the ball waits and runs.
-    cairo_pattern_t* track = cairo_pattern_create_radial(cx, cy, 190, cx, cy, 240);
-    cairo_pattern_add_color_stop_rgb(track, 0, 0.30, 0.18, 0.08);
-    cairo_pattern_add_color_stop_rgb(track, 0.55, 0.72, 0.52, 0.30);
-    cairo_pattern_add_color_stop_rgb(track, 1, 0.36, 0.21, 0.09);
-    cairo_set_source(cr, track);
+    c.gradient(cairo_pattern_create_radial(cx, cy, 190, cx, cy, 240),
+               {{0, 0.30, 0.18, 0.08}, {0.55, 0.72, 0.52, 0.30}, {1, 0.36, 0.21, 0.09}});
     cairo_arc(cr, cx, cy, 240, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(track);
     c.colour(0x2A1606);
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, cx, cy, 240, 0, 2 * PI);
@@ -273,6 +342,7 @@ void drawWheelBase(Canvas& c) {
         cairo_fill(cr);
         cairo_restore(cr);
     }
+    drawMiniatureFelt(c, felt);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_arc(cr, cx, cy, 185, 0, 2 * PI);
     cairo_fill(cr);
@@ -342,10 +412,8 @@ void drawInnerWheel(Canvas& c) {
         cairo_arc(cr, centre, centre, radius, 0, 2 * PI);
         cairo_stroke(cr);
     }
-    cairo_pattern_t* cone = cairo_pattern_create_radial(centre - 30, centre - 35, 8, centre, centre, 112);
-    cairo_pattern_add_color_stop_rgb(cone, 0, 0.70, 0.46, 0.22);
-    cairo_pattern_add_color_stop_rgb(cone, 1, 0.32, 0.17, 0.07);
-    cairo_set_source(cr, cone);
+    c.gradient(cairo_pattern_create_radial(centre - 30, centre - 35, 8, centre, centre, 112),
+               {{0, 0.70, 0.46, 0.22}, {1, 0.32, 0.17, 0.07}});
     cairo_arc(cr, centre, centre, Pockets::POCKET_INNER_RADIUS - 1, 0, 2 * PI);
     cairo_fill(cr);
     c.colour(0xE8C46A);
@@ -358,14 +426,10 @@ void drawInnerWheel(Canvas& c) {
         cairo_arc(cr, centre + 62 * std::cos(angle), centre + 62 * std::sin(angle), 5, 0, 2 * PI);
         cairo_fill(cr);
     }
-    cairo_pattern_t* knob = cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 18);
-    cairo_pattern_add_color_stop_rgb(knob, 0, 1, 0.93, 0.7);
-    cairo_pattern_add_color_stop_rgb(knob, 1, 0.62, 0.46, 0.15);
-    cairo_set_source(cr, knob);
+    c.gradient(cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 18),
+               {{0, 1, 0.93, 0.7}, {1, 0.62, 0.46, 0.15}});
     cairo_arc(cr, centre, centre, 17, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(knob);
-    cairo_pattern_destroy(cone);
 }
 
 // The marker laid on the winning number: a white pawn with a gold rim.
@@ -374,13 +438,9 @@ void drawDauber(Canvas& c) {
     c.colour(0x000000, 0.4);
     cairo_arc(cr, 12.8, 13.2, 10.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_t* face = cairo_pattern_create_radial(9, 8, 1, 12, 12, 11);
-    cairo_pattern_add_color_stop_rgb(face, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(face, 1, 0.78, 0.78, 0.8);
-    cairo_set_source(cr, face);
+    c.gradient(cairo_pattern_create_radial(9, 8, 1, 12, 12, 11), {{0, 1, 1, 1}, {1, 0.78, 0.78, 0.8}});
     cairo_arc(cr, 12, 12, 10.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(face);
     c.colour(0xC89B2C);
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, 12, 12, 9.5, 0, 2 * PI);
@@ -428,19 +488,47 @@ void consoleButtons(PackageWriter& package) {
 }
 
 void optionsArt(PackageWriter& package) {
-    pugi::xml_node back = package.sprite("OptionsBG");
-    pugi::xml_node face = xml::shape(back, "face");
+    pugi::xml_node background = package.sprite("OptionsBG");
+    pugi::xml_node face = xml::shape(background, "face");
     xml::gradient(face, "linear", {0x123526, 0x071810}, {0.97, 0.97}, {0, 255}, 0, 0, 800, 480, 90);
     xml::rect(face, 0, 0, 800, 480);
     xml::endFill(face);
     labelSprite(package, "Options_GAME", 300, 40, "GAME");
-    labelClip(package, "Options_tab_01", 120, 40, 0x1E4A33, 0x0E2819, "Options", 16);
+    // The page's own art lies at the middle of the screen under the page's translucent background:
+    // it draws nothing, or it shows through as a ghost.
+    pugi::xml_node page = package.clip("Options_tab_01", 1);
+    pugi::xml_node back = xml::shape(page, "back");
+    xml::fill(back, 0x000000, 0);
+    xml::rect(back, 0, 0, 1, 1);
+    xml::endFill(back);
+    xml::text(page, "label", "", xml::TextStyle{});
+    pugi::xml_node frame = xml::frame(page, 1);
+    xml::place(frame, "back");
+    xml::place(frame, "label");
     labelSprite(package, "Options_BETTING", 300, 40, "BETTING");
-    labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible gaming", 14);
-    stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play for Real");
-    stateButton(package, "Button_Lobby", 200, 50, "labelContainer", "Lobby");
-    stateButton(package, "Button_Banking", 200, 50, "labelContainer", "Banking");
-    stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sounds");
+    labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible Gaming", 14);
+    stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play For Real");
+    stateButton(package, "Button_Lobby", 200, 50, "labelContainer", "Back To Lobby");
+    stateButton(package, "Button_Banking", 200, 50, "labelContainer", "Go To Banking");
+    stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sound");
+}
+
+// A console plate of `width` from `left` of its clip's origin, 30 high, its label ("label") at its
+// left; the console's amount text lies over its right part.
+void amountPlate(PackageWriter& package, std::string_view id, double left, double width, std::string_view text) {
+    constexpr double height = 30;
+    pugi::xml_node clip = package.clip(id, 1);
+    pugi::xml_node back = xml::shape(clip, "back", left, 0);
+    xml::panel(back, width, height, 10, 0x14301F, 0x0B1A12, 0.95);
+    xml::TextStyle style;
+    style.size = 14;
+    style.align = "left";
+    style.width = 90;
+    style.height = 20;
+    xml::text(clip, "label", text, style, left + 8, (height - 14 * 1.3) / 2);
+    pugi::xml_node frame = xml::frame(clip, 1);
+    xml::place(frame, "back");
+    xml::place(frame, "label");
 }
 
 }  // namespace
@@ -450,14 +538,18 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     hitArea(package);
     chips(package);
     feltBase(package, felt);
-    drawn(package, "wheelBase_bmp", 1280, 800, drawWheelBase);
+    drawn(package, "wheelBase_bmp", 1280, 800, [&felt](Canvas& c) { drawWheelBase(c, felt); });
     drawn(package, "innerWheel_bmp", 370, 370, drawInnerWheel);
     drawn(package, "dauber_bmp", 24, 24, drawDauber);
     feltHighlight(package, felt);
-    labelClip(package, "txt_Balance", 180, 24, 0x14301F, 0x0B1A12, "Balance", 14);
-    labelClip(package, "txt_Win", 140, 24, 0x14301F, 0x0B1A12, "Win", 14);
-    labelClip(package, "txt_Bet", 140, 24, 0x14301F, 0x0B1A12, "Bet", 14);
-    drawn(package, "historybg_bmp", 185, 40, [](Canvas& c) { drawDarkPanel(c, 0.85); });
+    // The console lays the balance plate at x 197, its amount right-aligned to end at 486, and the win
+    // and bet plates at 394, their amount ending at 644 (console units): each plate holds its label
+    // and its amount, and the win and bet plates begin right of the balance's amount.
+    amountPlate(package, "txt_Balance", 0, 297, "Balance");
+    amountPlate(package, "txt_Win", 102, 160, "Win");
+    amountPlate(package, "txt_Bet", 102, 160, "Bet");
+    // Seven slots of 51: the history's two-digit numbers, 22 px bold, stand clear of each other.
+    drawn(package, "historybg_bmp", 357, 40, [](Canvas& c) { drawDarkPanel(c, 0.85); });
     drawn(package, "chipSelectorbg_bmp", 40, 55, [](Canvas& c) { drawDarkPanel(c, 0.8); });
     consoleButtons(package);
     optionsArt(package);

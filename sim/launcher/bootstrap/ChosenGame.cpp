@@ -22,6 +22,8 @@ ChosenGame::ChosenGame(const player::PlayerGame& game, std::shared_ptr<platform:
     setup.table = table.server;
     setup.storage = stores_.host;
     setup.gameSetXml = game.gameSetXml;
+    // The roulette makes its console and wheel from its own art, in the host's classes.
+    setup.moduleArt = game.moduleArt;
     setup.balance = table.balance;
     setup.stage = std::move(stage);
     host_ = host::LocalHost::create(std::move(setup));

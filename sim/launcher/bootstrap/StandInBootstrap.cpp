@@ -125,7 +125,7 @@ private:
         choice_->setStatus(status);
         choice_->setButtons({
             {"blackjack", "Blackjack", [this] { play("blackjack"); }},
-            {"roulette", "Roulette (not playable yet)", {}},
+            {"roulette", "Roulette", [this] { play("roulette"); }},
             {"upgrade", "Install the upgrade", [this] { upgrade(); }},
             {"restart", "Restart", [this] { restart(); }},
         });

@@ -55,6 +55,19 @@ protected:
     fs::path folder_;
 };
 
+std::string bitmapError(const fs::path& folder, const std::string& fileName,
+                        std::uintmax_t cap = PackageReader::maxFileBytes) {
+    try {
+        PackageReader::readText("<artPackage format='1' name='p'><bitmap id='b' file='" + fileName + "'/></artPackage>",
+                                folder, cap);
+    } catch (const ArtError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// Sounds keep the path they resolve to; bitmaps read their file through the folder held open. Both
+// refuse the same names for the same reasons.
 TEST_F(PackageFolderTest, RefusesNamesThatLeaveThePackagesFolder) {
     const std::string at = "art package \"p\": sound \"s\": file ";
     const std::string absoluteInside = (folder_ / "inside.wav").string();
@@ -74,6 +87,7 @@ TEST_F(PackageFolderTest, RefusesNamesThatLeaveThePackagesFolder) {
     };
     for (const auto& [fileName, why] : cases) {
         EXPECT_EQ(soundError(fileName), at + why) << fileName;
+        EXPECT_EQ(bitmapError(folder_, fileName), "art package \"p\": bitmap \"b\": file " + why) << fileName;
     }
 }
 
@@ -85,17 +99,6 @@ TEST_F(PackageFolderTest, ResolvesNamesInsideTheFolderToTheFileItself) {
     EXPECT_EQ(readSound("sub/nested.wav").symbols[0].sound()->path,
               fs::canonical(folder_ / "sub" / "nested.wav"));
     EXPECT_EQ(readSound("sub/nested.wav").symbols[0].sound()->fileName, "sub/nested.wav");
-}
-
-std::string bitmapError(const fs::path& folder, const std::string& fileName,
-                        std::uintmax_t cap = PackageReader::maxFileBytes) {
-    try {
-        PackageReader::readText("<artPackage format='1' name='p'><bitmap id='b' file='" + fileName + "'/></artPackage>",
-                                folder, cap);
-    } catch (const ArtError& error) {
-        return error.what();
-    }
-    return "";
 }
 
 // A file larger than the cap is refused before a byte of it is read, and so is one whose PNG header

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/system/ConfinedFolder.hpp"
+#include "platform/system/OpenFolder.hpp"
 #include "platform/system/PathRefused.hpp"
 #include "support/TempFolder.hpp"
 
@@ -21,16 +24,34 @@ struct Refusal {
     std::string reason;
 };
 
-// The reason `folder` gives for refusing `name`, or "" when it resolves it.
-std::string refusal(const ConfinedFolder& folder, const std::string& name) {
+template <typename Call>
+std::string reasonOf(const std::string& name, Call call) {
     try {
-        folder.resolve(name);
+        call();
     } catch (const PathRefused& refused) {
         EXPECT_EQ(refused.name(), name);
         EXPECT_EQ(std::string(refused.what()), "file \"" + name + "\" " + refused.reason());
         return refused.reason();
     }
     return "";
+}
+
+// The reason `folder` gives for refusing `name`, or "" when it resolves it. The folder held open
+// must refuse the same names for the same reason, whichever road its lookup takes.
+std::string refusal(const ConfinedFolder& folder, const std::string& name) {
+    const std::string resolved = reasonOf(name, [&] { (void)folder.resolve(name); });
+    const OpenFolder opened(folder);
+    EXPECT_EQ(reasonOf(name, [&] { (void)opened.open(name); }), resolved) << name << " opened";
+    return resolved;
+}
+
+std::string contents(ConfinedFile file) {
+    std::string bytes(static_cast<std::size_t>(file.size()), '\0');
+    const std::size_t read =
+        file.read({reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size()});
+    EXPECT_EQ(read, bytes.size());
+    EXPECT_TRUE(file.atEnd());
+    return bytes;
 }
 
 // Names refused by their text alone, so the folder need not even exist.
@@ -112,6 +133,38 @@ TEST_F(ConfinedFolderTest, ResolvesNamesInsideTheFolderToTheFileItself) {
     EXPECT_EQ(folder.resolve("sub/nested.txt"), nested);
     EXPECT_EQ(folder.resolve("sub//nested.txt"), nested);
     EXPECT_EQ(folder.resolve("link_in.txt"), nested);
+}
+
+TEST_F(ConfinedFolderTest, AnOpenFolderReadsTheFilesItsNamesReach) {
+    fs::create_symlink(path_ / "sub" / "nested.txt", path_ / "absolute_in.txt");
+    fs::create_symlink(root_ / "outside.txt", path_ / "absolute_out.txt");
+    std::ofstream(path_ / "sub" / "nested.txt") << "nested";
+    const ConfinedFolder confined(path_, kCalled);
+    const OpenFolder folder(confined);
+    EXPECT_EQ(contents(folder.open("inside.txt")), "text");
+    EXPECT_EQ(contents(folder.open("./inside.txt")), "text");
+    EXPECT_EQ(contents(folder.open("sub//nested.txt")), "nested");
+    EXPECT_EQ(contents(folder.open("link_in.txt")), "nested");
+    // A link through an absolute path is judged by where it ends, as resolve() judges it.
+    EXPECT_EQ(contents(folder.open("absolute_in.txt")), "nested");
+    EXPECT_EQ(refusal(confined, "absolute_out.txt"), "links to a place outside the test's folder");
+}
+
+// A FIFO would block a plain open until a writer came; it is refused, not waited on.
+TEST_F(ConfinedFolderTest, AnOpenFolderRefusesAFifoWithoutWaitingOnIt) {
+    ASSERT_EQ(::mkfifo((path_ / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(refusal(ConfinedFolder(path_, kCalled), "pipe"), "is not a regular file");
+}
+
+// The folder swapped for a link to its parent after it was opened: names still reach nothing outside.
+TEST_F(ConfinedFolderTest, AnOpenFolderSwappedForALinkOutStillConfines) {
+    const ConfinedFolder confined(path_, kCalled);
+    const OpenFolder folder(confined);
+    fs::rename(path_, root_ / "moved");
+    fs::create_directory_symlink(root_, path_);
+    EXPECT_EQ(reasonOf("outside.txt", [&] { (void)folder.open("outside.txt"); }),
+              "links to a place outside the test's folder");
+    EXPECT_EQ(contents(folder.open("inside.txt")), "text");
 }
 
 TEST_F(ConfinedFolderTest, AFolderGivenThroughALinkStillConfinesToItsTarget) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/art/ArtError.hpp"
 #include "platform/art/ClassRegistry.hpp"
 #include "platform/display/MovieClip.hpp"
 #include "platform/host/ApiFileLoadEvent.hpp"
@@ -489,6 +490,7 @@ TEST_F(LocalHostTest, TheModuleSeesTheSetUpItWasGiven) {
     setup.userType = platform::host::UserType::PRACTICE;
     setup.balance = 2500;
     setup.stringTables = {"<strings><string id=\"DEAL\">Deal</string></strings>"};
+    setup.moduleArt = tableFolder() / "table.art.xml";
     startWith(std::move(setup));
     auto& api = module->api();
 
@@ -499,12 +501,20 @@ TEST_F(LocalHostTest, TheModuleSeesTheSetUpItWasGiven) {
     EXPECT_EQ(api.localized().getStringFromId("DEAL"), "Deal");
     EXPECT_EQ(api.gameStage()->stage(), host->stage());
     EXPECT_EQ(api.frame()->stage(), host->stage());
+    // The module's own art is among the host's classes before anything is fetched.
+    EXPECT_TRUE(api.server().applicationDomain().hasDefinition("brx.corvid.tablegames.silverdeal.Plaque"));
 }
 
 TEST_F(LocalHostTest, AGameSetThatIsNoGameSetIsRefused) {
     LocalHostSetup setup;
     setup.gameSetXml = "<game/>";
     EXPECT_THROW(LocalHost::create(std::move(setup)), std::invalid_argument);
+}
+
+TEST_F(LocalHostTest, AModuleArtPackageThatCannotBeReadIsRefused) {
+    LocalHostSetup setup;
+    setup.moduleArt = tableFolder() / "no-such.art.xml";
+    EXPECT_THROW(LocalHost::create(std::move(setup)), platform::art::ArtError);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "LauncherPublicKey.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "platform/system/ApplicationDescriptor.hpp"
 #include "platform/system/Folders.hpp"
@@ -21,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The launcher in a real window on whatever display there is (Xvfb in CI), with the application
-// folder the build assembled and a fresh user folder: a click on the game choice and one round of
-// blackjack, by SDL's own mouse events.
+// folder the build assembled and a fresh user folder: a click on the game choice, then one round of
+// blackjack or the roulette's table, by SDL's own mouse events.
 class LauncherSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,6 +99,30 @@ TEST_F(LauncherSmokeTest, TheChoiceStartsBlackjackAndARoundIsDealt) {
     ASSERT_NE(hand, nullptr);
     EXPECT_GE(hand->numChildren(), 2) << "the round dealt the player two cards";
     platform::render::PngWriter::write(*window_->window().readBack(), fs::path(::testing::TempDir()) / "launcher_smoke.png");
+    EXPECT_EQ(shell_->application().state(), brx::corvid::theorbitlounge::State::running);
+}
+
+// The roulette from the choice: its own art (the console's symbols are the module's), its table's
+// answer (the carousel is made on it, and the balance shown is the new player's) and its stores in
+// the player's folder.
+TEST_F(LauncherSmokeTest, TheChoiceStartsTheRouletteOnItsOwnArtTableAndStores) {
+    run(2500);
+    ASSERT_TRUE(click("choice_roulette")) << "the game choice is up";
+    for (int second = 0; second < 30 && !ShownNodes::find(shell_->stage(), "Selector"); ++second) {
+        run(1000);
+    }
+    ASSERT_NE(ShownNodes::find(shell_->stage(), "Selector"), nullptr) << "the table's first answer never came";
+    EXPECT_NE(ShownNodes::find(shell_->stage(), "BalanceBackground"), nullptr) << "the module's own art";
+    const auto balance =
+        std::dynamic_pointer_cast<platform::display::TextField>(ShownNodes::find(shell_->stage(), "Balance"));
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->text(), "$1,000.00");
+    run(500);
+    platform::render::PngWriter::write(*window_->window().readBack(),
+                                       fs::path(::testing::TempDir()) / "launcher_smoke_roulette.png");
+    const fs::path stores = user_.path() / "players" / "roulette";
+    EXPECT_TRUE(fs::exists(stores / "table.sqlite"));
+    EXPECT_TRUE(fs::exists(stores / "storage.sqlite"));
     EXPECT_EQ(shell_->application().state(), brx::corvid::theorbitlounge::State::running);
 }
 

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/art/PngDecoder.hpp"
 #include "sim/player/HeadlessPlayer.hpp"
@@ -106,6 +107,45 @@ TEST_F(HeadlessPlayerTest, PlaysAScenarioWithAShotAfterEachStep) {
     EXPECT_THAT(written(), HasSubstr("bad.xml"));
 }
 
+// The roulette's demo: a shot after the start and after each step, named by it, the last also as
+// the file named; the log says each step and, after the spin, the number and both balances.
+TEST_F(HeadlessPlayerTest, PlaysTheRouletteDemoWithANamedShotAfterEachStep) {
+    PlayerOptions options;
+    options.headless = true;
+    options.rounds = 1;
+    options.seed = 5;
+    options.scale = 0.25;
+    options.screenshot = temp.path() / "roulette.png";
+    EXPECT_EQ(HeadlessPlayer(log).runDemo(games.find("roulette"), options), 0) << warnings();
+    const std::vector<std::string> steps = {"start",     "tutorial closed", "bet",     "clear", "bet again",
+                                            "spin",      "ball landed",     "settled", "rebet"};
+    for (std::size_t shot = 0; shot < steps.size(); ++shot) {
+        EXPECT_TRUE(std::filesystem::exists(HeadlessPlayer::numbered(*options.screenshot, static_cast<int>(shot),
+                                                                     steps[shot])))
+            << steps[shot];
+    }
+    EXPECT_EQ(fileBytes(*options.screenshot),
+              fileBytes(HeadlessPlayer::numbered(*options.screenshot, 8, "rebet")))
+        << "the last shot";
+    EXPECT_THAT(written(), HasSubstr("demo: clear\n"));
+    EXPECT_THAT(written(), HasSubstr("demo: spin 1: the ball landed on 3; the table holds 999.00, the console "
+                                     "shows $999.00\n"));
+    EXPECT_EQ(warnings(), "");
+}
+
+// Seed 5's first spin takes the whole balance of 1.00; the next round's stake finds nothing to cover
+// it, and the demo stops there, saying so, rather than wait on a wheel that never turns.
+TEST_F(HeadlessPlayerTest, ARouletteDemoWhoseSpinDoesNotStartStopsWithStatus2AndSaysWhy) {
+    PlayerOptions options;
+    options.headless = true;
+    options.rounds = 2;
+    options.seed = 5;
+    options.balance = 100;
+    EXPECT_EQ(HeadlessPlayer(log).runDemo(games.find("roulette"), options), 2);
+    EXPECT_THAT(written(), HasSubstr("spin 2 did not start: the console shows $0.00 against a stake of 2.00"));
+    EXPECT_THAT(written(), testing::Not(HasSubstr("spin 2: the ball landed")));
+}
+
 TEST_F(HeadlessPlayerTest, NumbersShotsBesideTheFileNamed) {
     EXPECT_EQ(HeadlessPlayer::numbered("out/demo.png", 3), std::filesystem::path("out/demo-03.png"));
     EXPECT_EQ(HeadlessPlayer::numbered("demo.png", 12), std::filesystem::path("demo-12.png"));
@@ -134,7 +174,7 @@ TEST(PlayerProgramTest, RefusesBadCommandLinesWithAClearMessage) {
     };
     for (const Case& each : std::vector<Case>{
              {"--game poker --headless --frames 1", "no game named \"poker\"; the games are: blackjack, minimal"},
-             {"--game minimal --headless --rounds 1", "--rounds plays the blackjack demo, not minimal"},
+             {"--game minimal --headless --rounds 1", "--rounds plays the demo of blackjack or roulette, not minimal"},
              {"--frames 3", "--frames needs --headless"},
              {"--volume 3", "unknown option --volume"},
          }) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <numeric>
 #include <string_view>
 #include <filesystem>
 #include <memory>
@@ -9,17 +10,21 @@
 #include <vector>
 
 #include "platform/display/MouseEvent.hpp"
+#include "platform/display/TextField.hpp"
 #include "platform/log/Logger.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "sim/player/AudioOutput.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
+#include "sim/roulette/RouletteTableServer.hpp"
 #include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/StageFrame.hpp"
 #include "sim/player/Viewport.hpp"
 #include "sim/player/WindowedPlayer.hpp"
+#include "RouletteFelt.hpp"
 #include "TableShot.hpp"
+#include "support/TempFolder.hpp"
 
 namespace sim::player {
 namespace {
@@ -284,6 +289,133 @@ TEST_F(BlackjackWindowTest, UploadsOnlyWhatChangedAndShowsWhatAFullRenderShows) 
         }
     }
     EXPECT_LT(differing, 1280 * 800 / 1000) << "pixels the window shows otherwise than a full render";
+}
+
+// The roulette in the real window at the reference size, on stores in a folder, played by mouse
+// clicks through SDL's event queue: a chip on a felt spot found from the felt's own layout, Spin, and
+// the wheel played out until the ball has landed and the round's win is shown.
+class RouletteWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        open();
+    }
+
+    void open() {
+        PlayerOptions options;
+        options.seed = 5;
+        try {
+            player = std::make_unique<WindowedPlayer>(games.find("roulette"), PlayerStores::inFolder(folder.path()),
+                                                      options, log);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no window to be had: " << error.what();
+        }
+    }
+
+    // Ctrl+Q, as a player ends the game; the module stopped as the player's loop stops it.
+    void quit() {
+        SDL_Event key{};
+        key.key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_q;
+        key.key.keysym.mod = KMOD_LCTRL;
+        SDL_PushEvent(&key);
+        EXPECT_FALSE(player->turn(0)) << "Ctrl+Q ends the player";
+        player->host().stop();
+        player.reset();
+    }
+
+    // Frames until `done` holds, at most `seconds` of the game's clock; whether it came to hold.
+    template <class Done>
+    bool playUntil(Done done, double seconds) {
+        for (double passed = 0; passed < seconds * 1000; passed += 1000.0 / 24) {
+            if (done()) {
+                return true;
+            }
+            if (!player->turn(1000.0 / 24)) {
+                return false;
+            }
+        }
+        return done();
+    }
+
+    bool shown(std::string_view name) { return BlackjackDemo::tapPoint(player->host().stage(), name).has_value(); }
+
+    // A click at a stage point, then a second of frames for what it starts.
+    void click(platform::display::Point at) {
+        const Viewport view = Viewport::of(player->host().stage(), player->window().width(), player->window().height());
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            pushButton(*player, type, static_cast<int>(view.x() + at.x * view.scaleX()),
+                       static_cast<int>(view.y() + at.y * view.scaleY()));
+        }
+        playUntil([] { return false; }, 1);
+    }
+
+    void click(std::string_view name) {
+        const auto at = BlackjackDemo::tapPoint(player->host().stage(), name);
+        ASSERT_TRUE(at.has_value()) << name << " is not shown";
+        click(*at);
+    }
+
+    roulette::RouletteTableServer& table() {
+        return dynamic_cast<roulette::RouletteTableServer&>(player->host().table());
+    }
+
+    std::shared_ptr<platform::display::TextField> balanceField() {
+        return std::dynamic_pointer_cast<platform::display::TextField>(
+            BlackjackDemo::findShown(player->host().stage(), "Balance"));
+    }
+
+    // The balance's text as the console shows it, and the same amount in the table's store as the
+    // host writes money.
+    void expectBalanceShownIsTheTables(const std::string& name) {
+        SCOPED_TRACE(name);
+        const auto field = balanceField();
+        ASSERT_NE(field, nullptr) << "no balance shown";
+        EXPECT_EQ(field->text(), player->host().host().banking().display().formatToCurrency(
+                                     static_cast<double>(table().state().balance)));
+        const auto window = player->screenshot();
+        platform::render::PngWriter::write(*window, "player_smoke_roulette_" + name + ".png");
+        const auto bounds = field->getBounds(&player->host().stage());
+        const double lit = table_shot::share(*window, {}, bounds, [](std::uint32_t pixel) {
+            // The amounts' pale yellow, 0xE5E992, and its anti-aliased edge.
+            return table_shot::red(pixel) > 150 && table_shot::green(pixel) > 150 &&
+                   table_shot::blue(pixel) < table_shot::green(pixel) - 40;
+        });
+        EXPECT_GT(lit, 0.08) << "the balance's text is not drawn where its field is";
+    }
+
+    const platform::log::Logger log{"player"};
+    PlayerGames games = PlayerGames::standard();
+    test_support::TempFolder folder;
+    std::unique_ptr<WindowedPlayer> player;
+};
+
+TEST_F(RouletteWindowTest, ASpinPlayedWithTheMouseLandsTheBallAndTheBalanceShownIsTheTablesAfterARestartToo) {
+    ASSERT_EQ(player->window().width(), 1280);
+    ASSERT_TRUE(playUntil([this] { return shown("Selector"); }, 20)) << "the table's first answer";
+    if (shown("RouletteTutorialClose")) {
+        click("RouletteTutorialClose");
+    }
+    const std::int64_t before = table().state().balance;
+    click(roulette_felt::spot(games.find("roulette").files, "single_17"));
+    ASSERT_TRUE(shown("SpinButton")) << "a bet offers Spin";
+    click("SpinButton");
+    // The wheel runs its loops, plays the ball's run into the answer's pocket and settles; the
+    // round ends with Rebet offered.
+    ASSERT_TRUE(playUntil([this] { return shown("RebetButton"); }, 40)) << "the ball never landed";
+    const auto& state = table().state();
+    EXPECT_EQ(std::accumulate(state.lastBet.begin(), state.lastBet.end(), std::int64_t{0}), 100) << "one chip staked";
+    EXPECT_EQ(state.balance, before - 100 + state.winAmt);
+    expectBalanceShownIsTheTables("settled");
+    EXPECT_THAT(player->host().host().log().faults(), IsEmpty());
+    EXPECT_THAT(player->host().host().log().violations(), IsEmpty());
+
+    const std::int64_t kept = state.balance;
+    quit();
+    open();
+    ASSERT_TRUE(playUntil([this] { return shown("Selector"); }, 20)) << "the table's first answer after the restart";
+    EXPECT_EQ(table().state().balance, kept);
+    expectBalanceShownIsTheTables("restarted");
 }
 
 // SDL's dummy driver pulls from the mixer as a sound card would.

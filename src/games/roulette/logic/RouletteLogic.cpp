@@ -352,6 +352,7 @@ void RouletteLogic::onWinAnimationComplete(TransportLayer&) {
 }
 
 void RouletteLogic::changeState(std::int32_t state) {
+    roundState_ = state;
     publish(SERVICE_CHANGE_STATE, state);
 }
 

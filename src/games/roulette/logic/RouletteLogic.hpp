@@ -93,6 +93,8 @@ public:
     }
     // Whether a spin is under way: from "START_SPIN" until its win animation has completed.
     bool spinInPlay() const noexcept { return spinInPlay_; }
+    // The last state published on "CHANGE_STATE"; none before the first.
+    std::optional<std::int32_t> roundState() const noexcept { return roundState_; }
 
 private:
     using TransportLayer = framework::server::TransportLayer;
@@ -142,6 +144,7 @@ private:
     bool refreshed_ = false;
     bool spinInPlay_ = false;
     bool answerAwaited_ = false;
+    std::optional<std::int32_t> roundState_;
 };
 
 }  // namespace brx::corvid::games::roulette::logic
