@@ -90,16 +90,13 @@ void drawChip(Canvas& c, const ChipValue& value, std::string_view sign) {
     cairo_arc(cr, centre, centre, 17.5, 0, 2 * PI);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_pattern_t* inlay = cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 16);
     const double r = ((value.colour >> 16) & 0xFF) / 255.0;
     const double g = ((value.colour >> 8) & 0xFF) / 255.0;
     const double b = (value.colour & 0xFF) / 255.0;
-    cairo_pattern_add_color_stop_rgb(inlay, 0, 0.55 + r * 0.45, 0.55 + g * 0.45, 0.55 + b * 0.45);
-    cairo_pattern_add_color_stop_rgb(inlay, 1, r, g, b);
-    cairo_set_source(cr, inlay);
+    c.gradient(cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 16),
+               {{0, 0.55 + r * 0.45, 0.55 + g * 0.45, 0.55 + b * 0.45}, {1, r, g, b}});
     cairo_arc(cr, centre, centre, 15.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(inlay);
     const std::string text = chipText(value.cents);
     const std::string font = text.size() >= 3 ? "DejaVu Sans Condensed Bold 10" : "DejaVu Sans Bold 12";
     double w = 0;
@@ -311,35 +308,25 @@ void drawWheelBase(Canvas& c, const std::vector<FeltRect>& felt) {
     constexpr double cx = 480;
     constexpr double cy = 399;
     cairo_t* cr = c.cr();
-    cairo_pattern_t* room = cairo_pattern_create_radial(cx, cy, 200, cx, cy, 900);
-    cairo_pattern_add_color_stop_rgb(room, 0, 0.06, 0.22, 0.12);
-    cairo_pattern_add_color_stop_rgb(room, 1, 0.01, 0.06, 0.03);
-    cairo_set_source(cr, room);
+    c.gradient(cairo_pattern_create_radial(cx, cy, 200, cx, cy, 900),
+               {{0, 0.06, 0.22, 0.12}, {1, 0.01, 0.06, 0.03}});
     cairo_paint(cr);
-    cairo_pattern_destroy(room);
     c.colour(0x000000, 0.45);
     cairo_arc(cr, cx + 6, cy + 10, 262, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_t* wood = cairo_pattern_create_radial(cx - 60, cy - 80, 40, cx, cy, 262);
-    cairo_pattern_add_color_stop_rgb(wood, 0, 0.55, 0.33, 0.16);
-    cairo_pattern_add_color_stop_rgb(wood, 1, 0.28, 0.15, 0.06);
-    cairo_set_source(cr, wood);
+    c.gradient(cairo_pattern_create_radial(cx - 60, cy - 80, 40, cx, cy, 262),
+               {{0, 0.55, 0.33, 0.16}, {1, 0.28, 0.15, 0.06}});
     cairo_arc(cr, cx, cy, 258, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(wood);
     c.colour(0xE8C46A);
     cairo_set_line_width(cr, 3);
     cairo_arc(cr, cx, cy, 257, 0, 2 * PI);
     cairo_stroke(cr);
     // The ball track, where the ball waits and runs.
-    cairo_pattern_t* track = cairo_pattern_create_radial(cx, cy, 190, cx, cy, 240);
-    cairo_pattern_add_color_stop_rgb(track, 0, 0.30, 0.18, 0.08);
-    cairo_pattern_add_color_stop_rgb(track, 0.55, 0.72, 0.52, 0.30);
-    cairo_pattern_add_color_stop_rgb(track, 1, 0.36, 0.21, 0.09);
-    cairo_set_source(cr, track);
+    c.gradient(cairo_pattern_create_radial(cx, cy, 190, cx, cy, 240),
+               {{0, 0.30, 0.18, 0.08}, {0.55, 0.72, 0.52, 0.30}, {1, 0.36, 0.21, 0.09}});
     cairo_arc(cr, cx, cy, 240, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(track);
     c.colour(0x2A1606);
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, cx, cy, 240, 0, 2 * PI);
@@ -425,10 +412,8 @@ void drawInnerWheel(Canvas& c) {
         cairo_arc(cr, centre, centre, radius, 0, 2 * PI);
         cairo_stroke(cr);
     }
-    cairo_pattern_t* cone = cairo_pattern_create_radial(centre - 30, centre - 35, 8, centre, centre, 112);
-    cairo_pattern_add_color_stop_rgb(cone, 0, 0.70, 0.46, 0.22);
-    cairo_pattern_add_color_stop_rgb(cone, 1, 0.32, 0.17, 0.07);
-    cairo_set_source(cr, cone);
+    c.gradient(cairo_pattern_create_radial(centre - 30, centre - 35, 8, centre, centre, 112),
+               {{0, 0.70, 0.46, 0.22}, {1, 0.32, 0.17, 0.07}});
     cairo_arc(cr, centre, centre, Pockets::POCKET_INNER_RADIUS - 1, 0, 2 * PI);
     cairo_fill(cr);
     c.colour(0xE8C46A);
@@ -441,14 +426,10 @@ void drawInnerWheel(Canvas& c) {
         cairo_arc(cr, centre + 62 * std::cos(angle), centre + 62 * std::sin(angle), 5, 0, 2 * PI);
         cairo_fill(cr);
     }
-    cairo_pattern_t* knob = cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 18);
-    cairo_pattern_add_color_stop_rgb(knob, 0, 1, 0.93, 0.7);
-    cairo_pattern_add_color_stop_rgb(knob, 1, 0.62, 0.46, 0.15);
-    cairo_set_source(cr, knob);
+    c.gradient(cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 18),
+               {{0, 1, 0.93, 0.7}, {1, 0.62, 0.46, 0.15}});
     cairo_arc(cr, centre, centre, 17, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(knob);
-    cairo_pattern_destroy(cone);
 }
 
 // The marker laid on the winning number: a white pawn with a gold rim.
@@ -457,13 +438,9 @@ void drawDauber(Canvas& c) {
     c.colour(0x000000, 0.4);
     cairo_arc(cr, 12.8, 13.2, 10.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_t* face = cairo_pattern_create_radial(9, 8, 1, 12, 12, 11);
-    cairo_pattern_add_color_stop_rgb(face, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(face, 1, 0.78, 0.78, 0.8);
-    cairo_set_source(cr, face);
+    c.gradient(cairo_pattern_create_radial(9, 8, 1, 12, 12, 11), {{0, 1, 1, 1}, {1, 0.78, 0.78, 0.8}});
     cairo_arc(cr, 12, 12, 10.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(face);
     c.colour(0xC89B2C);
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, 12, 12, 9.5, 0, 2 * PI);
