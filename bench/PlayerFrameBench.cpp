@@ -1,20 +1,25 @@
-// One frame of the desktop player on the blackjack table: the game's logic for a frame, the kept
-// frame brought up to date, and the redrawn rectangles uploaded into the window's streaming texture.
-// Measured over the frames of deals, on the frame each deal's cards appear in alone, on the frame
-// after a tap on the bare felt and while the table stands still, each beside a memcpy of a 1280 x 800
-// frame; and the table's first full frame beside the same frame with its covered layers hidden.
+// One frame of the desktop player: the game's logic for a frame, the kept frame brought up to date,
+// and the redrawn rectangles uploaded into the window's streaming texture. Measured on the blackjack
+// table over the frames of deals, on the frame each deal's cards appear in alone, on the frame after
+// a tap on the bare felt and while the table stands still, and on the roulette while the wheel turns
+// and the ball runs, each beside a memcpy of a 1280 x 800 frame; and the blackjack table's first full
+// frame beside the same frame with its covered layers hidden.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "MedianRun.hpp"
+#include "games/framework/StageReference.hpp"
 #include "platform/display/InputInjector.hpp"
+#include "platform/render/PngWriter.hpp"
 #include "platform/render/StageRenderer.hpp"
 #include "sim/player/BlackjackDemo.hpp"
 #include "sim/player/PlayerGames.hpp"
@@ -46,15 +51,28 @@ void copyFrame(benchmark::State& state) {
     }
 }
 
+// What the windowed player does each frame: the game's frame, the kept frame brought up to date and
+// the redrawn rectangles uploaded into the window's texture.
+struct Screen {
+    sim::player::PlayerWindow window{"bench", WIDTH, HEIGHT, WIDTH, HEIGHT};
+    platform::render::StageRenderer renderer{sim::player::RenderLayer::textPainter()};
+    std::size_t uploaded = 0;
+
+    void frame(PlayerHost& player) {
+        player.frame();
+        const auto& changed = renderer.renderStage(player.stage(), sim::player::StageFrame::BACKGROUND);
+        window.upload(renderer.frame(), changed);
+        uploaded += changed.size();
+    }
+};
+
 // The player's parts, as the windowed player has them, on a seeded table with the first bet placed.
 struct Table {
     const sim::player::PlayerGames games = sim::player::PlayerGames::standard();
     // A balance that thousands of deals do not use up, so that every repetition deals.
     PlayerHost player{games.find("blackjack"), sim::player::PlayerStores::inMemory(), 4, 2'000'000'000};
-    sim::player::PlayerWindow window{"bench", WIDTH, HEIGHT, WIDTH, HEIGHT};
-    platform::render::StageRenderer renderer{sim::player::RenderLayer::textPainter()};
+    Screen screen;
     BlackjackDemo demo{player, {}};
-    std::size_t uploaded = 0;
 
     Table() {
         player.start();
@@ -63,13 +81,7 @@ struct Table {
         frame();
     }
 
-    // What the windowed player does each frame.
-    void frame() {
-        player.frame();
-        const auto& changed = renderer.renderStage(player.stage(), sim::player::StageFrame::BACKGROUND);
-        window.upload(renderer.frame(), changed);
-        uploaded += changed.size();
-    }
+    void frame() { screen.frame(player); }
 
     // Ends the round in play, if any, and lets it play out.
     void endRound() {
@@ -95,16 +107,103 @@ struct Table {
     }
 };
 
+// The roulette with a chip on the felt and Spin tapped, the wheel faded in: its frames turn the wheel
+// and run the ball round its waiting circle, the answer's run still to come.
+struct Wheel {
+    static constexpr std::string_view SPIN = "SpinButton";
+    static constexpr std::string_view REBET = "RebetButton";
+    // The wheel fades in over a second; the ball's waiting loops run on for more than four after it.
+    static constexpr int FADE_FRAMES = 70;
+
+    const sim::player::PlayerGames games = sim::player::PlayerGames::standard();
+    PlayerHost player{games.find("roulette"), sim::player::PlayerStores::inMemory(), 5, 2'000'000'000};
+    Screen screen;
+
+    Wheel() {
+        player.start();
+        if (!framesUntil("Selector", 600)) {
+            throw std::runtime_error("the roulette table never answered");
+        }
+        if (shown("RouletteTutorialClose")) {
+            tap("RouletteTutorialClose");
+        }
+        // The felt fitted to the stage holds a spot at its middle.
+        const auto felt = brx::corvid::games::framework::StageReference::getLevel("FeltLayer");
+        if (!felt) {
+            throw std::runtime_error("no felt layer");
+        }
+        const auto box = felt->getBounds(&player.stage());
+        tapAt({box.x + box.width / 2, box.y + box.height / 2});
+        if (!shown(SPIN)) {
+            throw std::runtime_error("a chip on the felt offers no Spin");
+        }
+    }
+
+    // Spins the chips on the felt, after the last round has played out if one was spun.
+    void spin() {
+        if (!shown(SPIN)) {
+            if (!framesUntil(REBET, 3600)) {
+                throw std::runtime_error("the last spin never ended");
+            }
+            tap(REBET);
+        }
+        tap(SPIN);
+        for (int i = 0; i < FADE_FRAMES; ++i) {
+            frame();
+        }
+    }
+
+    void frame() { screen.frame(player); }
+
+    bool shown(std::string_view name) { return BlackjackDemo::tapPoint(player.stage(), name).has_value(); }
+
+    bool framesUntil(std::string_view name, int most) {
+        for (int i = 0; i < most && !shown(name); ++i) {
+            frame();
+        }
+        return shown(name);
+    }
+
+    void tapAt(platform::display::Point at) {
+        platform::display::InputInjector(player.input()).tap(at);
+        player.settle();
+        frame();
+    }
+
+    void tap(std::string_view name) {
+        const auto at = BlackjackDemo::tapPoint(player.stage(), name);
+        if (!at) {
+            throw std::runtime_error(std::string(name) + " is not shown");
+        }
+        tapAt(*at);
+    }
+};
+
+// One game in the player at a time, as the player holds one: asking for the other ends this one.
+std::optional<Table> blackjack;
+std::optional<Wheel> roulette;
+
 Table& table() {
-    static Table table;
-    return table;
+    roulette.reset();
+    if (!blackjack) {
+        blackjack.emplace();
+    }
+    return *blackjack;
+}
+
+Wheel& wheel() {
+    blackjack.reset();
+    if (!roulette) {
+        roulette.emplace();
+    }
+    return *roulette;
 }
 
 // Frames of deals: every DEAL_FRAMES frames the round is ended and the next dealt, untimed.
 void dealingFrame(benchmark::State& state) {
     Table& t = table();
     int since = DEAL_FRAMES;
-    t.uploaded = 0;
+    t.screen.uploaded = 0;
     for (auto _ : state) {
         if (since == DEAL_FRAMES) {
             state.PauseTiming();
@@ -116,13 +215,13 @@ void dealingFrame(benchmark::State& state) {
         ++since;
     }
     state.counters["rects"] =
-        benchmark::Counter(static_cast<double>(t.uploaded), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(t.screen.uploaded), benchmark::Counter::kAvgIterations);
 }
 
 // Only the first frame after each deal's answer, where the cards, scores and buttons change.
 void dealtFrame(benchmark::State& state) {
     Table& t = table();
-    t.uploaded = 0;
+    t.screen.uploaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
         t.startDeal();
@@ -130,7 +229,7 @@ void dealtFrame(benchmark::State& state) {
         t.frame();
     }
     state.counters["rects"] =
-        benchmark::Counter(static_cast<double>(t.uploaded), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(t.screen.uploaded), benchmark::Counter::kAvgIterations);
 }
 
 // Frames of a table where nothing moves: the round played out.
@@ -140,12 +239,12 @@ void stillFrame(benchmark::State& state) {
     for (int frame = 0; frame < 96; ++frame) {
         t.frame();
     }
-    t.uploaded = 0;
+    t.screen.uploaded = 0;
     for (auto _ : state) {
         t.frame();
     }
     state.counters["rects"] =
-        benchmark::Counter(static_cast<double>(t.uploaded), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(t.screen.uploaded), benchmark::Counter::kAvgIterations);
 }
 
 // The frame after a tap on the bare felt, which changes nothing a player sees.
@@ -153,7 +252,7 @@ void feltTapFrame(benchmark::State& state) {
     Table& t = table();
     t.endRound();
     t.frame();
-    t.uploaded = 0;
+    t.screen.uploaded = 0;
     for (auto _ : state) {
         state.PauseTiming();
         platform::display::InputInjector(t.player.input()).tap(FELT_POINT);
@@ -162,7 +261,24 @@ void feltTapFrame(benchmark::State& state) {
         t.frame();
     }
     state.counters["rects"] =
-        benchmark::Counter(static_cast<double>(t.uploaded), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(t.screen.uploaded), benchmark::Counter::kAvgIterations);
+}
+
+// Frames of the roulette while the wheel turns and the ball runs; as many as the ball's waiting loops
+// outlast, each repetition on a spin of its own.
+void spinningFrame(benchmark::State& state) {
+    Wheel& w = wheel();
+    w.spin();
+    w.screen.uploaded = 0;
+    for (auto _ : state) {
+        w.frame();
+    }
+    state.counters["rects"] =
+        benchmark::Counter(static_cast<double>(w.screen.uploaded), benchmark::Counter::kAvgIterations);
+    if (const char* look = std::getenv("PP_PLAYER_SPIN_PNG")) {
+        // A look at what is measured: the last frame, the wheel turning and the ball on its way.
+        platform::render::PngWriter::write(w.screen.renderer.frame(), look);
+    }
 }
 
 // The layers below the topmost layer that covers the whole stage with opaque pixels (the felt's).
@@ -223,6 +339,7 @@ BENCHMARK(firstFrameCoveredHidden)->Unit(benchmark::kMicrosecond)->Iterations(20
 BENCHMARK(dealingFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(dealtFrame)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(stillFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(spinningFrame)->Unit(benchmark::kMicrosecond)->Iterations(240);
 
 void printRatios(const bench_support::Medians& medians) {
     const auto ratio = [&](const char* name, const char* goal) {
@@ -239,6 +356,8 @@ void printRatios(const bench_support::Medians& medians) {
     ratio("dealtFrame/iterations:200", "(the frame the dealt cards appear in; goal: at most 32x)");
     ratio("feltTapFrame/iterations:200", "(the frame after a tap on the bare felt)");
     ratio("stillFrame", "(goal: a few copies at most)");
+    ratio("spinningFrame/iterations:240",
+          "(the roulette while the wheel turns and the ball runs; goal: at most 20x)");
     const auto first = medians.find("firstFrame/iterations:20");
     const auto skipped = medians.find("firstFrameCoveredHidden/iterations:20");
     if (first != medians.end() && skipped != medians.end()) {
@@ -255,5 +374,9 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    return bench_support::runMedians(argc, argv, 5, false, printRatios);
+    const int result = bench_support::runMedians(argc, argv, 5, false, printRatios);
+    // Ended before the singletons their games made.
+    roulette.reset();
+    blackjack.reset();
+    return result;
 }

@@ -77,8 +77,8 @@ std::vector<std::uint8_t> AssetReader::pngBytes(const ElementReader& bitmap,
     try {
         // The stated size is checked before the rest of the file is read, or memory taken for it.
         std::uint8_t header[PngDecoder::headerBytes];
-        const std::size_t headerRead =
-            file.read({header, static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof header, file.size()))});
+        const std::size_t headerRead = file.read(
+            {header, static_cast<std::size_t>(std::min<std::uintmax_t>(sizeof header, file.size()))});
         try {
             PngDecoder::checkHeader({header, headerRead});
         } catch (const ArtError& refused) {

@@ -45,20 +45,33 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
+std::string ElementReader::Trail::path() const {
+    if (!up) {
+        return where;
+    }
+    std::string before = up->path();
+    return (before.empty() ? "" : before + " / ") + stepOf(node);
+}
+
 ElementReader::ElementReader(xml::Node node, std::string package, std::string where)
-    : node_(std::move(node)), package_(std::move(package)), where_(std::move(where)) {}
+    : node_(std::move(node)),
+      trail_(std::make_shared<const Trail>(
+          Trail{.up = nullptr, .node = {}, .package = std::move(package), .where = std::move(where)})) {}
 
 std::vector<ElementReader> ElementReader::children() const {
     std::vector<ElementReader> readers;
     for (const xml::Node& child : node_.children()) {
-        readers.emplace_back(child, package_, (where_.empty() ? "" : where_ + " / ") + stepOf(child));
+        readers.push_back(ElementReader(
+            child,
+            std::make_shared<const Trail>(Trail{.up = trail_, .node = child, .package = {}, .where = {}})));
     }
     return readers;
 }
 
 void ElementReader::fail(std::string_view why) const {
-    throw ArtError("art package " + inQuotes(package_) + ": " + (where_.empty() ? "" : where_ + ": ") +
-                   std::string(why));
+    const std::string where = trail_->path();
+    throw ArtError("art package " + inQuotes(trail_->packageName()) + ": " +
+                   (where.empty() ? "" : where + ": ") + std::string(why));
 }
 
 void ElementReader::allowAttributes(std::initializer_list<std::string_view> names) const {
@@ -121,33 +134,37 @@ std::string ElementReader::classNameOr(std::string_view name) const {
     return std::string(value.value_or(""));
 }
 
-double ElementReader::checked(std::string_view label, std::string_view written, NumberRule rule) const {
+double ElementReader::checked(std::string_view name, std::size_t item, std::string_view written,
+                              NumberRule rule) const {
+    const auto label = [&] {
+        return (item == 0 ? "" : "item " + std::to_string(item) + " of ") + attributeLabel(name);
+    };
     if (trimmed(written).empty()) {
-        fail(std::string(label) + " is empty");
+        fail(label() + " is empty");
     }
     const double value = lang::toNumber(written);
     if (!std::isfinite(value)) {
-        fail(std::string(label) + " is not a finite number: " + inQuotes(written));
+        fail(label() + " is not a finite number: " + inQuotes(written));
     }
     if (rule.whole && value != std::trunc(value)) {
-        fail(std::string(label) + " must be a whole number, not " + lang::numberToText(value));
+        fail(label() + " must be a whole number, not " + lang::numberToText(value));
     }
     if (value < rule.min || value > rule.max) {
         const std::string bounds = rule.max == kAnyNumber.max ? "at least " + lang::numberToText(rule.min)
                                                               : "from " + lang::numberToText(rule.min) +
                                                                     " to " + lang::numberToText(rule.max);
-        fail(std::string(label) + " must be " + bounds + ", not " + lang::numberToText(value));
+        fail(label() + " must be " + bounds + ", not " + lang::numberToText(value));
     }
     return value;
 }
 
 double ElementReader::number(std::string_view name, NumberRule rule) const {
-    return checked(attributeLabel(name), required(name), rule);
+    return checked(name, 0, required(name), rule);
 }
 
 double ElementReader::numberOr(std::string_view name, double fallback, NumberRule rule) const {
     const std::optional<std::string_view> value = node_.attribute(name);
-    return value ? checked(attributeLabel(name), *value, rule) : fallback;
+    return value ? checked(name, 0, *value, rule) : fallback;
 }
 
 std::vector<double> ElementReader::numberList(std::string_view name, NumberRule rule) const {
@@ -155,8 +172,7 @@ std::vector<double> ElementReader::numberList(std::string_view name, NumberRule 
     std::string_view rest = required(name);
     for (std::size_t item = 1;; ++item) {
         const std::size_t comma = rest.find(',');
-        const std::string label = "item " + std::to_string(item) + " of " + attributeLabel(name);
-        numbers.push_back(checked(label, rest.substr(0, comma), rule));
+        numbers.push_back(checked(name, item, rest.substr(0, comma), rule));
         if (comma == std::string_view::npos) {
             return numbers;
         }

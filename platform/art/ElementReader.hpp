@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -83,14 +84,30 @@ private:
         return words;
     }
 
+    // The steps to an element, put into words only when a refusal names them: a package's elements
+    // are many and sound, and building each one's path as it is read would cost most of the read.
+    struct Trail {
+        std::shared_ptr<const Trail> up;  // none at the element the reader began with
+        xml::Node node;                   // the step this trail adds; none at the beginning
+        std::string package;              // at the beginning only
+        std::string where;                // at the beginning only
+
+        const std::string& packageName() const { return up ? up->packageName() : package; }
+        std::string path() const;
+    };
+
+    ElementReader(xml::Node node, std::shared_ptr<const Trail> trail)
+        : node_(std::move(node)), trail_(std::move(trail)) {}
+
     std::string_view required(std::string_view name) const;
-    double checked(std::string_view label, std::string_view written, NumberRule rule) const;
+    // `written` for the attribute `name` (its `item`th comma-separated part, counted from 1; 0 for
+    // the whole attribute).
+    double checked(std::string_view name, std::size_t item, std::string_view written, NumberRule rule) const;
     [[noreturn]] void failChoice(std::string_view name, const std::string& words,
                                  std::optional<std::string_view> written) const;
 
     xml::Node node_;
-    std::string package_;
-    std::string where_;
+    std::shared_ptr<const Trail> trail_;
 };
 
 }  // namespace platform::art::detail

@@ -214,7 +214,11 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
 }
 
 std::unique_ptr<BitmapData> BitmapData::clone() const {
-    requireUsable();
+    requireLive();
+    // Pixels still to come are made for the copy from the same source, when it needs them.
+    if (pixels_.empty()) {
+        return std::make_unique<BitmapData>(width_, height_, source_, transparent_);
+    }
     auto copy = std::make_unique<BitmapData>(width_, height_, transparent_);
     copy->pixels_ = pixels_;
     return copy;

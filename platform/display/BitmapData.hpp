@@ -37,7 +37,8 @@ public:
     static constexpr int MAX_PIXELS = 16'777'215;
 
     // Writes the pixels of a bitmap made on demand: width() x height() premultiplied words, rows top
-    // to bottom, into a buffer that holds transparent black until it does.
+    // to bottom, into a buffer that holds transparent black until it does. Asked once for the bitmap
+    // and once for each clone() made before that, each with its own buffer.
     using PixelSource = std::function<void(std::uint32_t* pixels)>;
 
     // Throws std::invalid_argument unless both sides are 1..MAX_SIDE and the area is at most

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Shape.hpp"
@@ -16,6 +17,7 @@
 #include "platform/render/FilterRenderer.hpp"
 #include "platform/render/GraphicsPainter.hpp"
 #include "platform/render/PngWriter.hpp"
+#include "platform/render/TurnedBitmapPainter.hpp"
 
 namespace platform::render {
 
@@ -107,6 +109,101 @@ display::Matrix deviceMatrix(cairo_t* cr) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+}
+
+// What a context draws on, as pixels to write straight into: an ARGB32 image surface, cut by a clip
+// of whole-pixel rectangles, drawn on by compositing over.
+struct DirectTarget {
+    cairo_surface_t* surface;
+    TurnedBitmapPainter::Pixels pixels;
+    // From the device's pixels to the surface's (a group's surface starts where the group does).
+    double offsetX, offsetY;
+    std::vector<TurnedBitmapPainter::Box> clip;
+};
+
+std::optional<DirectTarget> directTarget(cairo_t* cr) {
+    cairo_surface_t* surface = cairo_get_group_target(cr);
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) {
+        return std::nullopt;
+    }
+    DirectTarget target{surface,
+                        {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                         cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                         cairo_image_surface_get_stride(surface) / static_cast<int>(sizeof(std::uint32_t))},
+                        0,
+                        0,
+                        {}};
+    if (target.pixels.data == nullptr) {
+        return std::nullopt;
+    }
+    cairo_surface_get_device_offset(surface, &target.offsetX, &target.offsetY);
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    // A clip cairo cannot give as rectangles (turned, or on fractions of pixels) is left to cairo.
+    const bool representable = list->status == CAIRO_STATUS_SUCCESS;
+    for (int k = 0; representable && k < list->num_rectangles; ++k) {
+        const cairo_rectangle_t& r = list->rectangles[k];
+        target.clip.push_back({static_cast<int>(r.x + target.offsetX), static_cast<int>(r.y + target.offsetY),
+                               static_cast<int>(r.x + r.width + target.offsetX),
+                               static_cast<int>(r.y + r.height + target.offsetY)});
+    }
+    cairo_rectangle_list_destroy(list);
+    if (!representable) {
+        return std::nullopt;
+    }
+    return target;
+}
+
+// Where a bitmap drawn under the context's matrix with `filter` takes the turned bitmap's own path:
+// smoothed, turned without skew, onto pixels it can write straight into.
+std::optional<DirectTarget> turnedTarget(cairo_t* cr, cairo_filter_t filter) {
+    if (filter != CAIRO_FILTER_BILINEAR || !TurnedBitmapPainter::fits(deviceMatrix(cr))) {
+        return std::nullopt;
+    }
+    return directTarget(cr);
+}
+
+// A smoothed bitmap turned on the device resampled by our own path, which does what cairo's general
+// bilinear path does at a fraction of its cost; false when it does not serve.
+bool paintTurned(cairo_t* cr, const display::BitmapData& data, cairo_filter_t filter) {
+    const auto target = turnedTarget(cr, filter);
+    if (!target) {
+        return false;
+    }
+    const display::Matrix toTarget =
+        deviceMatrix(cr).concat(display::Matrix{}.translate(target->offsetX, target->offsetY));
+    const TurnedBitmapPainter::SourcePixels source{data.data(), data.width(), data.height(),
+                                                   data.stride() / static_cast<int>(sizeof(std::uint32_t))};
+    cairo_surface_flush(target->surface);
+    for (const auto& box : target->clip) {
+        TurnedBitmapPainter::paint(source, target->pixels, toTarget, box);
+    }
+    cairo_surface_mark_dirty(target->surface);
+    return true;
+}
+
+// Fills the bitmap's rectangle, in the current user space, with its pixels.
+void fillBitmap(cairo_t* cr, const display::BitmapData& data, cairo_filter_t filter) {
+    if (paintTurned(cr, data, filter)) {
+        return;
+    }
+    const BitmapSurface surface(data);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.get());
+    cairo_pattern_set_filter(pattern, filter);
+    // Padding keeps the edge pixels solid; the rectangle below cuts the picture to the bitmap.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_source(cr, pattern);
+    cairo_rectangle(cr, 0, 0, data.width(), data.height());
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+cairo_filter_t filterOf(bool smoothing, const display::Bitmap& bitmap) {
+    return smoothing && bitmap.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
 }
 
 // Pixman composites runs of this many pixels with vector code and their unaligned ends pixel by pixel,
@@ -435,9 +532,11 @@ void Rasteriser::drawContent(const Pass& pass, const display::DisplayObject& nod
             drawUncut(pass, node, [&](const Pass& on) { GraphicsPainter(on.cr).paint(*graphics); });
         }
     } else if (const auto* bitmap = dynamic_cast<const display::Bitmap*>(&node)) {
-        // A bitmap that is not turned fills a box, which a clip cuts exactly.
+        // A bitmap that is not turned fills a box, which a clip cuts exactly; our own path for a turned
+        // smoothed one draws each pixel as in the whole frame.
         const display::Matrix toDevice = deviceMatrix(pass.cr);
-        if (toDevice.b == 0 && toDevice.c == 0) {
+        if ((toDevice.b == 0 && toDevice.c == 0) ||
+            turnedTarget(pass.cr, filterOf(pass.smoothing, *bitmap))) {
             drawBitmap(pass, *bitmap);
         } else {
             drawUncut(pass, node, [&](const Pass& on) { drawBitmap(on, *bitmap); });
@@ -597,30 +696,12 @@ void Rasteriser::drawChildren(const Pass& pass, const display::DisplayObject& no
     }
 }
 
-namespace {
-
-// Fills the bitmap's rectangle, in the current user space, with its pixels.
-void fillBitmap(cairo_t* cr, const display::BitmapData& data, cairo_filter_t filter) {
-    const BitmapSurface surface(data);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface.get());
-    cairo_pattern_set_filter(pattern, filter);
-    // Padding keeps the edge pixels solid; the rectangle below cuts the picture to the bitmap.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_set_source(cr, pattern);
-    cairo_rectangle(cr, 0, 0, data.width(), data.height());
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
-}
-
-}  // namespace
-
 void Rasteriser::drawBitmap(const Pass& pass, const display::Bitmap& bitmap) const {
     const auto& data = bitmap.bitmapData();
     if (!data || !usable(*data)) {
         return;
     }
-    const cairo_filter_t filter =
-        pass.smoothing && bitmap.smoothing() ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
+    const cairo_filter_t filter = filterOf(pass.smoothing, bitmap);
     const display::Matrix toDevice = deviceMatrix(pass.cr);
     const auto alive = bitmap.weak_from_this().lock();
     const bool translated = toDevice.a == 1 && toDevice.b == 0 && toDevice.c == 0 && toDevice.d == 1;

@@ -51,6 +51,10 @@ namespace platform::render {
 // normally, unmasked and unfiltered, or a plain container holding one); a node drawing one fill at an
 // alpha is drawn at that alpha without a group.
 //
+// A smoothed bitmap turned without skew is resampled by TurnedBitmapPainter straight into what is
+// drawn on, when that is an ARGB32 image cut by whole-pixel rectangles; its pixels do not depend on
+// the clip, so it is never drawn whole into a picture of its own first.
+//
 // Text fields are drawn by the text painter given at construction; without one they are skipped.
 class Rasteriser {
 public:

@@ -79,6 +79,27 @@ void keepOnlyTheRoot(pugi::xml_document& document, std::string_view text) {
     }
 }
 
+// Whether a name is given twice. An element has a few attributes, and comparing each pair (most
+// differ in length or first letter) costs less than sorting them; many are sorted, so that no
+// element can make the check quadratic.
+bool anyRepeated(std::vector<std::string_view>& names) {
+    constexpr std::size_t kFew = 16;
+    if (names.size() > kFew) {
+        std::sort(names.begin(), names.end());
+        return std::adjacent_find(names.begin(), names.end()) != names.end();
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = i + 1; j < names.size(); ++j) {
+            const std::string_view a = names[i];
+            const std::string_view b = names[j];
+            if (a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // pugixml keeps every copy of a repeated attribute; which one a reader saw would be a guess.
 void checkUniqueAttributes(const pugi::xml_node& root, std::string_view text) {
     std::vector<std::string_view> names;
@@ -87,6 +108,10 @@ void checkUniqueAttributes(const pugi::xml_node& root, std::string_view text) {
         for (pugi::xml_attribute attribute : node.attributes()) {
             names.emplace_back(attribute.name());
         }
+        if (!anyRepeated(names)) {
+            continue;
+        }
+        // The first of the repeated names in order is the one named, however many there are.
         std::sort(names.begin(), names.end());
         if (auto twice = std::adjacent_find(names.begin(), names.end()); twice != names.end()) {
             fail(text, tagOffset(node), "attribute \"" + std::string(*twice) + "\" given twice");
@@ -142,7 +167,8 @@ void checkNoNul(std::string_view text) {
                 }
             }
         } else if (characterReference(text, i) == 0U) {
-            fail(text, static_cast<std::ptrdiff_t>(i), "a reference to the NUL character, which XML text may not hold");
+            fail(text, static_cast<std::ptrdiff_t>(i),
+                 "a reference to the NUL character, which XML text may not hold");
         }
     }
 }

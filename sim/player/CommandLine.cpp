@@ -220,7 +220,7 @@ const char* CommandLine::usage() {
            "a drag on the zoomed felt pans it). Ctrl+Q ends the player.\n"
            "The player does not play for real money and reaches no network: the casino host and the\n"
            "table are local stand-ins, the money is the table's own. Sounds play only where an audio\n"
-           "device exists; without a display scripts/play runs the headless demo instead of a window.\n";
+           "device exists; without a display scripts/play runs the headless demos instead of a window.\n";
 }
 
 }  // namespace sim::player

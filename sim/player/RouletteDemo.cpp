@@ -46,7 +46,8 @@ std::string cents(std::int64_t amount) {
 
 std::optional<platform::display::Rectangle> RouletteDemo::spotBounds(std::string_view id) {
     const auto felt = publisher<FeltController>(FeltController::PUBLISHER_NAME);
-    const auto layer = std::dynamic_pointer_cast<GestureSprite>(StageReference::getLevel(FeltController::FELT_LAYER));
+    const auto layer =
+        std::dynamic_pointer_cast<GestureSprite>(StageReference::getLevel(FeltController::FELT_LAYER));
     if (!felt || !layer || !layer->content()) {
         return std::nullopt;
     }
@@ -81,7 +82,8 @@ std::int64_t RouletteDemo::staked() {
 }
 
 std::string RouletteDemo::shownBalance() {
-    const auto balance = std::dynamic_pointer_cast<platform::display::TextField>(findShown(player().stage(), BALANCE));
+    const auto balance =
+        std::dynamic_pointer_cast<platform::display::TextField>(findShown(player().stage(), BALANCE));
     return balance ? balance->text() : std::string("no balance");
 }
 
@@ -100,13 +102,17 @@ void RouletteDemo::play(int rounds) {
     }
 }
 
-void RouletteDemo::bet(std::string_view spot, std::string_view step) {
+platform::display::Point RouletteDemo::spotAt(std::string_view spot) {
     const auto at = spotPoint(spot);
     if (!at) {
-        throw std::runtime_error("the felt shows no spot " + std::string(spot) + " to bet on");
+        throw std::runtime_error("the felt shows no spot " + std::string(spot));
     }
+    return *at;
+}
+
+void RouletteDemo::bet(std::string_view spot, std::string_view step) {
     const std::int64_t before = staked();
-    tapAt(*at, step);
+    tapAt(spotAt(spot), step);
     if (staked() <= before) {
         throw std::runtime_error("the table took no bet on " + std::string(spot));
     }
@@ -114,7 +120,7 @@ void RouletteDemo::bet(std::string_view spot, std::string_view step) {
 
 void RouletteDemo::clear(std::string_view spot) {
     const std::int64_t before = staked();
-    holdAt(*spotPoint(spot), HOLD_MS, "clear");
+    holdAt(spotAt(spot), HOLD_MS, "clear");
     if (staked() >= before) {
         throw std::runtime_error("a held press left the bet on " + std::string(spot));
     }
@@ -143,9 +149,13 @@ void RouletteDemo::spin(int round) {
     if (!runUntil([&] { return marker && marker->stage() && marker->alpha() >= 1; }, SPIN_MS)) {
         throw std::runtime_error("spin " + std::to_string(round) + " did not settle");
     }
-    const auto& table = dynamic_cast<roulette::RouletteTableServer&>(player().table()).state();
+    const auto* table = dynamic_cast<roulette::RouletteTableServer*>(&player().table());
+    if (table == nullptr) {
+        throw std::runtime_error("the roulette demo plays against the roulette table only");
+    }
     log().info("spin {0}: the ball landed on {1}; the table holds {2}, the console shows {3}",
-               {std::to_string(round), std::to_string(table.winPos), cents(table.balance), shownBalance()});
+               {std::to_string(round), std::to_string(table->state().winPos), cents(table->state().balance),
+                shownBalance()});
     told("settled");
     if (!runUntil([&] { return !logic->spinInPlay() && shown(REBET); }, SPIN_MS)) {
         throw std::runtime_error("the round of spin " + std::to_string(round) + " did not end");

@@ -28,7 +28,8 @@ public:
     static constexpr std::string_view BALANCE = "Balance";
     static constexpr std::string_view HISTORY = "HistoryDisplay";
     // The spots bet, one a round in turn, by their ids in the felt's layout.
-    static constexpr std::array<std::string_view, 4> SPOTS = {"single_17", "redBlack_red", "dozen_2", "single_0"};
+    static constexpr std::array<std::string_view, 4> SPOTS = {"single_17", "redBlack_red", "dozen_2",
+                                                              "single_0"};
     // Held longer than the felt's 750 ms, as a finger that means it.
     static constexpr double HOLD_MS = 1000;
 
@@ -46,6 +47,8 @@ public:
     static std::int64_t staked();
 
 private:
+    // Where the spot is tapped; a std::runtime_error when the felt shows none of that id.
+    platform::display::Point spotAt(std::string_view spot);
     void bet(std::string_view spot, std::string_view step);
     void clear(std::string_view spot);
     void spin(int round);

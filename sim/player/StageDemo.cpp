@@ -23,8 +23,8 @@ platform::display::Point middle(const platform::display::Rectangle& bounds) {
 StageDemo::StageDemo(PlayerHost& player, Watch watch, Frame frame)
     : player_(player), watch_(std::move(watch)), frame_(std::move(frame)) {}
 
-std::shared_ptr<platform::display::DisplayObject> StageDemo::findShown(platform::display::DisplayObjectContainer& in,
-                                                                       std::string_view name) {
+std::shared_ptr<platform::display::DisplayObject> StageDemo::findShown(
+    platform::display::DisplayObjectContainer& in, std::string_view name) {
     for (int i = 0; i < in.numChildren(); ++i) {
         auto child = in.getChildAt(i);
         if (!child->visible()) {
@@ -72,7 +72,8 @@ bool StageDemo::shown(std::string_view name) {
 void StageDemo::tap(std::string_view name, std::string_view step) {
     const auto at = pointOf(name);
     if (!at) {
-        throw std::runtime_error("the table shows no " + std::string(name) + " to tap for the " + std::string(step));
+        throw std::runtime_error("the table shows no " + std::string(name) + " to tap for the " +
+                                 std::string(step));
     }
     tapAt(*at, step);
 }

@@ -37,8 +37,8 @@ public:
 
     // The first node named `name` that is shown (it and every container above it visible), depth
     // first; null when none is.
-    static std::shared_ptr<platform::display::DisplayObject> findShown(platform::display::DisplayObjectContainer& in,
-                                                                       std::string_view name);
+    static std::shared_ptr<platform::display::DisplayObject> findShown(
+        platform::display::DisplayObjectContainer& in, std::string_view name);
     // The node's bounds on the stage; an empty rectangle for a node not shown.
     static platform::display::Rectangle boundsOf(platform::display::Stage& stage, std::string_view name);
     // Where a finger would tap the named node on the stage: the middle of what it shows (of its hit

@@ -61,6 +61,15 @@ void Canvas::colour(std::uint32_t rgb, double alpha) const {
                           (rgb & 0xFF) / 255.0, alpha);
 }
 
+void Canvas::gradient(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) const {
+    for (const Stop& stop : stops) {
+        cairo_pattern_add_color_stop_rgba(pattern, stop.offset, stop.red, stop.green, stop.blue, stop.alpha);
+    }
+    // The context holds its source: the pattern goes with it.
+    cairo_set_source(cr_, pattern);
+    cairo_pattern_destroy(pattern);
+}
+
 void Canvas::roundedBox(double x, double y, double w, double h, double radius) const {
     cairo_new_sub_path(cr_);
     cairo_arc(cr_, x + w - radius, y + radius, radius, -std::numbers::pi / 2, 0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string_view>
 
 namespace tools::blackjackart {
@@ -25,6 +26,17 @@ public:
     cairo_t* cr() const noexcept { return cr_; }
 
     void colour(std::uint32_t rgb, double alpha = 1) const;
+    // One colour stop of a gradient: where along it and its red, green, blue and alpha, each 0 to 1.
+    struct Stop {
+        double offset;
+        double red;
+        double green;
+        double blue;
+        double alpha = 1;
+    };
+    // The gradient `pattern` (made by cairo_pattern_create_linear or _radial) with its stops as the
+    // source of what is drawn next; the picture takes the pattern over.
+    void gradient(cairo_pattern_t* pattern, std::initializer_list<Stop> stops) const;
     void roundedBox(double x, double y, double w, double h, double radius) const;
     // A suit's outline, 0 spades, 1 hearts, 2 diamonds, 3 clubs, centred on (x, y), `size` tall.
     void suit(int suit, double x, double y, double size) const;

@@ -51,12 +51,8 @@ std::vector<Pip> pipsOf(int rank) {
 void paper(const Canvas& c) {
     cairo_t* cr = c.cr();
     c.roundedBox(1, 1, W - 2, H - 2, 7);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.95, 0.94, 0.9);
-    cairo_set_source(cr, g);
+    c.gradient(cairo_pattern_create_linear(0, 0, 0, H), {{0, 1, 1, 1}, {1, 0.95, 0.94, 0.9}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     c.colour(0x8C8C8C);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);

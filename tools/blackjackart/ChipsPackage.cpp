@@ -66,13 +66,10 @@ void chip(const Canvas& c, const ChipValue& value, const char* sign) {
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, cx, cy, r - 12, 0, 2 * std::numbers::pi);
     cairo_stroke(cr);
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - 6, cy - 8, 2, cx, cy, r - 13);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
     cairo_arc(cr, cx, cy, r - 13, 0, 2 * std::numbers::pi);
-    cairo_set_source(cr, g);
+    c.gradient(cairo_pattern_create_radial(cx - 6, cy - 8, 2, cx, cy, r - 13),
+               {{0, 1, 1, 1, 0.35}, {1, 1, 1, 1, 0}});
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     const std::string text = std::string(sign) + value.text;
     const char* font = text.size() <= 2   ? "DejaVu Sans Bold 17"
                        : text.size() == 3 ? "DejaVu Sans Bold 14"

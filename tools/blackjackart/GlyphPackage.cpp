@@ -71,13 +71,9 @@ void drawGlyph(PackageWriter& package, const Glyph& glyph) {
     cairo_move_to(cr, 1, 0);
     pango_cairo_layout_path(cr, layout);
     g_object_unref(layout);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, h * 0.2, 0, h * 0.85);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.96, 0.75);
-    cairo_pattern_add_color_stop_rgb(g, 0.5, 0.91, 0.77, 0.42);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.66, 0.46, 0.12);
-    cairo_set_source(cr, g);
+    picture.gradient(cairo_pattern_create_linear(0, h * 0.2, 0, h * 0.85),
+                     {{0, 1, 0.96, 0.75}, {0.5, 0.91, 0.77, 0.42}, {1, 0.66, 0.46, 0.12}});
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
     picture.colour(0x3A2400, 0.9);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);

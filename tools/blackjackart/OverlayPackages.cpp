@@ -96,26 +96,16 @@ void closeButton(PackageWriter& package) {
     xml::gradient(s, "linear", {0xFFF1B8, 0xC9962C, 0x8A6414}, {1, 1, 1}, {0, 128, 255}, 0, 0, 64, 64, 90);
     xml::circle(s, 32, 32, 32);
     xml::endFill(s);
-    xml::fill(s, 0x8E1B2B);
-    xml::circle(s, 32, 32, 27);
-    xml::endFill(s);
-    xml::line(s, 6, 0xFFFFFF);
-    xml::moveTo(s, 21, 21);
-    xml::lineTo(s, 43, 43);
-    xml::moveTo(s, 43, 21);
-    xml::lineTo(s, 21, 43);
+    xml::crossedDisc(s, 32, 32, 27, 0x8E1B2B, 11, 6);
     xml::place(xml::frame(clip, 1), "button");
 }
 
 // The splash: the package's main timeline shows the game's name over the felt colours.
 void splashPicture(const Canvas& c) {
     cairo_t* cr = c.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(640, 360, 40, 640, 400, 820);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.13, 0.50, 0.27);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.02, 0.14, 0.08);
-    cairo_set_source(cr, g);
+    c.gradient(cairo_pattern_create_radial(640, 360, 40, 640, 400, 820),
+               {{0, 0.13, 0.50, 0.27}, {1, 0.02, 0.14, 0.08}});
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_translate(cr, 640 + (i - 1.5) * 150, 250);

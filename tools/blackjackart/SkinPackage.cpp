@@ -54,14 +54,10 @@ void arcText(const Canvas& c, std::string_view text, std::string_view font, doub
 
 void feltPicture(const Canvas& c) {
     cairo_t* cr = c.cr();
-    cairo_pattern_t* g = cairo_pattern_create_radial(FELT_W / 2.0, FELT_H * 0.38, 60, FELT_W / 2.0,
-                                                     FELT_H * 0.45, FELT_W * 0.62);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.13, 0.50, 0.27);
-    cairo_pattern_add_color_stop_rgb(g, 0.6, 0.07, 0.36, 0.19);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.02, 0.17, 0.09);
-    cairo_set_source(cr, g);
+    c.gradient(cairo_pattern_create_radial(FELT_W / 2.0, FELT_H * 0.38, 60, FELT_W / 2.0, FELT_H * 0.45,
+                                           FELT_W * 0.62),
+               {{0, 0.13, 0.50, 0.27}, {0.6, 0.07, 0.36, 0.19}, {1, 0.02, 0.17, 0.09}});
     cairo_paint(cr);
-    cairo_pattern_destroy(g);
 
     // A faint weave, so the cloth does not look like plastic.
     std::uint32_t state = 7;
@@ -77,14 +73,10 @@ void feltPicture(const Canvas& c) {
 
     cairo_translate(cr, MARGIN_X, MARGIN_Y);
     // The dealer's rail along the top, a gold line below it.
-    cairo_pattern_t* rail = cairo_pattern_create_linear(0, -MARGIN_Y, 0, 34);
-    cairo_pattern_add_color_stop_rgb(rail, 0, 0.18, 0.09, 0.04);
-    cairo_pattern_add_color_stop_rgb(rail, 0.7, 0.36, 0.19, 0.08);
-    cairo_pattern_add_color_stop_rgb(rail, 1, 0.22, 0.11, 0.05);
     cairo_rectangle(cr, -MARGIN_X, -MARGIN_Y, FELT_W, MARGIN_Y + 34);
-    cairo_set_source(cr, rail);
+    c.gradient(cairo_pattern_create_linear(0, -MARGIN_Y, 0, 34),
+               {{0, 0.18, 0.09, 0.04}, {0.7, 0.36, 0.19, 0.08}, {1, 0.22, 0.11, 0.05}});
     cairo_fill(cr);
-    cairo_pattern_destroy(rail);
     c.colour(GOLD, 0.8);
     cairo_set_line_width(cr, 2);
     cairo_move_to(cr, -MARGIN_X, 35);

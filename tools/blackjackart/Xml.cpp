@@ -178,6 +178,18 @@ void lineTo(pugi::xml_node shape, double x, double y) {
     set(node, "y", y);
 }
 
+void crossedDisc(pugi::xml_node shape, double cx, double cy, double radius, std::uint32_t rgb, double reach,
+                 double thickness) {
+    fill(shape, rgb);
+    circle(shape, cx, cy, radius);
+    endFill(shape);
+    line(shape, thickness, 0xFFFFFF);
+    moveTo(shape, cx - reach, cy - reach);
+    lineTo(shape, cx + reach, cy + reach);
+    moveTo(shape, cx + reach, cy - reach);
+    lineTo(shape, cx - reach, cy + reach);
+}
+
 void panel(pugi::xml_node shape, double w, double h, double radius, std::uint32_t top, std::uint32_t bottom,
            double alpha) {
     fill(shape, 0x000000, 0.35);

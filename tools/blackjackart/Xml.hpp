@@ -48,6 +48,11 @@ void ellipse(pugi::xml_node shape, double x, double y, double w, double h);
 void moveTo(pugi::xml_node shape, double x, double y);
 void lineTo(pugi::xml_node shape, double x, double y);
 
+// A close button's face: a disc of `rgb` about (cx, cy) and a white cross over it, its arms reaching
+// `reach` from the middle along both diagonals, `thickness` wide.
+void crossedDisc(pugi::xml_node shape, double cx, double cy, double radius, std::uint32_t rgb, double reach,
+                 double thickness);
+
 // A dark panel from the origin: a soft shadow, a gold rim and a vertical gradient from `top` to
 // `bottom`.
 void panel(pugi::xml_node shape, double w, double h, double radius, std::uint32_t top, std::uint32_t bottom,

@@ -90,16 +90,13 @@ void drawChip(Canvas& c, const ChipValue& value, std::string_view sign) {
     cairo_arc(cr, centre, centre, 17.5, 0, 2 * PI);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_pattern_t* inlay = cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 16);
     const double r = ((value.colour >> 16) & 0xFF) / 255.0;
     const double g = ((value.colour >> 8) & 0xFF) / 255.0;
     const double b = (value.colour & 0xFF) / 255.0;
-    cairo_pattern_add_color_stop_rgb(inlay, 0, 0.55 + r * 0.45, 0.55 + g * 0.45, 0.55 + b * 0.45);
-    cairo_pattern_add_color_stop_rgb(inlay, 1, r, g, b);
-    cairo_set_source(cr, inlay);
+    c.gradient(cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 16),
+               {{0, 0.55 + r * 0.45, 0.55 + g * 0.45, 0.55 + b * 0.45}, {1, r, g, b}});
     cairo_arc(cr, centre, centre, 15.5, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(inlay);
     const std::string text = chipText(value.cents);
     const std::string font = text.size() >= 3 ? "DejaVu Sans Condensed Bold 10" : "DejaVu Sans Bold 12";
     double w = 0;
@@ -214,8 +211,9 @@ void feltHighlight(PackageWriter& package, const std::vector<FeltRect>& felt) {
         }
         pugi::xml_node light = xml::shape(sprite, name);
         light.append_attribute("visible") = false;
-        // The wheel lights them at a quarter in the overlay blend: only white shows on the miniature.
-        xml::line(light, 3, 0xFFFFFF, 1);
+        // The wheel lays these over its miniature at a quarter of their alpha and in the overlay
+        // blend, which at most doubles what lies beneath: only an opaque white shows there.
+        xml::line(light, 4, 0xFFFFFF, 1);
         xml::fill(light, 0xFFFFFF, 1);
         xml::rect(light, rect.x, rect.y, rect.width, rect.height);
         xml::endFill(light);
@@ -265,9 +263,13 @@ void drawMiniatureFelt(Canvas& c, const std::vector<FeltRect>& felt) {
     for (const FeltRect& rect : felt) {
         const double cx = rect.x + rect.width / 2;
         const double cy = rect.y + rect.height / 2;
+        // A light cloth in each box, so that the wheel's win highlight (the overlay blend) has
+        // something to brighten.
+        c.colour(0x1E9B50);
+        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
+        cairo_fill_preserve(cr);
         c.colour(CHALK, 0.75);
         cairo_set_line_width(cr, 2);
-        cairo_rectangle(cr, rect.x, rect.y, rect.width, rect.height);
         cairo_stroke(cr);
         if (rect.id.starts_with("single_")) {
             const int number = std::stoi(rect.id.substr(7));
@@ -306,35 +308,25 @@ void drawWheelBase(Canvas& c, const std::vector<FeltRect>& felt) {
     constexpr double cx = 480;
     constexpr double cy = 399;
     cairo_t* cr = c.cr();
-    cairo_pattern_t* room = cairo_pattern_create_radial(cx, cy, 200, cx, cy, 900);
-    cairo_pattern_add_color_stop_rgb(room, 0, 0.06, 0.22, 0.12);
-    cairo_pattern_add_color_stop_rgb(room, 1, 0.01, 0.06, 0.03);
-    cairo_set_source(cr, room);
+    c.gradient(cairo_pattern_create_radial(cx, cy, 200, cx, cy, 900),
+               {{0, 0.06, 0.22, 0.12}, {1, 0.01, 0.06, 0.03}});
     cairo_paint(cr);
-    cairo_pattern_destroy(room);
     c.colour(0x000000, 0.45);
     cairo_arc(cr, cx + 6, cy + 10, 262, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_t* wood = cairo_pattern_create_radial(cx - 60, cy - 80, 40, cx, cy, 262);
-    cairo_pattern_add_color_stop_rgb(wood, 0, 0.55, 0.33, 0.16);
-    cairo_pattern_add_color_stop_rgb(wood, 1, 0.28, 0.15, 0.06);
-    cairo_set_source(cr, wood);
+    c.gradient(cairo_pattern_create_radial(cx - 60, cy - 80, 40, cx, cy, 262),
+               {{0, 0.55, 0.33, 0.16}, {1, 0.28, 0.15, 0.06}});
     cairo_arc(cr, cx, cy, 258, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(wood);
     c.colour(0xE8C46A);
     cairo_set_line_width(cr, 3);
     cairo_arc(cr, cx, cy, 257, 0, 2 * PI);
     cairo_stroke(cr);
     // The ball track, where the ball waits and runs.
-    cairo_pattern_t* track = cairo_pattern_create_radial(cx, cy, 190, cx, cy, 240);
-    cairo_pattern_add_color_stop_rgb(track, 0, 0.30, 0.18, 0.08);
-    cairo_pattern_add_color_stop_rgb(track, 0.55, 0.72, 0.52, 0.30);
-    cairo_pattern_add_color_stop_rgb(track, 1, 0.36, 0.21, 0.09);
-    cairo_set_source(cr, track);
+    c.gradient(cairo_pattern_create_radial(cx, cy, 190, cx, cy, 240),
+               {{0, 0.30, 0.18, 0.08}, {0.55, 0.72, 0.52, 0.30}, {1, 0.36, 0.21, 0.09}});
     cairo_arc(cr, cx, cy, 240, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(track);
     c.colour(0x2A1606);
     cairo_set_line_width(cr, 2);
     cairo_arc(cr, cx, cy, 240, 0, 2 * PI);
@@ -420,10 +412,8 @@ void drawInnerWheel(Canvas& c) {
         cairo_arc(cr, centre, centre, radius, 0, 2 * PI);
         cairo_stroke(cr);
     }
-    cairo_pattern_t* cone = cairo_pattern_create_radial(centre - 30, centre - 35, 8, centre, centre, 112);
-    cairo_pattern_add_color_stop_rgb(cone, 0, 0.70, 0.46, 0.22);
-    cairo_pattern_add_color_stop_rgb(cone, 1, 0.32, 0.17, 0.07);
-    cairo_set_source(cr, cone);
+    c.gradient(cairo_pattern_create_radial(centre - 30, centre - 35, 8, centre, centre, 112),
+               {{0, 0.70, 0.46, 0.22}, {1, 0.32, 0.17, 0.07}});
     cairo_arc(cr, centre, centre, Pockets::POCKET_INNER_RADIUS - 1, 0, 2 * PI);
     cairo_fill(cr);
     c.colour(0xE8C46A);
@@ -436,14 +426,10 @@ void drawInnerWheel(Canvas& c) {
         cairo_arc(cr, centre + 62 * std::cos(angle), centre + 62 * std::sin(angle), 5, 0, 2 * PI);
         cairo_fill(cr);
     }
-    cairo_pattern_t* knob = cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 18);
-    cairo_pattern_add_color_stop_rgb(knob, 0, 1, 0.93, 0.7);
-    cairo_pattern_add_color_stop_rgb(knob, 1, 0.62, 0.46, 0.15);
-    cairo_set_source(cr, knob);
+    c.gradient(cairo_pattern_create_radial(centre - 5, centre - 6, 2, centre, centre, 18),
+               {{0, 1, 0.93, 0.7}, {1, 0.62, 0.46, 0.15}});
     cairo_arc(cr, centre, centre, 17, 0, 2 * PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(knob);
-    cairo_pattern_destroy(cone);
 }
 
 // The marker laid on the winning number: a white ring with gold rims, drawn at four times its 24-unit
@@ -515,21 +501,29 @@ void consoleButtons(PackageWriter& package) {
 }
 
 void optionsArt(PackageWriter& package) {
-    pugi::xml_node back = package.sprite("OptionsBG");
-    pugi::xml_node face = xml::shape(back, "face");
+    pugi::xml_node background = package.sprite("OptionsBG");
+    pugi::xml_node face = xml::shape(background, "face");
     xml::gradient(face, "linear", {0x123526, 0x071810}, {0.97, 0.97}, {0, 255}, 0, 0, 800, 480, 90);
     xml::rect(face, 0, 0, 800, 480);
     xml::endFill(face);
     labelSprite(package, "Options_GAME", 300, 40, "GAME");
-    // The page itself: the options lay their backdrop over it, so nothing of its own would show but
-    // faintly through the backdrop.
-    xml::frame(package.clip("Options_tab_01", 1), 1);
+    // The page's own art lies at the middle of the screen under the page's translucent background:
+    // it draws nothing, or it shows through as a ghost.
+    pugi::xml_node page = package.clip("Options_tab_01", 1);
+    pugi::xml_node back = xml::shape(page, "back");
+    xml::fill(back, 0x000000, 0);
+    xml::rect(back, 0, 0, 1, 1);
+    xml::endFill(back);
+    xml::text(page, "label", "", xml::TextStyle{});
+    pugi::xml_node frame = xml::frame(page, 1);
+    xml::place(frame, "back");
+    xml::place(frame, "label");
     labelSprite(package, "Options_BETTING", 300, 40, "BETTING");
-    labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible gaming", 14);
-    stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play for Real");
-    stateButton(package, "Button_Lobby", 200, 50, "labelContainer", "Lobby");
-    stateButton(package, "Button_Banking", 200, 50, "labelContainer", "Banking");
-    stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sounds");
+    labelClip(package, "ResponsibleGaming", 400, 30, 0x123526, 0x0B2419, "Responsible Gaming", 14);
+    stateButton(package, "Button_PlayForReal", 200, 50, "labelContainer", "Play For Real");
+    stateButton(package, "Button_Lobby", 200, 50, "labelContainer", "Back To Lobby");
+    stateButton(package, "Button_Banking", 200, 50, "labelContainer", "Go To Banking");
+    stateButton(package, "Button_AllSounds", 60, 40, "txt_Label", "Sound");
 }
 
 // A console plate of `width` from `left` of its clip's origin, 30 high, its label ("label") at its

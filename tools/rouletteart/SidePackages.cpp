@@ -142,14 +142,7 @@ void writeTutorial(const std::filesystem::path& folder) {
     xml::place(frame, "body");
     pugi::xml_node close = package.clip("RouletteTutorialClose", 1);
     pugi::xml_node cross = xml::shape(close, "picture");
-    xml::fill(cross, 0xB8403A);
-    xml::circle(cross, 20, 20, 19);
-    xml::endFill(cross);
-    xml::line(cross, 4, 0xFFFFFF);
-    xml::moveTo(cross, 12, 12);
-    xml::lineTo(cross, 28, 28);
-    xml::moveTo(cross, 28, 12);
-    xml::lineTo(cross, 12, 28);
+    xml::crossedDisc(cross, 20, 20, 19, 0xB8403A, 8, 4);
     xml::place(xml::frame(close, 1), "picture");
     package.save();
 }

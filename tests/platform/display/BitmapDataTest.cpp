@@ -86,13 +86,24 @@ TEST(BitmapDataTest, PixelsMadeOnDemandAreMadeOnceWhenFirstReadOrWritten) {
     lazy.setPixel32(1, 0, 0xFF00FF00);
     EXPECT_EQ(made, 1);
 
+    // A copy taken before the pixels are made makes its own when it needs them, and the original
+    // need never make any.
+    BitmapData unread(2, 1, source);
+    const auto copy = unread.clone();
+    EXPECT_EQ(made, 1) << "a copy of pixels still to come needs none yet";
+    EXPECT_EQ(copy->getPixel32(0, 0), 0x80800000u);
+    EXPECT_EQ(made, 2);
+    copy->setPixel32(1, 0, 0xFF0000FF);
+    EXPECT_EQ(unread.getPixel32(1, 0), 0u) << "the copy is its own";
+    EXPECT_EQ(made, 3);
+
     BitmapData opaque(1, 1, source, false);
     EXPECT_EQ(opaque.getPixel32(0, 0), 0xFF400000u) << "a bitmap that is not transparent stays opaque";
 
     BitmapData never(1, 1, source);
     never.dispose();
     EXPECT_THROW(never.width(), std::logic_error);
-    EXPECT_EQ(made, 2) << "a bitmap disposed before use never makes its pixels";
+    EXPECT_EQ(made, 4) << "a bitmap disposed before use never makes its pixels";
     EXPECT_THROW(BitmapData(1, 1, BitmapData::PixelSource{}), std::invalid_argument);
     EXPECT_THROW(BitmapData(0, 1, source), std::invalid_argument);
 }

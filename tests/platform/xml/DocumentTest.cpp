@@ -53,7 +53,7 @@ struct MalformedCase {
 };
 
 TEST(DocumentTest, MalformedInputIsAnErrorGivingTheReasonAndWhereItIs) {
-    const std::vector<MalformedCase> cases{
+    std::vector<MalformedCase> cases{
         {"<a>\n  <b>\n  </c>\n</a>", "XML error at line 3, column 5: Start-end tags mismatch"},
         {"<a>\r\n<b>\r\n</c></a>", "XML error at line 3, column 3: Start-end tags mismatch"},
         // Columns count characters: each accented letter is two bytes.
@@ -70,7 +70,16 @@ TEST(DocumentTest, MalformedInputIsAnErrorGivingTheReasonAndWhereItIs) {
         {"<a/><![CDATA[x]]>", "XML error at line 1, column 14: text outside the root element"},
         {"<a x='1' x='2'/>", "XML error at line 1, column 1: attribute \"x\" given twice"},
         {"<a>\n <b x='1' y='2' x='3'/></a>", "XML error at line 2, column 2: attribute \"x\" given twice"},
+        {"<a y='1' x='2' y='3' x='4'/>", "XML error at line 1, column 1: attribute \"x\" given twice"},
+        {"<a><b/><c v='1' w='2' v='3'/></a>", "XML error at line 1, column 8: attribute \"v\" given twice"},
     };
+    // An element of many attributes, one given twice at the end.
+    std::string many = "<a";
+    for (char name = 'a'; name <= 't'; ++name) {
+        many += std::string(" ") + name + "='1'";
+    }
+    cases.push_back({many + " t='2'/>", "XML error at line 1, column 1: attribute \"t\" given twice"});
+    cases.push_back({many + " tt='2'/>", ""});
     for (const auto& [text, message] : cases) {
         EXPECT_EQ(parseError(text), message) << "text: " << text;
     }

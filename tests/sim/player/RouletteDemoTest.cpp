@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "RouletteShot.hpp"
 #include "games/utils/StringFormatting.hpp"
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
 #include "sim/player/RouletteDemo.hpp"
 #include "sim/player/StageFrame.hpp"
 #include "sim/roulette/RouletteTableServer.hpp"
-#include "RouletteShot.hpp"
 
 namespace sim::player {
 namespace {
@@ -56,8 +56,9 @@ TEST(RouletteDemoTest, ShotsShowTheBetsTheSpinningWheelAndTheSettledRoundWhereTh
                 roulette_shot::expectWheelAndBall(player.stage(), frame.picture(), at);
                 roulette_shot::expectBallIn(table.winPos);
             } else if (step == "settled") {
-                roulette_shot::expectSettled(player.stage(), frame.picture(), at, table.winPos,
-                                             StringFormatting::formatAsCredits(static_cast<double>(table.balance)));
+                roulette_shot::expectSettled(
+                    player.stage(), frame.picture(), at, table.winPos,
+                    StringFormatting::formatAsCredits(static_cast<double>(table.balance)));
                 balances.push_back(table.balance);
                 spotsBet.push_back(spot);
             } else if (step == "rebet") {
@@ -66,7 +67,8 @@ TEST(RouletteDemoTest, ShotsShowTheBetsTheSpinningWheelAndTheSettledRoundWhereTh
                 }
             }
         }).play(2);
-        const std::vector<std::string> round = {"bet", "clear", "bet again", "spin", "ball landed", "settled", "rebet"};
+        const std::vector<std::string> round = {"bet",         "clear",   "bet again", "spin",
+                                                "ball landed", "settled", "rebet"};
         std::vector<std::string> expected = {"tutorial closed"};
         expected.insert(expected.end(), round.begin(), round.end());
         expected.insert(expected.end(), round.begin(), round.end());

@@ -18,6 +18,7 @@
 #include "sim/player/PlayerGames.hpp"
 #include "sim/player/PlayerHost.hpp"
 #include "sim/player/StageFrame.hpp"
+#include "sim/roulette/RouletteTableServer.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "RouletteFelt.hpp"
@@ -295,6 +296,74 @@ TEST_F(RoulettePlayerTest, TheWheelsMiniatureFeltShowsEveryNumberWhereTheWheelMa
         ++numbers;
     }
     EXPECT_EQ(numbers, 37);
+}
+
+// The options page beside the game speaks the system's own words.
+TEST_F(RoulettePlayerTest, TheOptionsPageShowsItsLabelsInTheSystemsWords) {
+    std::vector<std::string> texts;
+    std::vector<platform::display::DisplayObject*> pending{&player.stage()};
+    while (!pending.empty()) {
+        auto* node = pending.back();
+        pending.pop_back();
+        if (const auto* field = dynamic_cast<platform::display::TextField*>(node)) {
+            texts.push_back(field->text());
+        }
+        if (auto* container = dynamic_cast<platform::display::DisplayObjectContainer*>(node)) {
+            for (int i = 0; i < container->numChildren(); ++i) {
+                pending.push_back(container->getChildAt(i).get());
+            }
+        }
+    }
+    for (const char* label : {"Sound", "Go To Banking", "Back To Lobby"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
+    }
+}
+
+// When the ball has landed, the winning number's spot lights up on the wheel's miniature felt.
+TEST_F(RoulettePlayerTest, TheWinningNumberLightsUpOnTheMiniatureFelt) {
+    const auto files = PlayerGames::standard().find("roulette").files;
+    tap(roulette_felt::spot(files, "redBlack_red"));
+    const auto spin = BlackjackDemo::tapPoint(player.stage(), "SpinButton");
+    ASSERT_TRUE(spin.has_value());
+    tap(*spin);
+    const auto wheel = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        brx::corvid::games::framework::StageReference::getLevel("WheelLayer"));
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_EQ(wheel->numChildren(), 1) << "the wheel is not shown";
+    const auto group = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(wheel->getChildAt(0));
+    const auto region = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(group->getChildAt(2));
+    const auto miniature = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
+        region->getChildAt(region->numChildren() - 1));
+    ASSERT_NE(miniature, nullptr);
+    StageFrame before;
+    before.render(player.stage());
+    // The dauber goes onto the miniature as the ball comes to rest; the highlights fade in over 0.5 s.
+    for (int frame = 0; frame < 24 * 30 && miniature->numChildren() == 0; ++frame) {
+        player.frame();
+    }
+    ASSERT_GT(miniature->numChildren(), 0) << "the ball never landed";
+    frames(24);
+    StageFrame after;
+    after.render(player.stage());
+    platform::render::PngWriter::write(after.picture(), "roulette_wheel_lit.png");
+    const auto& state = dynamic_cast<roulette::RouletteTableServer&>(player.table()).state();
+    const std::string won = "single_" + std::to_string(state.winPos);
+    const auto grid = roulette_felt::spots(files);
+    for (const auto& spot : grid[2]) {
+        if (spot.name() != won) {
+            continue;
+        }
+        // Inside the spot's box, clear of its number's disc and of the marks.
+        const auto at = miniature->localToGlobal({spot.rect.left + 6, spot.rect.top + 8});
+        const auto sum = [&at](const platform::display::BitmapData& picture) {
+            const std::uint32_t pixel = picture.getPixel32(static_cast<int>(at.x), static_cast<int>(at.y));
+            return static_cast<int>((pixel >> 16) & 0xFF) + static_cast<int>((pixel >> 8) & 0xFF) +
+                   static_cast<int>(pixel & 0xFF);
+        };
+        EXPECT_GE(sum(after.picture()) - sum(before.picture()), 40) << won << " is not lit";
+        return;
+    }
+    FAIL() << "no spot " << won;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "../../games/roulette/PocketUnder.hpp"
+#include "TableShot.hpp"
 #include "games/framework/Diplomat.hpp"
 #include "games/roulette/chips/ChipController.hpp"
 #include "games/roulette/console/ConsoleController.hpp"
@@ -21,7 +22,6 @@
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Stage.hpp"
 #include "sim/player/RouletteDemo.hpp"
-#include "TableShot.hpp"
 
 // Checks of pictures of the roulette against the nodes of the stage they show. Failures name what
 // is missing.
@@ -46,7 +46,8 @@ inline bool near(std::uint32_t pixel, std::uint32_t colour, int levels) {
 
 // The ball's white to grey.
 inline bool ballPixel(std::uint32_t pixel) {
-    return red(pixel) > 140 && std::abs(red(pixel) - green(pixel)) < 30 && std::abs(red(pixel) - blue(pixel)) < 30;
+    return red(pixel) > 140 && std::abs(red(pixel) - green(pixel)) < 30 &&
+           std::abs(red(pixel) - blue(pixel)) < 30;
 }
 
 // The felt's and the wheel's backdrop's green.
@@ -57,7 +58,8 @@ inline bool greenPixel(std::uint32_t pixel) {
 // The share of the picture's pixels inside `stageBounds` (stage pixels) for which `test(x, y)` holds;
 // -1 for a rectangle outside the picture.
 inline double shareOf(const platform::display::BitmapData& picture, const Placement& at,
-                      const platform::display::Rectangle& stageBounds, const std::function<bool(int, int)>& test) {
+                      const platform::display::Rectangle& stageBounds,
+                      const std::function<bool(int, int)>& test) {
     const int left = std::max(0, static_cast<int>(std::ceil(at.x + stageBounds.x * at.scale)));
     const int top = std::max(0, static_cast<int>(std::ceil(at.y + stageBounds.y * at.scale)));
     const int right = std::min(picture.width(), static_cast<int>(at.x + stageBounds.right() * at.scale));
@@ -76,7 +78,8 @@ inline double shareOf(const platform::display::BitmapData& picture, const Placem
 }
 
 inline double shareOf(const platform::display::BitmapData& picture, const Placement& at,
-                      const platform::display::Rectangle& stageBounds, const std::function<bool(std::uint32_t)>& test) {
+                      const platform::display::Rectangle& stageBounds,
+                      const std::function<bool(std::uint32_t)>& test) {
     return shareOf(picture, at, stageBounds, [&](int x, int y) { return test(picture.getPixel32(x, y)); });
 }
 
@@ -88,8 +91,9 @@ inline platform::display::Rectangle spot(std::string_view id) {
 }
 
 // A chip drawn on the spot: much of its rect changed from the picture before the bet.
-inline void expectChipOn(const platform::display::BitmapData& before, const platform::display::BitmapData& after,
-                         const Placement& at, std::string_view id) {
+inline void expectChipOn(const platform::display::BitmapData& before,
+                         const platform::display::BitmapData& after, const Placement& at,
+                         std::string_view id) {
     const double changed = shareOf(after, at, spot(id), [&](int x, int y) {
         return !near(after.getPixel32(x, y), before.getPixel32(x, y), 40);
     });
@@ -97,8 +101,8 @@ inline void expectChipOn(const platform::display::BitmapData& before, const plat
 }
 
 // The spot shows as it did before any bet.
-inline void expectBare(const platform::display::BitmapData& before, const platform::display::BitmapData& after,
-                       const Placement& at, std::string_view id) {
+inline void expectBare(const platform::display::BitmapData& before,
+                       const platform::display::BitmapData& after, const Placement& at, std::string_view id) {
     const double changed = shareOf(after, at, spot(id), [&](int x, int y) {
         return !near(after.getPixel32(x, y), before.getPixel32(x, y), 40);
     });
@@ -108,9 +112,10 @@ inline void expectBare(const platform::display::BitmapData& before, const platfo
 // The wheel where its node is: the inner wheel's disc shows pockets and wood, not the backdrop; and
 // the ball drawn where its node is, on the wheel. The ball's distance from the wheel's centre, in
 // the wheel's own units, is returned.
-inline double expectWheelAndBall(platform::display::Stage& stage, const platform::display::BitmapData& picture,
-                                 const Placement& at) {
-    const auto wheel = publisher<roulette::wheel::WheelController>(roulette::wheel::WheelController::PUBLISHER_NAME);
+inline double expectWheelAndBall(platform::display::Stage& stage,
+                                 const platform::display::BitmapData& picture, const Placement& at) {
+    const auto wheel =
+        publisher<roulette::wheel::WheelController>(roulette::wheel::WheelController::PUBLISHER_NAME);
     const auto& turning = wheel->wheelContainer();
     EXPECT_TRUE(turning->stage()) << "no wheel on the stage";
     const auto centre = turning->localToGlobal({0, 0});
@@ -133,7 +138,8 @@ inline double expectWheelAndBall(platform::display::Stage& stage, const platform
 
 // The ball lies in the pocket of `number`.
 inline void expectBallIn(std::int32_t number) {
-    const auto wheel = publisher<roulette::wheel::WheelController>(roulette::wheel::WheelController::PUBLISHER_NAME);
+    const auto wheel =
+        publisher<roulette::wheel::WheelController>(roulette::wheel::WheelController::PUBLISHER_NAME);
     const auto onWheel = wheel->wheelContainer()->globalToLocal(wheel->ball()->localToGlobal({0, 0}));
     EXPECT_EQ(roulette_test::pocketUnder(onWheel.x, onWheel.y, 0), number) << "the pocket under the ball";
 }
@@ -142,12 +148,14 @@ inline void expectBallIn(std::int32_t number) {
 // its pocket's colour, and the balance text that `balance` says drawn in its field.
 inline void expectSettled(platform::display::Stage& stage, const platform::display::BitmapData& picture,
                           const Placement& at, std::int32_t number, const std::string& balance) {
-    const auto chips = publisher<roulette::chips::ChipController>(roulette::chips::ChipController::PUBLISHER_NAME);
+    const auto chips =
+        publisher<roulette::chips::ChipController>(roulette::chips::ChipController::PUBLISHER_NAME);
     const auto& marker = chips->dauber();
     ASSERT_TRUE(marker->stage()) << "no win marker";
     const auto markerBounds = marker->getBounds(&stage);
-    EXPECT_GT(shareOf(picture, at, markerBounds, [](std::uint32_t pixel) { return near(pixel, 0xFFF4B0, 24); }),
-              0.1)
+    EXPECT_GT(
+        shareOf(picture, at, markerBounds, [](std::uint32_t pixel) { return near(pixel, 0xFFF4B0, 24); }),
+        0.1)
         << "no win marker's ring drawn where the marker is";
     const auto numberSpot = spot("single_" + std::to_string(number));
     const double mx = markerBounds.x + markerBounds.width / 2;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "games/components/Assets.hpp"
@@ -27,18 +29,27 @@ using utility::SectionValues;
 
 namespace {
 
-// A new image of the source scaled by |scale| with smoothing; the source is released.
-std::shared_ptr<BitmapData> scaled(const std::shared_ptr<BitmapData>& source, double scale) {
+// A new image of the source scaled by |scale| with smoothing, drawn when its pixels are first needed:
+// a table shows few of its chips at the start, and each drawn would decode its picture. The source is
+// released once it is drawn.
+std::shared_ptr<BitmapData> scaled(std::shared_ptr<BitmapData> source, double scale) {
+    // Asked now, so that a table built with nothing to draw with fails as it is built.
+    (void)platform::display::NodeDrawer::current();
     scale = std::abs(scale);
     const int width = std::max(1, static_cast<int>(source->width() * scale));
     const int height = std::max(1, static_cast<int>(source->height() * scale));
-    auto image = std::make_shared<BitmapData>(width, height, true, 0x00000000);
-    const auto picture =
-        platform::display::Bitmap::create(source, platform::display::PixelSnapping::never, true);
-    platform::display::NodeDrawer::current().draw(
-        *picture, *image, platform::display::Matrix::createBox(scale, scale), {}, true);
-    source->dispose();
-    return image;
+    return std::make_shared<BitmapData>(
+        width, height,
+        [source = std::move(source), scale, width, height](std::uint32_t* pixels) {
+            BitmapData image(width, height, true, 0x00000000);
+            const auto picture =
+                platform::display::Bitmap::create(source, platform::display::PixelSnapping::never, true);
+            platform::display::NodeDrawer::current().draw(
+                *picture, image, platform::display::Matrix::createBox(scale, scale), {}, true);
+            std::memcpy(pixels, image.data(),
+                        static_cast<std::size_t>(width) * height * sizeof(std::uint32_t));
+        },
+        true);
 }
 
 }  // namespace
