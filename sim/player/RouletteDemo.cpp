@@ -140,7 +140,9 @@ void RouletteDemo::spin(int round) {
         throw std::runtime_error("spin " + std::to_string(round) + " did not start: the console shows " +
                                  shownBalance() + " against a stake of " + cents(stake));
     }
-    if (!runUntil([&] { return wheel->pathComplete(); }, SPIN_MS)) {
+    // Landed: the ball in its pocket and the dauber laid on the number of the wheel's felt.
+    const auto& dauber = wheel->dauber();
+    if (!runUntil([&] { return wheel->pathComplete() && dauber->stage() && dauber->alpha() >= 1; }, SPIN_MS)) {
         throw std::runtime_error("the ball of spin " + std::to_string(round) + " did not land");
     }
     told("ball landed");

@@ -76,6 +76,29 @@ protected:
         return true;
     }
 
+    // A left-button drag from one stage point to another, in steps, through SDL's queue.
+    void drag(int fromX, int fromY, int toX, int toY) {
+        const Uint32 window = SDL_GetWindowID(window_->window().sdlWindow());
+        SDL_Event event{};
+        event.button = {SDL_MOUSEBUTTONDOWN, 0, window, 0, SDL_BUTTON_LEFT, SDL_PRESSED, 1, 0, fromX, fromY};
+        SDL_PushEvent(&event);
+        for (int step = 1; step <= 10; ++step) {
+            SDL_Event motion{};
+            motion.motion.type = SDL_MOUSEMOTION;
+            motion.motion.windowID = window;
+            motion.motion.state = SDL_BUTTON_LMASK;
+            motion.motion.x = fromX + (toX - fromX) * step / 10;
+            motion.motion.y = fromY + (toY - fromY) * step / 10;
+            SDL_PushEvent(&motion);
+            run(40);
+        }
+        event.button.type = SDL_MOUSEBUTTONUP;
+        event.button.state = SDL_RELEASED;
+        event.button.x = toX;
+        event.button.y = toY;
+        SDL_PushEvent(&event);
+    }
+
     test_support::TempFolder user_;
     std::unique_ptr<LauncherShell> shell_;
     std::unique_ptr<LauncherWindow> window_;
@@ -123,6 +146,23 @@ TEST_F(LauncherSmokeTest, TheChoiceStartsTheRouletteOnItsOwnArtTableAndStores) {
     const fs::path stores = user_.path() / "players" / "roulette";
     EXPECT_TRUE(fs::exists(stores / "table.sqlite"));
     EXPECT_TRUE(fs::exists(stores / "storage.sqlite"));
+
+    // A downward drag on the felt leaves the game, and the choice comes back.
+    if (click("RouletteTutorialClose")) {
+        run(1500);
+    }
+    drag(640, 150, 640, 550);
+    for (int second = 0; second < 10 && !ShownNodes::find(shell_->stage(), "choice_roulette"); ++second) {
+        run(1000);
+    }
+    EXPECT_NE(ShownNodes::find(shell_->stage(), "choice_roulette"), nullptr) << "the choice is back";
+    EXPECT_EQ(ShownNodes::find(shell_->stage(), "Selector"), nullptr) << "the roulette is gone";
+    // Chosen again, it starts afresh on the same stores.
+    ASSERT_TRUE(click("choice_roulette"));
+    for (int second = 0; second < 30 && !ShownNodes::find(shell_->stage(), "Selector"); ++second) {
+        run(1000);
+    }
+    EXPECT_NE(ShownNodes::find(shell_->stage(), "Selector"), nullptr) << "the roulette came back";
     EXPECT_EQ(shell_->application().state(), brx::corvid::theorbitlounge::State::running);
 }
 

@@ -55,6 +55,7 @@ TEST(RouletteDemoTest, ShotsShowTheBetsTheSpinningWheelAndTheSettledRoundWhereTh
             } else if (step == "ball landed") {
                 roulette_shot::expectWheelAndBall(player.stage(), frame.picture(), at);
                 roulette_shot::expectBallIn(table.winPos);
+                roulette_shot::expectDauberOn(player.stage(), frame.picture(), at, table.winPos);
             } else if (step == "settled") {
                 roulette_shot::expectSettled(
                     player.stage(), frame.picture(), at, table.winPos,

@@ -16,12 +16,14 @@
 #include "games/framework/Diplomat.hpp"
 #include "games/roulette/chips/ChipController.hpp"
 #include "games/roulette/console/ConsoleController.hpp"
+#include "games/roulette/felt/FeltController.hpp"
 #include "games/roulette/wheel/WheelController.hpp"
 #include "games/roulette/wheel/WheelPockets.hpp"
 #include "platform/display/BitmapData.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Stage.hpp"
 #include "sim/player/RouletteDemo.hpp"
+#include "sim/player/StageFrame.hpp"
 
 // Checks of pictures of the roulette against the nodes of the stage they show. Failures name what
 // is missing.
@@ -142,6 +144,56 @@ inline void expectBallIn(std::int32_t number) {
         publisher<roulette::wheel::WheelController>(roulette::wheel::WheelController::PUBLISHER_NAME);
     const auto onWheel = wheel->wheelContainer()->globalToLocal(wheel->ball()->localToGlobal({0, 0}));
     EXPECT_EQ(roulette_test::pocketUnder(onWheel.x, onWheel.y, 0), number) << "the pocket under the ball";
+}
+
+// The dauber laid on `number` of the wheel's miniature felt: shown in full, its middle inside the
+// number's rect of the felt's layout as the miniature felt shows it, and its picture drawn there
+// (the stage drawn again without it differs inside its bounds).
+inline void expectDauberOn(platform::display::Stage& stage, const platform::display::BitmapData& picture,
+                           const Placement& at, std::int32_t number) {
+    const auto wheel =
+        publisher<roulette::wheel::WheelController>(roulette::wheel::WheelController::PUBLISHER_NAME);
+    const auto felt =
+        publisher<roulette::felt::FeltController>(roulette::felt::FeltController::PUBLISHER_NAME);
+    const auto& dauber = wheel->dauber();
+    ASSERT_TRUE(dauber->stage()) << "no dauber on the wheel's felt";
+    EXPECT_DOUBLE_EQ(dauber->alpha(), 1);
+    const auto bounds = dauber->getBounds(&stage);
+    const double mx = bounds.x + bounds.width / 2;
+    const double my = bounds.y + bounds.height / 2;
+    const std::string id = "single_" + std::to_string(number);
+    bool found = false;
+    for (const auto& group : felt->feltGrid()) {
+        for (const auto& spot : group) {
+            if (spot.name() != id) {
+                continue;
+            }
+            found = true;
+            const auto& r = spot.rect;
+            double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+            for (const auto& corner : {platform::display::Point{r.left, r.top},
+                                       platform::display::Point{r.left + r.width, r.top + r.height}}) {
+                const auto p = wheel->displayFelt()->localToGlobal(corner);
+                left = std::min(left, p.x);
+                right = std::max(right, p.x);
+                top = std::min(top, p.y);
+                bottom = std::max(bottom, p.y);
+            }
+            EXPECT_TRUE(mx >= left && mx <= right && my >= top && my <= bottom)
+                << "the dauber at " << mx << "," << my << " is not on " << number << " of the wheel's felt ("
+                << left << "," << top << " to " << right << "," << bottom << ")";
+        }
+    }
+    EXPECT_TRUE(found) << "the felt has no spot " << id;
+
+    dauber->setVisible(false);
+    StageFrame without(at.scale);
+    without.render(stage);
+    dauber->setVisible(true);
+    const double drawn = shareOf(picture, at, bounds, [&](int x, int y) {
+        return !near(picture.getPixel32(x, y), without.picture().getPixel32(x, y), 24);
+    });
+    EXPECT_GT(drawn, 0.2) << "the dauber is not drawn where it lies";
 }
 
 // A settled round: the win marker drawn on the number's spot, the number first in the history in
