@@ -1,5 +1,6 @@
 // What the blackjack costs: the module started from its local files to initialised (the file chain,
-// every art package and the first "Refresh" against the table), of it the art packages read alone,
+// every art package and the first "Refresh" against the table), of it the art packages read alone
+// (and of that their documents parsed and their pictures' files read),
 // the first full frame after the start (where the pictures it shows are decoded), and one deal
 // presented, from the tap on Deal to the cards on the table and a 1280x800 frame rendered. Each is
 // printed at the end as a ratio to a plain memcpy of one 1280x800 frame, measured in the same run.
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -28,6 +31,9 @@
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/RasterNodeDrawer.hpp"
 #include "platform/render/Rasteriser.hpp"
+#include "platform/system/ConfinedFolder.hpp"
+#include "platform/system/OpenFolder.hpp"
+#include "platform/xml/Document.hpp"
 #include "sim/blackjack/BlackjackTableServer.hpp"
 #include "sim/catalogue/GameCatalogue.hpp"
 #include "sim/host/FolderFileSource.hpp"
@@ -128,23 +134,69 @@ void copyFrame(benchmark::State& state) {
     }
 }
 
-// A phase of the start: every art package of the game read as the loader reads one that arrives
-// (its document parsed and checked, each picture's header read; no picture decoded).
-void readArtPackages(benchmark::State& state) {
-    const auto& entry =
-        sim::catalogue::GameCatalogue::standard().find(brx::corvid::tablegames::silverdeal::silverdeal::NAME);
-    std::vector<std::filesystem::path> packages;
-    for (const auto& file : std::filesystem::directory_iterator(entry.gameFolder / "art")) {
-        if (file.path().string().ends_with(".art.xml")) {
-            packages.push_back(file.path());
+// The game's art packages (the files the start reads), and the pictures they name, relative to the
+// packages' folder.
+struct ArtFiles {
+    ArtFiles() {
+        const auto& entry = sim::catalogue::GameCatalogue::standard().find(
+            brx::corvid::tablegames::silverdeal::silverdeal::NAME);
+        folder = entry.gameFolder / "art";
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            const std::string name = file.path().string();
+            if (name.ends_with(".art.xml")) {
+                packages.push_back(file.path());
+            } else if (name.ends_with(".png")) {
+                pictures.push_back(file.path().lexically_relative(folder).string());
+            }
         }
     }
+
+    std::filesystem::path folder;
+    std::vector<std::filesystem::path> packages;
+    std::vector<std::string> pictures;
+};
+
+// A phase of the start: every art package of the game read as the loader reads one that arrives
+// (its document parsed and checked, each picture's file read and its header checked; no picture
+// decoded).
+void readArtPackages(benchmark::State& state) {
+    const ArtFiles art;
     for (auto _ : state) {
-        for (const auto& package : packages) {
+        for (const auto& package : art.packages) {
             benchmark::DoNotOptimize(platform::art::PackageReader::readFile(package));
         }
     }
-    state.counters["packages"] = static_cast<double>(packages.size());
+    state.counters["packages"] = static_cast<double>(art.packages.size());
+}
+
+// Of reading the packages: their XML documents parsed and checked alone, from text in memory.
+void parseArtDocuments(benchmark::State& state) {
+    const ArtFiles art;
+    std::vector<std::string> texts;
+    for (const auto& package : art.packages) {
+        std::ifstream in(package, std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (auto _ : state) {
+        for (const auto& text : texts) {
+            benchmark::DoNotOptimize(platform::xml::Document::parse(text));
+        }
+    }
+}
+
+// Of reading the packages: each picture's file opened inside the packages' folder and read whole.
+void readArtPictures(benchmark::State& state) {
+    const ArtFiles art;
+    std::vector<std::uint8_t> bytes;
+    for (auto _ : state) {
+        const platform::system::OpenFolder folder(platform::system::ConfinedFolder(art.folder, "the art"));
+        for (const auto& name : art.pictures) {
+            platform::system::ConfinedFile file = folder.open(name);
+            bytes.resize(static_cast<std::size_t>(file.size()));
+            benchmark::DoNotOptimize(file.read(bytes));
+        }
+    }
+    state.counters["pictures"] = static_cast<double>(art.pictures.size());
 }
 
 void moduleStart(benchmark::State& state) {
@@ -190,6 +242,8 @@ void dealPresented(benchmark::State& state) {
 
 BENCHMARK(copyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(readArtPackages)->Unit(benchmark::kMicrosecond);
+BENCHMARK(parseArtDocuments)->Unit(benchmark::kMicrosecond);
+BENCHMARK(readArtPictures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(moduleStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(firstFrame)->Unit(benchmark::kMicrosecond)->Iterations(10);
 BENCHMARK(dealPresented)->Unit(benchmark::kMicrosecond);
@@ -199,6 +253,8 @@ void printRatios(const bench_support::Medians& medians) {
     const auto base = medians.find("copyFrame");
     const std::pair<const char*, const char*> figures[] = {
         {"readArtPackages", "(of the start: the art packages read, no picture decoded)"},
+        {"parseArtDocuments", "(of reading them: their XML documents parsed and checked)"},
+        {"readArtPictures", "(of reading them: the pictures' files opened and read)"},
         {"moduleStart", "(start to initialised; goal: at most 100x)"},
         {"firstFrame/iterations:10", "(the first full frame after it, its pictures decoded)"},
         {"dealPresented", "(the tap on Deal to the cards shown and a full frame)"},

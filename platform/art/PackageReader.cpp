@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -220,8 +220,10 @@ PackageModel PackageReader::readFile(const std::filesystem::path& file, std::uin
         throw ArtError("art package \"" + source + "\": " + file.string() + " is larger than " +
                        std::to_string(fileCap) + " bytes");
     }
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    return read(text, file.parent_path(), source, fileCap);
+    // In one piece rather than character by character.
+    std::ostringstream text;
+    text << in.rdbuf();
+    return read(text.str(), file.parent_path(), source, fileCap);
 }
 
 PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder,

@@ -18,7 +18,7 @@ bool isText(const pugi::xml_node& node) {
 
 pugi::xml_attribute findAttribute(const pugi::xml_node& node, std::string_view name) {
     for (pugi::xml_attribute attribute : node.attributes()) {
-        if (std::string_view(attribute.name()) == name) {
+        if (detail::sameName(attribute.name(), name)) {
             return attribute;
         }
     }

@@ -10,8 +10,20 @@ inline bool isElement(const pugi::xml_node& node) {
     return node.type() == pugi::node_element;
 }
 
+// Whether the parser's NUL-terminated `written` is `name`, compared as it goes rather than measured
+// first: most names differ in their first letters. Never reads past the terminator.
+inline bool sameName(const char* written, std::string_view name) {
+    for (const char c : name) {
+        if (*written != c || c == '\0') {
+            return false;
+        }
+        ++written;
+    }
+    return *written == '\0';
+}
+
 inline bool isNamed(const pugi::xml_node& node, std::string_view name) {
-    return isElement(node) && std::string_view(node.name()) == name;
+    return isElement(node) && sameName(node.name(), name);
 }
 
 // The node after `at` in document order without leaving the subtree of `top`, or an empty node.

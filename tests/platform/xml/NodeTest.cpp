@@ -78,6 +78,11 @@ TEST_F(NodeTest, AbsentAttributesAreToldFromEmptyOnesAndReadByTheNumberRule) {
         {"scale", "2x", "2x", nan},
         {"chips", "0x10", "0x10", 16},
         {"absent", std::nullopt, "fallback", nan},
+        // A name is the whole name: no part of one, nothing past its end.
+        {"ma", std::nullopt, "fallback", nan},
+        {"maxi", std::nullopt, "fallback", nan},
+        {std::string_view("max\0", 4), std::nullopt, "fallback", nan},
+        {"", std::nullopt, "fallback", nan},
     };
     for (const auto& [name, value, valueOrFallback, number] : cases) {
         SCOPED_TRACE(name);
@@ -86,6 +91,13 @@ TEST_F(NodeTest, AbsentAttributesAreToldFromEmptyOnesAndReadByTheNumberRule) {
         const double read = limits.attributeNumber(name);
         EXPECT_TRUE(std::isnan(number) ? std::isnan(read) : read == number) << read;
     }
+}
+
+TEST_F(NodeTest, ChildrenAreFoundByTheirWholeName) {
+    EXPECT_EQ(bets.child("Group").name(), "Group");
+    EXPECT_TRUE(bets.child("Grou").empty());
+    EXPECT_TRUE(bets.child("Groups").empty());
+    EXPECT_TRUE(bets.child(std::string_view("Group\0", 6)).empty());
 }
 
 TEST_F(NodeTest, AttributesComeInDocumentOrder) {
