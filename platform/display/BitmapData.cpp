@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/display/Bitmap.hpp"
+#include "platform/display/NodeDrawer.hpp"
 
 namespace platform::display {
 namespace {
@@ -211,6 +212,12 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
         }
     }
     changed(Box{from.left + dx, from.top + dy, from.right + dx, from.bottom + dy});
+}
+
+void BitmapData::applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                             const BitmapFilter& filter) {
+    requireUsable();
+    NodeDrawer::current().applyFilter(source, sourceRect, *this, destPoint, filter);
 }
 
 std::unique_ptr<BitmapData> BitmapData::clone() const {

@@ -13,6 +13,7 @@
 namespace platform::display {
 
 class Bitmap;
+class BitmapFilter;
 
 // A rectangle of pixels. Colours given and returned are unpremultiplied 0xAARRGGBB; what is stored is
 // the same 32-bit word with premultiplied alpha, native-endian, rows stride() bytes apart and no
@@ -77,6 +78,11 @@ public:
     void copyPixels(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
                     bool mergeAlpha = false);
     std::unique_ptr<BitmapData> clone() const;
+    // Runs `filter` over sourceRect of source, seen as a picture of its own, and writes the result
+    // from destPoint on, replacing our pixels (through the installed NodeDrawer; a std::logic_error
+    // while none is installed). Source may be this bitmap, the two areas overlapping.
+    void applyFilter(const BitmapData& source, const Rectangle& sourceRect, const Point& destPoint,
+                     const BitmapFilter& filter);
 
     // Nests. The nodes that show the bitmap hear of changes made meanwhile at the last unlock(). An
     // unlock() without a lock() is ignored.

@@ -13,6 +13,9 @@ class RasterNodeDrawer final : public display::NodeDrawer {
 public:
     void draw(const display::DisplayObject& source, display::BitmapData& target, const display::Matrix& matrix,
               std::optional<display::Rectangle> clip, bool smoothing) const override;
+    void applyFilter(const display::BitmapData& source, const display::Rectangle& sourceRect,
+                     display::BitmapData& target, const display::Point& destPoint,
+                     const display::BitmapFilter& filter) const override;
 };
 
 }  // namespace platform::render

@@ -474,6 +474,21 @@ void drawn(PackageWriter& package, std::string_view id, int width, int height, D
     package.bitmap(id, c, true);
 }
 
+// Behind the carousel, at (10, 14) and 160 wide: filled with the colour the carousel fades its edges
+// into (0x121E23), so that its fade overlay, from (15, 18) to (165, 83), melts into it; the frame
+// lies outside that rectangle and ends by y 87 with the console's plates.
+void chipSelectorBackground(PackageWriter& package) {
+    drawn(package, "chipSelectorbg_bmp", 160, 73, [](Canvas& c) {
+        c.colour(0x121E23);
+        c.roundedBox(1, 1, c.width() - 2, c.height() - 2, 8);
+        cairo_fill(c.cr());
+        c.colour(0xE8C46A, 0.9);
+        cairo_set_line_width(c.cr(), 1.5);
+        c.roundedBox(1, 1, c.width() - 2, c.height() - 2, 8);
+        cairo_stroke(c.cr());
+    });
+}
+
 // The console's buttons, their shadows included: the Spin button at x 693 ends by 790, so that the
 // console, centred by its width from its left part at 10, stays whole on an 800 px screen; all end
 // above the plates at y 57.
@@ -563,7 +578,7 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     amountPlate(package, "txt_Bet", 102, 160, "Bet");
     // Seven slots of 51: the history's two-digit numbers, 22 px bold, stand clear of each other.
     drawn(package, "historybg_bmp", 357, 40, [](Canvas& c) { drawDarkPanel(c, 0.85); });
-    drawn(package, "chipSelectorbg_bmp", 40, 55, [](Canvas& c) { drawDarkPanel(c, 0.8); });
+    chipSelectorBackground(package);
     consoleButtons(package);
     optionsArt(package);
     package.save();

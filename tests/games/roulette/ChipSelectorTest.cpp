@@ -230,5 +230,89 @@ TEST_F(ChipSelectorTest, TheMiddleShowsTheChipsUnmovedAndTheEdgesFadeIntoTheBack
     EXPECT_TRUE(near(window.getPixel32(19, 30), 0xFF121E23, 12));
 }
 
+
+// The window's pixels with opaque white square chips and a black background: a chip pixel stays
+// opaque under the overlay, a gap shows the overlay alone, and where the map reaches outside the
+// window nothing is left.
+class ChipSelectorDrumTest : public ChipSelectorTest {
+protected:
+    void makeSquares() {
+        ChipImages squares;
+        for (const std::int32_t value : {100, 500, 1000, 2500}) {
+            squares[value] = std::make_shared<BitmapData>(ChipArt::SIZE, ChipArt::SIZE, false, 0xFFFFFFFF);
+        }
+        carousel = ChipSelector::create({100, 500, 1000, 2500}, squares, {0, 0, ChipArt::SIZE, ChipArt::SIZE},
+                                        platform::display::Rectangle{0, 0, 185, 55}, 0x000000);
+        game->addChild(carousel);
+    }
+    const BitmapData& window() const { return *carousel->sampler().bufferData(); }
+    // The runs of a row, left to right: 'c' a chip (opaque), 'g' a gap under the overlay, '.' clear.
+    std::string runs(int y) const {
+        std::string text;
+        char last = 0;
+        int start = 0;
+        for (int x = 0; x <= window().width(); ++x) {
+            char kind = 0;
+            if (x < window().width()) {
+                const std::uint32_t alpha = window().getPixel32(x, y) >> 24;
+                kind = alpha == 255 ? 'c' : alpha == 0 ? '.' : 'g';
+            }
+            if (kind != last) {
+                if (last) {
+                    text += std::string(1, last) + std::to_string(start) + " ";
+                }
+                last = kind;
+                start = x;
+            }
+        }
+        return text;
+    }
+};
+
+TEST_F(ChipSelectorDrumTest, TheEdgesSqueezeIntoClearColumnsAndTheMiddleStaysAsSampled) {
+    makeSquares();
+    platform::render::PngWriter::write(window(), "chip_selector_drum.png");
+    // Sampled at -s: the last chip at 0 to 56, c0 at 68 to 124, c1 from 136 to the window's edge. The
+    // map takes the first 18 and the last 18 columns from outside the window (clear, the overlay's last
+    // column over them at 167); the last chip's left 36 columns squeeze into 18 to 36, c1's part
+    // beyond 149 into 149 to 167.
+    const std::string drum = "c18 g56 c68 g124 c136 g167 .168 ";
+    for (const int y : {5, 30, 57}) {
+        EXPECT_EQ(runs(y), ".0 " + drum) << "row " << y;
+    }
+    // Rows 0 to 2 keep the sampled picture (the strip's clear top rows): the overlay alone.
+    EXPECT_EQ(runs(0), ".0 g18 .168 ");
+    // Only the draw rectangle's 55 rows were filtered: below row 57 the window keeps the strip's clear rows.
+    EXPECT_EQ(runs(60), ".0 g18 .168 ");
+
+    // Pictures after the first filter the whole window: the chips' last rows come down to row 60.
+    press(90);
+    frames(1);
+    EXPECT_EQ(runs(60), ".0 " + drum);
+    EXPECT_EQ(runs(64), ".0 g18 .168 ");
+}
+
+// The overlay's opacity across the window, read on a row that holds no chip.
+TEST_F(ChipSelectorDrumTest, TheOverlayFadesFromNearlyOpaqueAtBothEndsToClearInTheMiddle) {
+    makeSquares();
+    const auto opacity = [&](int x) { return (window().getPixel32(x, 0) >> 24) / 255.0; };
+    struct Expected {
+        int x;
+        double low;
+        double high;
+    };
+    // The overlay's column o lies at window column o + 8; its ratio (o + 0.5) / 185 x 255.
+    for (const Expected& e : std::vector<Expected>{{17, 0, 0},        // the overlay's clear first ten columns
+                                                  {18, 0.94, 0.96},   // ratio 14: between 1 and 0.9
+                                                  {49, 0.63, 0.66},   // ratio 57.2
+                                                  {100, 0, 0.02},     // ratio 127: clear
+                                                  {140, 0.50, 0.53},  // ratio 182.6
+                                                  {167, 0.83, 0.87},  // ratio 219.9, the last column
+                                                  {168, 0, 0}}) {     // beyond the overlay
+        EXPECT_GE(opacity(e.x), e.low) << "column " << e.x;
+        EXPECT_LE(opacity(e.x), e.high) << "column " << e.x;
+    }
+}
+
 }  // namespace
 }  // namespace roulette_test

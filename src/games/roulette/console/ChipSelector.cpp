@@ -7,9 +7,7 @@
 
 #include "games/framework/StageReference.hpp"
 #include "games/roulette/events/ChipSelectorEvent.hpp"
-#include "platform/display/DisplacementMapFilter.hpp"
 #include "platform/display/MouseEvent.hpp"
-#include "platform/display/NodeDrawer.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/time/Clock.hpp"
 #include "platform/tween/Ease.hpp"
@@ -134,12 +132,11 @@ void ChipSelector::buildMap() {
         displacementMap_->fillRect({static_cast<double>(x), 0, 1, static_cast<double>(h)},
                                    gradientAt(stops, ratioAt(x, windowRect_.width)));
     }
-    filtered_ = std::make_shared<BitmapData>(w, h, true, 0x00000000);
-    filterNode_ = platform::display::Bitmap::create(sampler_->bufferData());
-    filterNode_->setFilters({std::make_shared<platform::display::DisplacementMapFilter>(
+    // A source outside the window takes colour 0 at opacity 0: both edges go clear.
+    filter_ = std::make_unique<platform::display::DisplacementMapFilter>(
         displacementMap_, platform::display::Point{0, 0}, platform::display::BitmapDataChannel::red,
-        platform::display::BitmapDataChannel::blue, 70, 0,
-        platform::display::DisplacementMapFilterMode::color, 0, 0)});
+        platform::display::BitmapDataChannel::blue, 70, 0, platform::display::DisplacementMapFilterMode::color,
+        0, 0);
 }
 
 // The background colour, opaque at both ends, clear in the middle, from x = 10 across the window.
@@ -157,15 +154,12 @@ void ChipSelector::buildOverlay() {
     }
 }
 
-// The squeeze and the fade: the filtered picture written 3 px lower, then the overlay blended on.
+// The squeeze and the fade: `area` of the window filtered onto itself 3 px lower, then the overlay
+// blended on at (8, 0).
 void ChipSelector::drum(const Rectangle& area) {
     auto& buffer = *sampler_->bufferData();
-    filtered_->fillRect(
-        {0, 0, static_cast<double>(filtered_->width()), static_cast<double>(filtered_->height())},
-        0x00000000);
-    platform::display::NodeDrawer::current().draw(*filterNode_, *filtered_, {}, area, false);
     buffer.lock();
-    buffer.copyPixels(*filtered_, area, {area.x, area.y + 3});
+    buffer.applyFilter(buffer, area, {0, 3}, *filter_);
     const double overlayWidth = std::min<double>(overlay_->width(), windowRect_.width - 8);
     buffer.copyPixels(*overlay_, {0, 0, overlayWidth, windowRect_.height}, {8, 0}, true);
     buffer.unlock();
@@ -290,7 +284,7 @@ void ChipSelector::dispose() {
     if (sampler_) {
         sampler_->dispose();
     }
-    for (auto* bitmap : {&strip_, &displacementMap_, &overlay_, &filtered_}) {
+    for (auto* bitmap : {&strip_, &displacementMap_, &overlay_}) {
         if (*bitmap) {
             (*bitmap)->dispose();
             bitmap->reset();
@@ -300,7 +294,7 @@ void ChipSelector::dispose() {
     slotPositions_.clear();
     slotValues_.clear();
     chipValues_.clear();
-    filterNode_.reset();
+    filter_.reset();
 }
 
 }  // namespace brx::corvid::games::roulette::console

@@ -8,6 +8,7 @@
 #include "games/roulette/rendering/Sampler.hpp"
 #include "platform/display/Bitmap.hpp"
 #include "platform/display/BitmapData.hpp"
+#include "platform/display/DisplacementMapFilter.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/display/Sprite.hpp"
 #include "platform/lang/Connection.hpp"
@@ -81,8 +82,7 @@ private:
     std::unique_ptr<rendering::Sampler> sampler_;
     std::shared_ptr<platform::display::Bitmap> window_;
     std::shared_ptr<platform::display::BitmapData> displacementMap_;
-    std::shared_ptr<platform::display::BitmapData> filtered_;
-    std::shared_ptr<platform::display::Bitmap> filterNode_;
+    std::unique_ptr<platform::display::DisplacementMapFilter> filter_;
     std::shared_ptr<platform::display::BitmapData> overlay_;
 
     bool dragging_ = false;
