@@ -30,10 +30,12 @@
 #include "platform/display/Sprite.hpp"
 #include "platform/display/Stage.hpp"
 #include "platform/display/TextField.hpp"
+#include "platform/render/BitmapSurface.hpp"
 #include "platform/render/FilterRenderer.hpp"
 #include "platform/render/PangoTextEngine.hpp"
 #include "platform/render/Rasteriser.hpp"
 #include "platform/render/StageRenderer.hpp"
+#include "platform/render/TurnedBitmapPainter.hpp"
 
 namespace {
 
@@ -47,9 +49,11 @@ using platform::display::Shape;
 using platform::display::Sprite;
 using platform::display::Stage;
 using platform::display::TextField;
+using platform::render::BitmapSurface;
 using platform::render::PangoTextEngine;
 using platform::render::Rasteriser;
 using platform::render::StageRenderer;
+using platform::render::TurnedBitmapPainter;
 
 constexpr int FELT_WIDTH = 1600;
 constexpr int FELT_HEIGHT = 960;
@@ -385,6 +389,50 @@ void wheelAndChips(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * STAGE_WIDTH * STAGE_HEIGHT);
 }
 
+// The 370x370 wheel turned a little further each frame about its centre on a 1280x800 frame: our
+// own path, cairo's general bilinear path, and the floor, a copy of the wheel's own pixels.
+Matrix wheelTurned(int frame) {
+    Matrix m = Matrix{}.translate(-WHEEL_SIDE / 2.0, -WHEEL_SIDE / 2.0);
+    m.rotate((WHEEL_TURN + frame * 3) * std::numbers::pi / 180);
+    m.translate(480.25, 399.5);
+    return m;
+}
+
+void turnedWheel(benchmark::State& state, bool ours) {
+    const auto wheel = wheelBitmap(Rasteriser());
+    BitmapData frame(STAGE_WIDTH, STAGE_HEIGHT, false, 0xFF204030);
+    const BitmapSurface surface(frame);
+    int turn = 0;
+    for (auto _ : state) {
+        const Matrix m = wheelTurned(++turn);
+        if (ours) {
+            TurnedBitmapPainter::paint({wheel->data(), WHEEL_SIDE, WHEEL_SIDE, wheel->stride() / 4},
+                                       {frame.data(), STAGE_WIDTH, STAGE_HEIGHT, frame.stride() / 4}, m,
+                                       {0, 0, STAGE_WIDTH, STAGE_HEIGHT});
+        } else {
+            cairo_t* cr = cairo_create(surface.get());
+            const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx, m.ty};
+            cairo_set_matrix(cr, &matrix);
+            paintPixels(cr, *wheel);
+            cairo_destroy(cr);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * WHEEL_SIDE * WHEEL_SIDE);
+}
+
+void turnedWheelOurs(benchmark::State& state) {
+    turnedWheel(state, true);
+}
+
+void turnedWheelCairo(benchmark::State& state) {
+    turnedWheel(state, false);
+}
+
+void copyWheel(benchmark::State& state) {
+    copyFloor(state, WHEEL_SIDE, WHEEL_SIDE);
+}
+
 constexpr int COLUMNS = 20;
 constexpr double COLUMN_WIDTH = 800.0 / COLUMNS;
 
@@ -502,6 +550,9 @@ BENCHMARK(repaintColumnFelt)->Unit(benchmark::kMicrosecond);
 BENCHMARK(feltColumnLit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(feltColumnRedrawn)->Unit(benchmark::kMicrosecond);
 BENCHMARK(copyWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(turnedWheelOurs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(turnedWheelCairo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(copyWheel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(displaceWindow)->Unit(benchmark::kMicrosecond);
 
 // Each median as a ratio to its baseline.
@@ -524,6 +575,8 @@ void printRatios(const bench_support::Medians& medians) {
     ratio("firstFrame", "plainCairoFrame", "(c) goal <= 1.1");
     ratio("wheelAndChips", "copyStage", "(d)");
     ratio("displaceWindow", "copyWindow", "");
+    ratio("turnedWheelOurs", "turnedWheelCairo", "(e) the turned wheel, our path / cairo's general path");
+    ratio("turnedWheelOurs", "copyWheel", "(e) the same / a copy of the wheel's pixels");
 }
 
 }  // namespace

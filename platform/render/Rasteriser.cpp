@@ -159,9 +159,11 @@ std::optional<DirectTarget> directTarget(cairo_t* cr) {
 }
 
 // Where a bitmap drawn under the context's matrix with `filter` takes the turned bitmap's own path:
-// smoothed, turned without skew, onto pixels it can write straight into.
+// smoothed, turned without skew, its sides antialiased as cairo's default does, onto pixels it can
+// write straight into.
 std::optional<DirectTarget> turnedTarget(cairo_t* cr, cairo_filter_t filter) {
-    if (filter != CAIRO_FILTER_BILINEAR || !TurnedBitmapPainter::fits(deviceMatrix(cr))) {
+    if (filter != CAIRO_FILTER_BILINEAR || cairo_get_antialias(cr) != CAIRO_ANTIALIAS_DEFAULT ||
+        !TurnedBitmapPainter::fits(deviceMatrix(cr))) {
         return std::nullopt;
     }
     return directTarget(cr);

@@ -42,8 +42,9 @@ namespace platform::render {
 //   any change. Pictures larger than a bitmap may be are not kept.
 // - a bitmap drawn scaled or turned twice the same way keeps the scaled copy while its pixels, the
 //   scale and its position within a pixel stay.
-// - a node's own drawing (shape, bitmap turned, text) that the clip cuts is drawn whole into a picture
-//   of its own, kept while the drawing and its place stay, and put down within the clip.
+// - a node's own drawing (shape, bitmap turned by cairo's general path, text) that the clip cuts is
+//   drawn whole into a picture of its own, kept while the drawing and its place stay, and put down
+//   within the clip.
 // Groups (alpha, blend mode, mask, filters) are as large as the node's picture on the target (its
 // device bounds, widened by its filters' reach), never the whole target; filters run in place on them.
 // Nodes whose picture misses the clip are not visited, nor the children of a container that lie below
