@@ -23,6 +23,7 @@
 #include "sim/player/Viewport.hpp"
 #include "sim/player/WindowedPlayer.hpp"
 #include "RouletteFelt.hpp"
+#include "RouletteShot.hpp"
 #include "TableShot.hpp"
 #include "support/TempFolder.hpp"
 
@@ -400,10 +401,19 @@ TEST_F(RouletteWindowTest, ASpinPlayedWithTheMouseLandsTheBallAndTheBalanceShown
     click(roulette_felt::spot(games.find("roulette").files, "single_17"));
     ASSERT_TRUE(shown("SpinButton")) << "a bet offers Spin";
     click("SpinButton");
-    // The wheel runs its loops, plays the ball's run into the answer's pocket and settles; the
-    // round ends with Rebet offered.
-    ASSERT_TRUE(playUntil([this] { return shown("RebetButton"); }, 40)) << "the ball never landed";
+    // The wheel runs its loops and plays the ball's run into the answer's pocket: the dauber goes on
+    // the number as the ball comes to rest, in the window where the wheel is drawn.
+    const auto wheel = roulette_shot::publisher<brx::corvid::games::roulette::wheel::WheelController>(
+        brx::corvid::games::roulette::wheel::WheelController::PUBLISHER_NAME);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(playUntil([&wheel] { return wheel->dauber()->stage() != nullptr; }, 40)) << "the ball never landed";
     const auto& state = table().state();
+    roulette_shot::expectBallIn(state.winPos);
+    const auto landed = player->screenshot();
+    platform::render::PngWriter::write(*landed, "player_smoke_roulette_landed.png");
+    roulette_shot::expectWheelAndBall(player->host().stage(), *landed, {});
+    // The wheel settles and fades out; the round ends with Rebet offered.
+    ASSERT_TRUE(playUntil([this] { return shown("RebetButton"); }, 20)) << "the round never ended";
     EXPECT_EQ(std::accumulate(state.lastBet.begin(), state.lastBet.end(), std::int64_t{0}), 100) << "one chip staked";
     EXPECT_EQ(state.balance, before - 100 + state.winAmt);
     expectBalanceShownIsTheTables("settled");

@@ -22,11 +22,13 @@
 #include "platform/display/TextField.hpp"
 #include "platform/render/PngWriter.hpp"
 #include "RouletteFelt.hpp"
+#include "RouletteShot.hpp"
 
 namespace sim::player {
 namespace {
 
 using brx::corvid::games::roulette::multitouch::GestureSprite;
+using brx::corvid::games::roulette::wheel::WheelController;
 
 // The roulette in the player with the window's input on a 1280 x 800 window, which maps 1:1.
 class RoulettePlayerTest : public testing::Test {
@@ -254,17 +256,11 @@ TEST_F(RoulettePlayerTest, TheWheelsMiniatureFeltShowsEveryNumberWhereTheWheelMa
     ASSERT_TRUE(spin.has_value());
     tap(*spin);
     frames(12);
-    // The wheel's overlay holds the turning wheel, its background and the 800 x 480 region whose last
-    // child is the miniature felt.
-    const auto wheel = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-        brx::corvid::games::framework::StageReference::getLevel("WheelLayer"));
+    const auto wheel = roulette_shot::publisher<WheelController>(WheelController::PUBLISHER_NAME);
     ASSERT_NE(wheel, nullptr);
-    ASSERT_EQ(wheel->numChildren(), 1) << "the wheel is not shown";
-    const auto group = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(wheel->getChildAt(0));
-    ASSERT_EQ(group->alpha(), 1) << "the wheel has not faded in";
-    const auto region = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(group->getChildAt(2));
-    ASSERT_NE(region, nullptr);
-    const auto miniature = region->getChildAt(region->numChildren() - 1);
+    ASSERT_NE(wheel->groupContainer()->stage(), nullptr) << "the wheel is not shown";
+    ASSERT_EQ(wheel->groupContainer()->alpha(), 1) << "the wheel has not faded in";
+    const auto& miniature = wheel->displayFelt();
     StageFrame shot;
     shot.render(player.stage());
     platform::render::PngWriter::write(shot.picture(), "roulette_wheel_miniature.png");
@@ -326,22 +322,17 @@ TEST_F(RoulettePlayerTest, TheWinningNumberLightsUpOnTheMiniatureFelt) {
     const auto spin = BlackjackDemo::tapPoint(player.stage(), "SpinButton");
     ASSERT_TRUE(spin.has_value());
     tap(*spin);
-    const auto wheel = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-        brx::corvid::games::framework::StageReference::getLevel("WheelLayer"));
+    const auto wheel = roulette_shot::publisher<WheelController>(WheelController::PUBLISHER_NAME);
     ASSERT_NE(wheel, nullptr);
-    ASSERT_EQ(wheel->numChildren(), 1) << "the wheel is not shown";
-    const auto group = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(wheel->getChildAt(0));
-    const auto region = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(group->getChildAt(2));
-    const auto miniature = std::dynamic_pointer_cast<platform::display::DisplayObjectContainer>(
-        region->getChildAt(region->numChildren() - 1));
-    ASSERT_NE(miniature, nullptr);
+    ASSERT_NE(wheel->groupContainer()->stage(), nullptr) << "the wheel is not shown";
+    const auto& miniature = wheel->displayFelt();
     StageFrame before;
     before.render(player.stage());
     // The dauber goes onto the miniature as the ball comes to rest; the highlights fade in over 0.5 s.
-    for (int frame = 0; frame < 24 * 30 && miniature->numChildren() == 0; ++frame) {
+    for (int frame = 0; frame < 24 * 30 && !wheel->dauber()->stage(); ++frame) {
         player.frame();
     }
-    ASSERT_GT(miniature->numChildren(), 0) << "the ball never landed";
+    ASSERT_NE(wheel->dauber()->stage(), nullptr) << "the ball never landed";
     frames(24);
     StageFrame after;
     after.render(player.stage());
