@@ -432,19 +432,26 @@ void drawInnerWheel(Canvas& c) {
     cairo_fill(cr);
 }
 
-// The marker laid on the winning number: a white pawn with a gold rim.
+// The marker laid on the winning number: a white ring with gold rims, drawn at four times its 24-unit
+// design, which the wheel shows at 0.38 on a felt of 0.585, so that it rings the number's disc on the
+// miniature and leaves its digits readable.
 void drawDauber(Canvas& c) {
     cairo_t* cr = c.cr();
-    c.colour(0x000000, 0.4);
-    cairo_arc(cr, 12.8, 13.2, 10.5, 0, 2 * PI);
-    cairo_fill(cr);
-    c.gradient(cairo_pattern_create_radial(9, 8, 1, 12, 12, 11), {{0, 1, 1, 1}, {1, 0.78, 0.78, 0.8}});
-    cairo_arc(cr, 12, 12, 10.5, 0, 2 * PI);
-    cairo_fill(cr);
+    cairo_scale(cr, 4, 4);
+    const auto ring = [cr](double x, double y, double outer, double inner) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y, outer, 0, 2 * PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, x, y, inner, 2 * PI, 0);
+        cairo_fill(cr);
+    };
+    c.colour(0x000000, 0.45);
+    ring(12.6, 12.8, 11.5, 8);
+    c.colour(0xFFFFFF);
+    ring(12, 12, 11.5, 8);
     c.colour(0xC89B2C);
-    cairo_set_line_width(cr, 2);
-    cairo_arc(cr, 12, 12, 9.5, 0, 2 * PI);
-    cairo_stroke(cr);
+    ring(12, 12, 11.5, 10.5);
+    ring(12, 12, 9, 8);
 }
 
 void drawDarkPanel(Canvas& c, double alpha) {
@@ -467,6 +474,12 @@ void drawn(PackageWriter& package, std::string_view id, int width, int height, D
     package.bitmap(id, c, true);
 }
 
+// The console's buttons, their shadows included: the Spin button at x 693 ends by 790, so that the
+// console, centred by its width from its left part at 10, stays whole on an 800 px screen; all end
+// above the plates at y 57.
+constexpr double BUTTON_WIDTH = 94;
+constexpr double BUTTON_HEIGHT = 52;
+
 void consoleButtons(PackageWriter& package) {
     struct Button {
         const char* id;
@@ -479,10 +492,10 @@ void consoleButtons(PackageWriter& package) {
                                  Button{"clearBets", "Clear", 0xB8403A, 0x6E1C18, true},
                                  Button{"rebet", "Rebet", 0x3C73C0, 0x1D3F75, false}}) {
         const std::string id = button.id;
-        labelClip(package, id + "_up_sp", 100, 55, button.top, button.bottom, button.text, 18);
-        labelClip(package, id + "_down_sp", 100, 55, button.bottom, 0x0C2414, button.text, 18);
+        labelClip(package, id + "_up_sp", BUTTON_WIDTH, BUTTON_HEIGHT, button.top, button.bottom, button.text, 18);
+        labelClip(package, id + "_down_sp", BUTTON_WIDTH, BUTTON_HEIGHT, button.bottom, 0x0C2414, button.text, 18);
         if (button.hit) {
-            hitSprite(package, id + "_hit_sp", 100, 55);
+            hitSprite(package, id + "_hit_sp", BUTTON_WIDTH, BUTTON_HEIGHT);
         }
     }
 }
@@ -540,7 +553,7 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     feltBase(package, felt);
     drawn(package, "wheelBase_bmp", 1280, 800, [&felt](Canvas& c) { drawWheelBase(c, felt); });
     drawn(package, "innerWheel_bmp", 370, 370, drawInnerWheel);
-    drawn(package, "dauber_bmp", 24, 24, drawDauber);
+    drawn(package, "dauber_bmp", 96, 96, drawDauber);
     feltHighlight(package, felt);
     // The console lays the balance plate at x 197, its amount right-aligned to end at 486, and the win
     // and bet plates at 394, their amount ending at 644 (console units): each plate holds its label

@@ -11,6 +11,7 @@
 #include "platform/display/DisplayObjectContainer.hpp"
 #include "platform/display/Rectangle.hpp"
 #include "platform/time/Clock.hpp"
+#include "support/ScreenLayout.hpp"
 #include "tablegames/silverdeal/BlackjackModuleFixture.hpp"
 
 namespace silverdeal_test {
@@ -22,30 +23,10 @@ using platform::display::DisplayObject;
 using platform::display::DisplayObjectContainer;
 using platform::display::Rectangle;
 
-struct Screen {
-    const char* name;
-    int width;
-    int height;
-};
-
-bool overlap(const Rectangle& a, const Rectangle& b) {
-    // Rectangles that only touch along an edge do not overlap. The logical stage is a whole number of
-    // pixels wide, so on a screen that is not a whole multiple of it the layers stand up to a screen
-    // pixel off a page's edge.
-    constexpr double EPSILON = 1.0;
-    return a.x + a.width > b.x + EPSILON && b.x + b.width > a.x + EPSILON && a.y + a.height > b.y + EPSILON &&
-           b.y + b.height > a.y + EPSILON;
-}
-
-bool inside(const Rectangle& inner, const Rectangle& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
-std::string describe(const Rectangle& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
-           std::to_string(r.height) + ")";
-}
+using test_support::describe;
+using test_support::inside;
+using test_support::overlap;
+using test_support::Screen;
 
 // The side pages as a player sees them on a handset's screen: each page's art and controls whole and
 // apart inside the screen, and nothing of the game beside it showing at its edges.
@@ -74,23 +55,11 @@ protected:
         ASSERT_EQ(StageReference::getLevel("Table")->x(), -StageReference::stageWidth() * page);
     }
 
-    Rectangle screen() const { return {0, 0, double(GetParam().width), double(GetParam().height)}; }
+    Rectangle screen() const { return test_support::area(GetParam()); }
 
     // Visible leaves below `node` with their bounds on the stage.
-    void leaves(const DisplayObject& node, std::vector<std::pair<std::string, Rectangle>>& out) const {
-        if (!node.visible()) {
-            return;
-        }
-        if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node)) {
-            for (int i = 0; i < container->numChildren(); ++i) {
-                leaves(*container->getChildAt(i), out);
-            }
-            return;
-        }
-        const Rectangle bounds = node.getBounds(host->stage().get());
-        if (bounds.width > 0 && bounds.height > 0) {
-            out.emplace_back(node.name(), bounds);
-        }
+    void leaves(const DisplayObject& node, test_support::Leaves& out) const {
+        test_support::shownLeaves(node, host->stage().get(), out);
     }
 
     std::shared_ptr<DisplayObjectContainer> pageNode(std::string_view name) const {
@@ -102,7 +71,7 @@ protected:
 
     // The page's own art fills the screen; everything else it shows lies whole inside the screen.
     void expectInsideTheScreen(const DisplayObjectContainer& page) const {
-        std::vector<std::pair<std::string, Rectangle>> shown;
+        test_support::Leaves shown;
         leaves(page, shown);
         ASSERT_FALSE(shown.empty());
         for (const auto& [name, bounds] : shown) {
@@ -115,7 +84,7 @@ protected:
     // Nothing of the game's moving layers reaches into the screen while a side page shows.
     void expectNoGameShowing() const {
         for (const char* layer : {"Base", "Table", "Console"}) {
-            std::vector<std::pair<std::string, Rectangle>> shown;
+            test_support::Leaves shown;
             leaves(*StageReference::getLevel(layer), shown);
             for (const auto& [name, bounds] : shown) {
                 EXPECT_FALSE(overlap(bounds, screen())) << layer << "/" << name << " at " << describe(bounds);
@@ -165,10 +134,8 @@ TEST_P(SidePagesTest, TheOptionsPageControlsStandWholeAndApart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SidePagesTest,
-                         ::testing::Values(Screen{"Small", 800, 480}, Screen{"Reference", 1280, 800},
-                                           Screen{"Tall", 1024, 768}, Screen{"Wide", 1920, 1080}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, SidePagesTest, ::testing::ValuesIn(test_support::HANDSET_SCREENS),
+                         [](const auto& info) { return test_support::screenName(info.param); });
 
 }  // namespace
 }  // namespace silverdeal_test

@@ -162,9 +162,9 @@ void ConsoleController::initView() {
     history_ = HistoryDisplay::create(7, assets::AssetManager::moduleBitmap("historybg_bmp"));
     placed(history_, "HistoryDisplay", 197, 14);
     container_->addChild(history_);
-    winLabel_ = placed(symbol("txt_Win"), "WinBackground", 394, 57);
+    winLabel_ = placed(symbol("txt_Win"), "WinBackground", 394, WIN_PLATE_Y);
     container_->addChild(winLabel_);
-    betLabel_ = placed(symbol("txt_Bet"), "BetBackground", 394, 57);
+    betLabel_ = placed(symbol("txt_Bet"), "BetBackground", 394, WIN_PLATE_Y);
     winText_ = amountText("WinText", 544, 59);
     container_->addChild(winText_);
     spin_ = button("spin_up_sp", "spin_down_sp", "spin_hit_sp", "SpinButton", 693);
@@ -192,7 +192,10 @@ void ConsoleController::initView() {
     auto images = std::make_shared<const components::chips::ChipImages>(art.chipGraphics());
     auto sizes = std::make_shared<const components::chips::ChipSet>(config::BetConfig::CHIP_SIZES());
     winPile_ = std::make_shared<rendering::CollectChipPile>(200, 4, art.chipRect(), sizes, images);
-    placed(winPile_, "WinChipPile", 613, 60);
+    // At (613, 60) the bottom chip would lie over the win amount, which ends at 644 on the plate's
+    // middle line; the pile stands on the plate's top edge instead, right of the win label, growing
+    // upwards clear of the amount.
+    placed(winPile_, "WinChipPile", 613, WIN_PLATE_Y - art.chipRect().height / 2);
     place();
 }
 

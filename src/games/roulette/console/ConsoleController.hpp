@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view FELT_LAYER = "FeltLayer";
     static constexpr std::string_view SOUND_GROUP = "Roulette";
     static constexpr std::uint32_t AMOUNT_COLOUR = 0xE5E992;
+    // The top of the win and bet plates, console units.
+    static constexpr double WIN_PLATE_Y = 57;
 
     ConsoleController();
 
