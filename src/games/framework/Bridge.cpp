@@ -66,9 +66,9 @@ void Bridge::subscribe(interfaces::ISubscriber& subscriber, Callback callback, i
     }
     Slot slot{interfaces::SubscriberObject{&subscriber, std::move(callback), Broker::internalID(), priority}};
     interfaces::ISubscriptionRegistry::link(subscriber, registry_);
-    if (deliveries_ > 0) {
+    if (delivering()) {
         waiting_.push_back(std::move(slot));
-        untidy_ = true;
+        deliveries_ |= UNTIDY;
         return;
     }
     insertOrdered(std::move(slot));
@@ -110,14 +110,14 @@ template <class Match>
 void Bridge::removeWhere(Match match) {
     const auto matching = [&](const Slot& slot) { return match(slot.subscription); };
     extract(waiting_, matching);
-    if (deliveries_ == 0) {
+    if (!delivering()) {
         extract(slots_, matching);
         return;
     }
     for (Slot& slot : slots_) {
         if (slot.live && match(slot.subscription)) {
             slot.live = false;
-            untidy_ = true;
+            deliveries_ |= UNTIDY;
         }
     }
 }
@@ -129,7 +129,7 @@ void Bridge::settle() {
     for (Slot& slot : waiting) {
         insertOrdered(std::move(slot));
     }
-    untidy_ = false;
+    deliveries_ &= ~UNTIDY;
 }
 
 void Bridge::insertOrdered(Slot slot) {

@@ -67,7 +67,7 @@ private:
             server::DeliveryScope::enter();
         }
         [[gnu::always_inline]] ~Delivering() {
-            const bool bridgeDone = --bridge.deliveries_ == 0 && bridge.untidy_;
+            const bool bridgeDone = --bridge.deliveries_ == UNTIDY;
             const bool moduleDone = server::DeliveryScope::leave();
             if (bridgeDone || moduleDone) [[unlikely]] {
                 finish(bridge, bridgeDone, moduleDone);
@@ -101,8 +101,12 @@ private:
     std::weak_ptr<interfaces::ISubscriptionRegistry> registry_;
     std::vector<Slot> slots_;
     std::vector<Slot> waiting_;
-    int deliveries_ = 0;
-    bool untidy_ = false;
+    // The deliveries running on this bridge, with UNTIDY set while its list waits to be put straight:
+    // one word, so that the end of a delivery tests both with one comparison.
+    static constexpr unsigned UNTIDY = 1U << 31;
+    bool delivering() const noexcept { return (deliveries_ & ~UNTIDY) != 0; }
+
+    unsigned deliveries_ = 0;
 };
 
 }  // namespace brx::corvid::games::framework

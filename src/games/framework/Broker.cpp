@@ -60,6 +60,10 @@ void Broker::unRegisterPublisher(std::string_view name) {
         // A publisher that fails to let go of something must not keep the others registered.
     }
     publisher->registeredWith_ = nullptr;
+    // What it publishes from now on is refused by the checked way.
+    for (const auto& [serviceName, service] : publisher->serviceList()) {
+        service->forgetBridge();
+    }
     const auto still = publishers_.find(publisher->name());
     if (still != publishers_.end() && still->second == publisher) {
         publishers_.erase(still);
@@ -135,7 +139,10 @@ void Broker::checkPayload(const ServiceLayer& service, const TransportLayer& rec
 
 Bridge& Broker::bridgeFor(const Publisher& publisher, const ServiceLayer& service) {
     Bridge& bridge = clientList_->getBridge(publisher.name(), service.name());
-    service.cacheBridge(&bridge, server::ClientList::generation());
+    // A typed service's payload is checked on every publication, and a publisher that is not itself
+    // registered here (one sharing a registered one's name) is checked again each time.
+    const bool inLine = service.payloadType() == nullptr && publisher.registeredWith_ == this;
+    service.cacheBridge(&bridge, server::ClientList::generation(), inLine);
     return bridge;
 }
 
@@ -158,7 +165,7 @@ void Broker::publish(Publisher& publisher, std::string_view service, TransportLa
     if (found->payloadType() != nullptr) [[unlikely]] {
         checkPayload(*found, record);
     }
-    Bridge* bridge = found->cachedBridge(server::ClientList::generation());
+    Bridge* bridge = found->checkedBridge(server::ClientList::generation());
     if (bridge == nullptr) [[unlikely]] {
         bridge = &bridgeFor(publisher, *found);
     }

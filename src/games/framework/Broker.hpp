@@ -66,14 +66,15 @@ public:
     void unSubscribeAllFromPublisher(std::string_view name) override;
     void unSubscribeAllFromService(std::string_view publisher, std::string_view service) override;
     void unSubscribeAll() override;
-    // The common publication (a registered publisher, an untyped service whose bridge is known, no
-    // diagnostics) is made here in line; everything else takes the checked way.
-    void syndicate(server::Publisher& publisher, std::string_view service,
-                   server::TransportLayer* record = nullptr) override {
+    // The common publication (a service whose bridge is remembered, no diagnostics) is made here in
+    // line, in the caller; everything else takes the checked way. Only an untyped service of a
+    // publisher registered here remembers its bridge, and only until the publisher is unregistered
+    // or any bridge is removed.
+    [[gnu::always_inline]] void syndicate(server::Publisher& publisher, std::string_view service,
+                                          server::TransportLayer* record = nullptr) override {
         const server::ServiceLayer* found = publisher.findService(service);
         Bridge* bridge = found != nullptr ? found->cachedBridge(server::ClientList::generation()) : nullptr;
-        if (bridge == nullptr || record == nullptr || publisher.registeredWith_ != this ||
-            found->payloadType() != nullptr || publicationObserver || debug) [[unlikely]] {
+        if (bridge == nullptr || record == nullptr || publicationObserver || debug) [[unlikely]] {
             syndicateChecked(publisher, service, record);
             return;
         }

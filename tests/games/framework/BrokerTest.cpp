@@ -226,6 +226,33 @@ TEST_F(BrokerTest, ChangesDuringADeliveryTakeEffectForTheNextOne) {
     EXPECT_EQ(log, (std::vector<std::string>{"added", "first"}));
 }
 
+// Only the pair being delivered holds its changes back, also from a publication of it nested inside
+// its delivery; a pair that is not being delivered takes a change made meanwhile at once.
+TEST_F(BrokerTest, ChangesDuringADeliveryWaitOnlyWhileTheirOwnPairIsDelivered) {
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO", "OTHER"});
+    PublicationRecorder first("first", log), late("late", log), gone("gone", log), other("other", log);
+    first.follow("AGENT_TEST", "GO", 100);
+    gone.follow("AGENT_TEST", "OTHER");
+    bool once = true;
+    first.then = [&](TransportLayer&) {
+        if (!std::exchange(once, false)) {
+            return;
+        }
+        late.follow("AGENT_TEST", "GO", 1000);
+        other.follow("AGENT_TEST", "OTHER");
+        Diplomat::unSubscribe(&gone, &PublicationRecorder::onMessage, "AGENT_TEST", "OTHER");
+        Diplomat::syndicate(*publisher, "OTHER");
+        Diplomat::syndicate(*publisher, "GO");
+    };
+
+    Diplomat::syndicate(*publisher, "GO");
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "other", "first"}));
+
+    log.clear();
+    Diplomat::syndicate(*publisher, "GO");
+    EXPECT_EQ(log, (std::vector<std::string>{"late", "first"}));
+}
+
 TEST_F(BrokerTest, UnregisteringRemovesThePublishersOwnSubscriptionsOnly) {
     auto watcher = StandInPublisher::registered("AGENT_WATCHER", {"SEEN"});
     auto other = StandInPublisher::registered("AGENT_OTHER", {"GO"});
@@ -375,6 +402,35 @@ TEST_F(BrokerTest, PayloadsAreReadBackOnlyAsTheirOwnType) {
     TransportLayer count(7);
     EXPECT_NO_THROW(Diplomat::syndicate(*publisher, "COUNT", &count));
     EXPECT_NO_THROW(Diplomat::syndicate(*publisher, "COUNT"));  // no payload at all is allowed
+}
+
+// A pair's bridge, remembered once a publication went through, lets no later publication skip what
+// the checked way refuses: a payload of the wrong type, a publisher no longer registered, or a
+// publisher that was never registered itself but shares a registered one's name.
+TEST_F(BrokerTest, APublicationThatWentThroughLetsNoLaterOneSkipTheChecks) {
+    auto publisher = StandInPublisher::registered("AGENT_TEST", {"GO"});
+    publisher->addTyped<int>("COUNT");
+    auto twin = std::make_shared<StandInPublisher>("AGENT_TEST", std::vector<std::string>{"GO"});
+    twin->defineServices();
+    PublicationRecorder a("a", log);
+    a.follow("AGENT_TEST", {"GO", "COUNT"});
+    TransportLayer count(7);
+    TransportLayer text(std::string("seven"));
+
+    Diplomat::syndicate(*publisher, "COUNT", &count);
+    EXPECT_EQ(errorText([&] { Diplomat::syndicate(*publisher, "COUNT", &text); }).substr(0, 63),
+              "ERROR: Service [COUNT] of Publisher [AGENT_TEST] carries int, n");
+    // The name is registered, so its twin may publish under it for as long as it is.
+    Diplomat::syndicate(*twin, "GO", &count);
+    Diplomat::syndicate(*publisher, "GO", &count);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "a", "a"}));
+
+    Broker::instance().unRegisterPublisher("AGENT_TEST");
+    for (const auto& each : {publisher, twin}) {
+        EXPECT_EQ(errorText([&] { Diplomat::syndicate(*each, "GO", &count); }),
+                  "ERROR: Publisher [AGENT_TEST] not registered.");
+    }
+    EXPECT_EQ(log.size(), 3U);
 }
 
 TEST_F(BrokerTest, WithDebugOnADeliveryChecksItsPublisherAgain) {

@@ -5,7 +5,7 @@ namespace brx::corvid::games::framework::server {
 void DeliveryScope::retire(std::shared_ptr<void> object) {
     if (active()) {
         retired_.push_back(std::move(object));
-        pending_ = true;
+        depth_ |= PENDING;
     }
 }
 
@@ -13,7 +13,7 @@ void DeliveryScope::releaseRetired() noexcept {
     // Destructors never publish, but swap first so that the list is whole whatever they do.
     std::vector<std::shared_ptr<void>> released;
     released.swap(retired_);
-    pending_ = false;
+    depth_ &= ~PENDING;
 }
 
 }  // namespace brx::corvid::games::framework::server

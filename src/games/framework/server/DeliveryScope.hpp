@@ -14,8 +14,8 @@ public:
 
     static void enter() noexcept { ++depth_; }
     // True when the outermost delivery has just ended and something waits to be released.
-    [[nodiscard]] static bool leave() noexcept { return --depth_ == 0 && pending_; }
-    static bool active() noexcept { return depth_ > 0; }
+    [[nodiscard]] static bool leave() noexcept { return --depth_ == PENDING; }
+    static bool active() noexcept { return (depth_ & ~PENDING) != 0; }
 
     // Drops `object` now, or when the outermost delivery ends if one is running.
     static void retire(std::shared_ptr<void> object);
@@ -23,8 +23,11 @@ public:
     static void releaseRetired() noexcept;
 
 private:
-    static inline int depth_ = 0;
-    static inline bool pending_ = false;
+    // Set in depth_ while something waits to be released, so that the end of a delivery tests the
+    // depth and the waiting with one comparison.
+    static constexpr unsigned PENDING = 1U << 31;
+
+    static inline unsigned depth_ = 0;
     static inline std::vector<std::shared_ptr<void>> retired_;
 };
 
