@@ -64,8 +64,16 @@ ConfinedFile OpenFolder::open(std::string_view name) const {
 // The slow road, taken only where the lookup beneath the folder did not open a file.
 ConfinedFile OpenFolder::openResolved(std::string_view name) const {
     const std::filesystem::path resolved = folder_.resolve(name);
-    // Canonical, so its last step is no link unless one was put there since.
-    const int file = ::open(resolved.c_str(), kReadFlags | O_NOFOLLOW);
+    // Canonical, so that it holds no link and is looked up beneath the folder too, unless a link was
+    // put in it since (refused) or the kernel cannot (then its last step at least is no link).
+    int file = -1;
+    errno = ENOSYS;
+    if (descriptor_ >= 0) {
+        file = openBeneath(descriptor_, resolved.lexically_relative(folder_.path()).string());
+    }
+    if (file < 0 && errno == ENOSYS) {
+        file = ::open(resolved.c_str(), kReadFlags | O_NOFOLLOW);
+    }
     if (file < 0) {
         refuse(name, std::string("cannot be read: ") + std::strerror(errno));
     }

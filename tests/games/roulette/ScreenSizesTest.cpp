@@ -21,6 +21,7 @@
 #include "platform/display/InputRouter.hpp"
 #include "platform/display/Matrix.hpp"
 #include "platform/display/NodeDrawer.hpp"
+#include "platform/display/SimpleButton.hpp"
 #include "platform/display/TextEngine.hpp"
 #include "platform/display/TextField.hpp"
 #include "platform/render/FontconfigLeaks.hpp"
@@ -306,31 +307,31 @@ TEST_P(ScreenSizesTest, TheConsolesTextsStandInTheirPlatesWithNothingOverThem) {
         struct Text {
             std::string name;
             Rectangle box;
-            std::vector<std::string> on;
+            std::string plate;
         };
-        std::vector<Text> texts = {{"Balance", bounds("Balance"), {"BalanceBackground"}},
-                                   {"WinText", bounds("WinText"), {amountPlate}}};
+        std::vector<Text> texts = {{"Balance", bounds("Balance"), "BalanceBackground"},
+                                   {"WinText", bounds("WinText"), amountPlate}};
         for (const char* plate : {"BalanceBackground", "WinBackground", "BetBackground"}) {
             if (const auto art =
                     std::dynamic_pointer_cast<DisplayObjectContainer>(container->getChildByName(plate));
                 art && art->parent() == container) {
                 texts.push_back(
-                    {std::string(plate) + "/label", onStage(*art->getChildByName("label")), {plate}});
+                    {std::string(plate) + "/label", onStage(*art->getChildByName("label")), plate});
             }
         }
         const auto history = console().history();
         for (int i = 0; const auto label = history->getChildByName("History" + std::to_string(i)); ++i) {
-            texts.push_back({"History" + std::to_string(i), onStage(*label), {"HistoryDisplay"}});
+            texts.push_back({"History" + std::to_string(i), onStage(*label), "HistoryDisplay"});
         }
         for (const Text& text : texts) {
             ASSERT_GT(text.box.width, 0) << text.name << " is empty";
             const Rectangle plate = text.name.starts_with("History")
                                         ? onStage(*history->getChildByName("Background"))
-                                        : bounds(text.on.front());
+                                        : bounds(text.plate);
             EXPECT_TRUE(inside(text.box, plate)) << text.name << " " << describe(text.box) << " leaves "
-                                                 << text.on.front() << " " << describe(plate);
+                                                 << text.plate << " " << describe(plate);
             for (const auto& [name, at] : parts) {
-                if (name != text.name && name != text.on.front() && !text.name.starts_with(name + "/")) {
+                if (name != text.name && name != text.plate && !text.name.starts_with(name + "/")) {
                     EXPECT_FALSE(overlap(text.box, at)) << name << " " << describe(at) << " lies over "
                                                         << text.name << " " << describe(text.box);
                 }
@@ -344,6 +345,28 @@ TEST_P(ScreenSizesTest, TheConsolesTextsStandInTheirPlatesWithNothingOverThem) {
                         << name << " " << describe(other) << " lies over " << button << " " << describe(at);
                 }
             }
+        }
+        // Each shown button and plate reads its word of the string table, whole inside its art.
+        const std::pair<const char*, const char*> words[] = {
+            {"SpinButton", "Spin"},           {"ClearButton", "Clear Bets"}, {"RebetButton", "Rebet"},
+            {"BalanceBackground", "Balance"}, {"BetBackground", "Bet"},      {"WinBackground", "Win"}};
+        for (const auto& [part, word] : words) {
+            auto art = container->getChildByName(part);
+            if (!art) {
+                continue;
+            }
+            if (const auto button = std::dynamic_pointer_cast<platform::display::SimpleButton>(art)) {
+                art = button->upState();
+            }
+            const auto clip = std::dynamic_pointer_cast<DisplayObjectContainer>(art);
+            ASSERT_NE(clip, nullptr) << part;
+            const auto label =
+                std::dynamic_pointer_cast<platform::display::TextField>(clip->getChildByName("label"));
+            ASSERT_NE(label, nullptr) << part;
+            EXPECT_EQ(label->text(), word) << part;
+            EXPECT_TRUE(inside(label->getBounds(clip.get()), clip->getBounds(clip.get())))
+                << part << "'s label " << describe(label->getBounds(clip.get())) << " leaves it "
+                << describe(clip->getBounds(clip.get()));
         }
     };
     placeBets();

@@ -127,8 +127,8 @@ TEST_F(LauncherSmokeTest, TheChoiceStartsBlackjackAndARoundIsDealt) {
 
 // The roulette from the choice: its own art (the console's symbols are the module's), its table's
 // answer (the carousel is made on it, and the balance shown is the new player's) and its stores in
-// the player's folder.
-TEST_F(LauncherSmokeTest, TheChoiceStartsTheRouletteOnItsOwnArtTableAndStores) {
+// the player's folder; left by a downward drag, the choice plays it again, and the blackjack after it.
+TEST_F(LauncherSmokeTest, TheChoiceStartsTheRouletteOnItsOwnArtTableAndStoresAndComesBackAfterIt) {
     run(2500);
     ASSERT_TRUE(click("choice_roulette")) << "the game choice is up";
     for (int second = 0; second < 30 && !ShownNodes::find(shell_->stage(), "Selector"); ++second) {
@@ -163,6 +163,16 @@ TEST_F(LauncherSmokeTest, TheChoiceStartsTheRouletteOnItsOwnArtTableAndStores) {
         run(1000);
     }
     EXPECT_NE(ShownNodes::find(shell_->stage(), "Selector"), nullptr) << "the roulette came back";
+    // Left again, the choice plays the blackjack after it.
+    drag(640, 150, 640, 550);
+    for (int second = 0; second < 10 && !ShownNodes::find(shell_->stage(), "choice_blackjack"); ++second) {
+        run(1000);
+    }
+    ASSERT_TRUE(click("choice_blackjack"));
+    for (int second = 0; second < 30 && !ShownNodes::find(shell_->stage(), "PlaceBetHere"); ++second) {
+        run(1000);
+    }
+    EXPECT_NE(ShownNodes::find(shell_->stage(), "PlaceBetHere"), nullptr) << "the blackjack after the roulette";
     EXPECT_EQ(shell_->application().state(), brx::corvid::theorbitlounge::State::running);
 }
 
