@@ -29,6 +29,8 @@ namespace {
 constexpr double PI = std::numbers::pi;
 constexpr std::uint32_t CLOTH = 0x0F6B34;
 constexpr std::uint32_t CLOTH_DARK = 0x0A4D25;
+// The table round the cloth: the colour the module fills the screen with under the felt.
+constexpr std::uint32_t TABLE = 0x355460;
 constexpr std::uint32_t RED = 0xB3121C;
 constexpr std::uint32_t BLACK = 0x161616;
 constexpr std::uint32_t ZERO = 0x138A3E;
@@ -137,13 +139,33 @@ std::string feltLabel(const std::string& id) {
     return found == labels.end() ? std::string() : found->second;
 }
 
-// The felt in its design space: the cloth, every number in its colour, the outside bets lettered in
-// chalk, each box lined.
+// The felt in its design space: the cloth under the spots, every number in its colour, the outside
+// bets lettered in chalk, each box lined; round the cloth the table's own surface in the colour the
+// module fills the screen with under the felt, so that where a screen shows more than the felt (below
+// it at 1280 x 800, beside it on wider screens) the table goes on without a seam.
 void feltBase(PackageWriter& package, const std::vector<FeltRect>& felt) {
     pugi::xml_node sprite = package.sprite("feltBase");
+    pugi::xml_node table = xml::shape(sprite, "table");
+    xml::noLine(table);
+    xml::fill(table, TABLE);
+    xml::rect(table, 0, 0, 800, 480);
+    xml::endFill(table);
+    double left = 800;
+    double right = 0;
+    double bottom = 0;
+    for (const FeltRect& rect : felt) {
+        left = std::min(left, rect.x);
+        right = std::max(right, rect.x + rect.width);
+        bottom = std::max(bottom, rect.y + rect.height);
+    }
+    // Beyond the top edge, so that only its lower corners are rounded; a margin of the table on the
+    // other sides.
+    left = std::max(1.0, left - 6);
+    right = std::min(799.0, right + 4);
     pugi::xml_node cloth = xml::shape(sprite, "cloth");
+    xml::line(cloth, 1.5, CHALK, 0.5);
     xml::gradient(cloth, "radial", {0x178A45, CLOTH, CLOTH_DARK}, {1, 1, 1}, {0, 150, 255}, 0, 0, 800, 480);
-    xml::rect(cloth, 0, 0, 800, 480);
+    xml::roundRect(cloth, left, -30, right - left, bottom + 14 + 30, 36);
     xml::endFill(cloth);
     int index = 0;
     for (const FeltRect& rect : felt) {
@@ -432,26 +454,28 @@ void drawInnerWheel(Canvas& c) {
     cairo_fill(cr);
 }
 
-// The marker laid on the winning number: a white ring with gold rims, drawn at four times its 24-unit
-// design, which the wheel shows at 0.38 on a felt of 0.585, so that it rings the number's disc on the
-// miniature and leaves its digits readable.
+// The marker laid on the winning number: a broad white ring with a gold band round a see-through
+// gold middle, so that it covers the number's disc and leaves its light digits readable.
 void drawDauber(Canvas& c) {
     cairo_t* cr = c.cr();
-    cairo_scale(cr, 4, 4);
-    const auto ring = [cr](double x, double y, double outer, double inner) {
+    const double centre = c.width() / 2.0;
+    const double outer = centre - 2;
+    const auto ring = [cr](double x, double y, double from, double to) {
         cairo_new_path(cr);
-        cairo_arc(cr, x, y, outer, 0, 2 * PI);
+        cairo_arc(cr, x, y, from, 0, 2 * PI);
         cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, x, y, inner, 2 * PI, 0);
+        cairo_arc_negative(cr, x, y, to, 2 * PI, 0);
         cairo_fill(cr);
     };
     c.colour(0x000000, 0.45);
-    ring(12.6, 12.8, 11.5, 8);
+    ring(centre + 1.5, centre + 2, outer, outer - 16);
+    c.colour(0xE8C46A, 0.4);
+    cairo_arc(cr, centre, centre, outer - 15, 0, 2 * PI);
+    cairo_fill(cr);
     c.colour(0xFFFFFF);
-    ring(12, 12, 11.5, 8);
+    ring(centre, centre, outer, outer - 16);
     c.colour(0xC89B2C);
-    ring(12, 12, 11.5, 10.5);
-    ring(12, 12, 9, 8);
+    ring(centre, centre, outer - 4, outer - 11);
 }
 
 void drawDarkPanel(Canvas& c, double alpha) {
@@ -568,7 +592,9 @@ void writeModuleArt(const std::filesystem::path& folder, const std::vector<FeltR
     feltBase(package, felt);
     drawn(package, "wheelBase_bmp", 1280, 800, [&felt](Canvas& c) { drawWheelBase(c, felt); });
     drawn(package, "innerWheel_bmp", 370, 370, drawInnerWheel);
-    drawn(package, "dauber_bmp", 96, 96, drawDauber);
+    // As wide as a number's box on the wheel's miniature felt (0.38 x 0.585 there, about 23 px), and
+    // at 0.6 on the felt about three quarters of a number's width.
+    drawn(package, "dauber_bmp", 104, 104, drawDauber);
     feltHighlight(package, felt);
     // The console lays the balance plate at x 197, its amount right-aligned to end at 486, and the win
     // and bet plates at 394, their amount ending at 644 (console units): each plate holds its label

@@ -404,23 +404,41 @@ TEST_P(ScreenSizesTest, TheWheelsMiniatureFeltShowsTheWinningNumberLitAndMarked)
     const Rectangle box{std::min(topLeft.x, bottomRight.x), std::min(topLeft.y, bottomRight.y),
                         std::abs(bottomRight.x - topLeft.x), std::abs(bottomRight.y - topLeft.y)};
 
+    // What a node adds to the spot's box: the pixels it changes there, and their bounds.
+    struct Drawn {
+        int pixels = 0;
+        int changed = 0;
+        Rectangle bounds;
+    };
+    const auto drawnOnSpot = [&](DisplayObject& node) {
+        const auto shown = picture();
+        node.setVisible(false);
+        const auto hidden = picture();
+        node.setVisible(true);
+        Drawn drawn;
+        double left = box.right(), top = box.bottom(), right = box.x, bottom = box.y;
+        for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
+            for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
+                ++drawn.pixels;
+                if (test_support::channelDistance(shown->getPixel32(x, y), hidden->getPixel32(x, y)) > 12) {
+                    ++drawn.changed;
+                    left = std::min<double>(left, x);
+                    top = std::min<double>(top, y);
+                    right = std::max<double>(right, x + 1);
+                    bottom = std::max<double>(bottom, y + 1);
+                }
+            }
+        }
+        drawn.bounds = {left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)};
+        return drawn;
+    };
+
     const auto& highlight = wheel().highlights(2).at(static_cast<std::size_t>(path->landId()));
     ASSERT_TRUE(highlight->visible());
-    const auto lit = picture();
-    highlight->setVisible(false);
-    const auto unlit = picture();
-    highlight->setVisible(true);
     // Lit at a quarter in the overlay blend, the spot brightens over most of its box.
-    int brighter = 0;
-    int pixels = 0;
-    for (int y = static_cast<int>(box.y); y < static_cast<int>(box.y + box.height); ++y) {
-        for (int x = static_cast<int>(box.x); x < static_cast<int>(box.x + box.width); ++x) {
-            ++pixels;
-            brighter += test_support::channelDistance(lit->getPixel32(x, y), unlit->getPixel32(x, y)) > 12;
-        }
-    }
-    EXPECT_GT(brighter, pixels / 2) << "the highlight of " << path->landId() << " lights " << brighter
-                                    << " of " << pixels << " pixels of its spot " << describe(box);
+    const Drawn lit = drawnOnSpot(*highlight);
+    EXPECT_GT(lit.changed, lit.pixels / 2) << "the highlight of " << path->landId() << " lights " << lit.changed
+                                           << " of " << lit.pixels << " pixels of its spot " << describe(box);
 
     const auto& dauber = *wheel().dauber();
     ASSERT_NE(dauber.parent(), nullptr);
@@ -431,6 +449,51 @@ TEST_P(ScreenSizesTest, TheWheelsMiniatureFeltShowsTheWinningNumberLitAndMarked)
         << "the marker " << describe(marker) << " is not on " << path->landId() << " " << describe(box);
     EXPECT_GE(std::min(marker.width, marker.height), std::min(box.width, box.height) / 2)
         << "the marker " << describe(marker) << " is lost on its number's spot " << describe(box);
+    // What the marker draws, not only its box, covers a good part of the spot: across most of the
+    // spot's narrow side, and over a third of its pixels.
+    const Drawn marked = drawnOnSpot(*wheel().dauber());
+    EXPECT_GE(std::min(marked.bounds.width, marked.bounds.height), std::min(box.width, box.height) * 0.75)
+        << "the marker draws " << describe(marked.bounds) << " on " << path->landId() << "'s spot " << describe(box);
+    EXPECT_GT(marked.changed, marked.pixels / 3)
+        << "the marker changes " << marked.changed << " of " << marked.pixels << " pixels of its spot";
+}
+
+// Where the screen shows more than the felt (below it at 1280 x 800 and 1024 x 768, beside it at
+// 1920 x 1080), the table goes on: the felt's outermost pixels have the colour of the screen just
+// beyond them. The console, which lies over the bottom, is hidden for the look.
+TEST_P(ScreenSizesTest, TheTableGoesOnBeyondTheFeltWithoutASeam) {
+    start(false);
+    StageReference::getLevel("ConsoleLayer")->setVisible(false);
+    const auto shown = picture();
+    StageReference::getLevel("ConsoleLayer")->setVisible(true);
+    const Rectangle felt = onStage(*StageReference::getLevel("FeltLayer")->getChildAt(0));
+    int compared = 0;
+    const auto expectSame = [&](Point inside, Point beyond) {
+        ++compared;
+        const std::uint32_t in = shown->getPixel32(static_cast<int>(inside.x), static_cast<int>(inside.y));
+        const std::uint32_t out = shown->getPixel32(static_cast<int>(beyond.x), static_cast<int>(beyond.y));
+        EXPECT_LE(test_support::channelDistance(in, out), 3)
+            << "a seam between the felt at " << inside.x << "," << inside.y << " and the screen at " << beyond.x
+            << "," << beyond.y << " (felt " << describe(felt) << ")";
+    };
+    const double width = GetParam().width;
+    const double height = GetParam().height;
+    for (double x = felt.x + 2; x < felt.right() - 2; x += felt.width / 16) {
+        if (felt.bottom() + 2 < height) {
+            expectSame({x, felt.bottom() - 2}, {x, felt.bottom() + 2});
+            expectSame({x, felt.bottom() - 2}, {x, height - 1});
+        }
+    }
+    for (double y = felt.y + 2; y < std::min(felt.bottom(), height) - 2; y += felt.height / 16) {
+        if (felt.x >= 2) {
+            expectSame({felt.x + 1, y}, {felt.x - 2, y});
+        }
+        if (felt.right() + 2 <= width) {
+            expectSame({felt.right() - 1, y}, {felt.right() + 1, y});
+        }
+    }
+    // At 800 x 480 the felt fills the screen: nothing lies beyond it.
+    EXPECT_EQ(compared == 0, felt.width >= width && felt.height >= height) << describe(felt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenSizesTest, ::testing::ValuesIn(test_support::HANDSET_SCREENS),
