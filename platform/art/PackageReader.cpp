@@ -1,10 +1,10 @@
 #include "platform/art/PackageReader.hpp"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,15 +215,25 @@ PackageModel PackageReader::readFile(const std::filesystem::path& file, std::uin
     if (!in) {
         throw ArtError("art package \"" + source + "\": cannot read " + file.string());
     }
+    const auto tooLarge = [&] {
+        return ArtError("art package \"" + source + "\": " + file.string() + " is larger than " +
+                        std::to_string(fileCap) + " bytes");
+    };
     std::error_code error;
     if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > fileCap) {
-        throw ArtError("art package \"" + source + "\": " + file.string() + " is larger than " +
-                       std::to_string(fileCap) + " bytes");
+        throw tooLarge();
     }
-    // In one piece rather than character by character.
-    std::ostringstream text;
-    text << in.rdbuf();
-    return read(text.str(), file.parent_path(), source, fileCap);
+    // In chunks, counted: a file whose size cannot be known beforehand (a device, one still growing)
+    // is held to the cap as it is read.
+    std::string text;
+    std::array<char, 64 * 1024> chunk{};
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (text.size() > fileCap) {
+            throw tooLarge();
+        }
+    }
+    return read(text, file.parent_path(), source, fileCap);
 }
 
 PackageModel PackageReader::readText(std::string_view text, const std::filesystem::path& baseFolder,

@@ -204,5 +204,15 @@ TEST(PackageReaderFileTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
     }
 }
 
+// A file whose size is not known beforehand is held to the cap while it is read, not read to its end.
+TEST(PackageReaderFileTest, AFileOfUnknownSizeIsRefusedOnceItPassesTheCap) {
+    try {
+        PackageReader::readFile("/dev/zero", 100000);
+        FAIL() << "read an endless file";
+    } catch (const ArtError& error) {
+        EXPECT_EQ(std::string(error.what()), "art package \"zero\": /dev/zero is larger than 100000 bytes");
+    }
+}
+
 }  // namespace
 }  // namespace platform::art
